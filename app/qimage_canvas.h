@@ -1,0 +1,35 @@
+// The chart's canvas on an 801 x 305 QImage, white at start.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPen>
+#include <QPoint>
+
+#include "chart/canvas.h"
+
+class QImageCanvas : public core::Canvas {
+public:
+    static constexpr int kWidth = 801;
+    static constexpr int kHeight = 305;
+
+    QImageCanvas();
+
+    const QImage& Image() const { return image_; }
+
+    void SetPenColor(core::Color color) override;
+    void SetPenWidth(int width) override;
+    void SetPenStyle(core::PenStyle style) override;
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void Rectangle(int x1, int y1, int x2, int y2) override;
+    void TextOut(int x, int y, const std::string& text) override;
+
+    // The 8-point sans-serif font of the canvas, without antialiasing.
+    static QFont CanvasFont();
+
+private:
+    QImage image_;
+    QPen pen_;
+    QPoint position_;
+};

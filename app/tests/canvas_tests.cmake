@@ -1,0 +1,1 @@
+add_qt_test(canvas_tests qimage_canvas_test.cpp)

@@ -1,0 +1,1 @@
+# main window, About box, parameter panel, the two executables
