@@ -1,6 +1,6 @@
 #include "qimage_canvas.h"
 
-#include <QPainter>
+#include <QFontMetrics>
 #include <QString>
 
 namespace {
@@ -12,7 +12,18 @@ QColor ToQColor(core::Color c) { return QColor(c.r, c.g, c.b); }
 QImageCanvas::QImageCanvas() : image_(kWidth, kHeight, QImage::Format_RGB32) {
     image_.fill(Qt::white);
     pen_ = QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    // One painter for the canvas's life: the drawing calls come by the
+    // thousand and a painter per call costs more than the drawing.
+    painter_ = std::make_unique<QPainter>(&image_);
+    painter_->setFont(CanvasFont());
+    // Opaque white background: text boxes and the gaps of dotted lines.
+    painter_->setBackgroundMode(Qt::OpaqueMode);
+    painter_->setBackground(Qt::white);
+    painter_->setBrush(Qt::white);
+    textAscent_ = QFontMetrics(painter_->font()).ascent();
 }
+
+QImageCanvas::~QImageCanvas() = default;
 
 QFont QImageCanvas::CanvasFont() {
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -34,33 +45,20 @@ void QImageCanvas::MoveTo(int x, int y) { position_ = QPoint(x, y); }
 
 void QImageCanvas::LineTo(int x, int y) {
     const QPoint end(x, y);
-    QPainter p(&image_);
-    p.setBackgroundMode(Qt::OpaqueMode);
-    p.setBackground(Qt::white);
-    p.setPen(pen_);  // flat cap: the end point is left out
-    p.drawLine(position_, end);
+    painter_->setPen(pen_);  // flat cap: the end point is left out
+    painter_->drawLine(position_, end);
     position_ = end;
 }
 
 void QImageCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-    QPainter p(&image_);
-    p.setBrush(Qt::white);
-    QPen outline = pen_;
-    outline.setJoinStyle(Qt::MiterJoin);
-    p.setPen(outline);
-    // With a 1-pixel pen the outline covers x1..x2-1 and y1..y2-1.
-    p.drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+    painter_->setPen(pen_);
+    // A stroked rectangle is one pixel wider than its size, so with a
+    // 1-pixel pen the outline covers x1..x2-1 and y1..y2-1.
+    painter_->drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
 }
 
 void QImageCanvas::TextOut(int x, int y, const std::string& text) {
-    QPainter p(&image_);
-    p.setFont(CanvasFont());
-    p.setBackgroundMode(Qt::OpaqueMode);
-    p.setBackground(Qt::white);
-    p.setPen(Qt::black);
-    const QString s = QString::fromStdString(text);
-    const QFontMetrics metrics(p.font());
-    const QRect box(x, y, metrics.horizontalAdvance(s), metrics.height());
-    p.fillRect(box, Qt::white);
-    p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, s);
+    // The opaque background mode fills the text's box (advance x height).
+    painter_->setPen(Qt::black);
+    painter_->drawText(QPoint(x, y + textAscent_), QString::fromStdString(text));
 }

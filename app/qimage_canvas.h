@@ -4,7 +4,10 @@
 #include <QFont>
 #include <QImage>
 #include <QPen>
+#include <QPainter>
 #include <QPoint>
+
+#include <memory>
 
 #include "chart/canvas.h"
 
@@ -14,6 +17,9 @@ public:
     static constexpr int kHeight = 305;
 
     QImageCanvas();
+    ~QImageCanvas() override;
+    QImageCanvas(const QImageCanvas&) = delete;
+    QImageCanvas& operator=(const QImageCanvas&) = delete;
 
     const QImage& Image() const { return image_; }
 
@@ -30,6 +36,8 @@ public:
 
 private:
     QImage image_;
+    std::unique_ptr<QPainter> painter_;  // open for the canvas's whole life
     QPen pen_;
     QPoint position_;
+    int textAscent_ = 0;
 };
