@@ -1,0 +1,24 @@
+#include "chart_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+ChartView::ChartView(const QImage& image, QWidget* parent) : QWidget(parent), image_(image) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QSize ChartView::sizeHint() const { return image_.size(); }
+
+void ChartView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    // Stretched to the control's size, which is the image's own.
+    painter.drawImage(rect(), image_);
+    (void)event;
+}
+
+void ChartView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    emit MouseMoved(p.x(), p.y());
+    QWidget::mouseMoveEvent(event);
+}

@@ -1,0 +1,25 @@
+// Image1: shows the chart's 801 x 305 picture one pixel for one pixel.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+class ChartView : public QWidget {
+    Q_OBJECT
+public:
+    // The image is not owned; it must outlive the view.
+    explicit ChartView(const QImage& image, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+
+signals:
+    // The pointer moved over the chart, in chart pixels.
+    void MouseMoved(int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    const QImage& image_;
+};

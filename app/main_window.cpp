@@ -1,0 +1,422 @@
+#include "main_window.h"
+
+#include <QAction>
+#include <QFont>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QToolTip>
+
+#include <algorithm>
+#include <array>
+
+#include "about_box.h"
+#include "chart/frame.h"
+#include "chart_view.h"
+#include "link/commands.h"
+#include "link/display.h"
+#include "link/protocol.h"
+#include "parameter_panel.h"
+
+namespace {
+
+// The named fonts of the window, mapped onto fonts this desktop has; the
+// Ming face carries the Han characters, DejaVu the degree sign.
+void InstallFontSubstitutions() {
+    QFont::insertSubstitution(QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+}
+
+struct LabelSpec {
+    const char* name;
+    int left, top, width, height;
+    const char* text;
+};
+
+// In creation order.
+constexpr std::array<LabelSpec, 9> kLabels{{
+    {"Label4", 344, 48, 97, 25, "Run Time:"},
+    {"Label5", 24, 48, 89, 25, "Temp(Max):"},
+    {"Label8", 512, 48, 41, 17, "Date:"},
+    {"Label9", 664, 48, 41, 25, "Time:"},
+    {"Label1", 104, 48, 49, 25, ""},
+    {"Label2", 432, 48, 65, 25, ""},
+    {"Label3", 560, 48, 97, 25, ""},
+    {"Label6", 704, 48, 73, 25, ""},
+    {"Label7", 208, 48, 113, 25, ""},
+}};
+
+struct ToolSpec {
+    const char* name;
+    const char* glyph;
+    const char* hint;
+};
+
+// Left to right, 32 pixels apart, each overlapping its left neighbour.
+constexpr std::array<ToolSpec, 7> kTools{{
+    {"open_Button", ":/korvalen/open.xpm", "Open History   Ctrl+O"},
+    {"save_button", ":/korvalen/save.xpm", "Save     Ctrl+S"},
+    {"RUN_button", ":/korvalen/run.xpm", "Run      F5"},
+    {"STOP_Button", ":/korvalen/stop.xpm", "Stop       F9"},
+    {"SpeedButton1", ":/korvalen/print.xpm", "Print"},
+    {"SpeedButton3", ":/korvalen/about.xpm", "About     F1"},
+    {"Exit_Button", ":/korvalen/exit.xpm", "Exit     Ctrl+X"},
+}};
+
+void ButtonFaceBackground(QWidget* widget) {
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+// The window as the core sees it: named labels and edits, the status
+// text, and a modal message.
+class MainWindow::WindowDisplay : public core::Display {
+public:
+    explicit WindowDisplay(MainWindow& window) : window_(window) {}
+
+    void SetText(core::Field field, const std::string& text) override {
+        const QString qtext = QString::fromStdString(text);
+        const auto label = window_.valueLabels_.find(field);
+        if (label != window_.valueLabels_.end()) {
+            label->second->setText(qtext);
+        } else if (QLineEdit* edit = window_.panel2_->ValueEditFor(field)) {
+            edit->setText(qtext);
+        }
+    }
+    void SetStatusText(const std::string& text) override {
+        window_.statusBar()->showMessage(QString::fromStdString(text));
+    }
+    void ShowMessage(const std::string& text) override {
+        if (window_.boxes_.message) {
+            window_.boxes_.message(QString::fromStdString(text));
+        }
+    }
+
+private:
+    MainWindow& window_;
+};
+
+MainWindow::MainWindow(CommPort& port, ModalBoxes boxes, QWidget* parent)
+    : QMainWindow(parent),
+      port_(port),
+      boxes_(std::move(boxes)),
+      display_(std::make_unique<WindowDisplay>(*this)),
+      station_{state_, port_, *display_, canvas_, clock_, pause_} {
+    Q_INIT_RESOURCE(korvalen);  // the glyphs live in the static library
+    InstallFontSubstitutions();
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("KORVALEN "));
+    setWindowIcon(QIcon(QStringLiteral(":/korvalen/korvalen.xpm")));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
+
+    // The client area below the menu bar; controls keep their places when
+    // the window is resized, only the status bar follows its bottom edge.
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    ButtonFaceBackground(client);
+    setCentralWidget(client);
+
+    image1_ = new ChartView(canvas_.Image(), client);
+    image1_->setObjectName(QStringLiteral("Image1"));
+    image1_->setGeometry(0, 216, QImageCanvas::kWidth, QImageCanvas::kHeight);
+    WantTooltip(image1_);
+
+    BuildLabels(client);
+    BuildToolbar(client);
+
+    panel2_ = new ParameterPanel(state_, client);
+    connect(panel2_->OkButton(), &QPushButton::clicked, this, &MainWindow::yesClick);
+    connect(panel2_->CancelButton(), &QPushButton::clicked, this, &MainWindow::cancelClick);
+    connect(panel2_, &ParameterPanel::ParameterSendShown, this, &MainWindow::ShowParameterSend);
+    for (QLineEdit* box : panel2_->Boxes()) {
+        box->installEventFilter(this);  // the window's shortcuts go first
+    }
+
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->setFixedHeight(26);
+
+    auto* upPeek = new QPushButton(QStringLiteral("<-------"), client);
+    upPeek->setObjectName(QStringLiteral("up_peek"));
+    upPeek->setGeometry(112, 528, 49, 25);
+    connect(upPeek, &QPushButton::clicked, this, &MainWindow::up_peekClick);
+    auto* downPeek = new QPushButton(QStringLiteral("-------->"), client);
+    downPeek->setObjectName(QStringLiteral("down_peek"));
+    downPeek->setGeometry(624, 528, 49, 25);
+    connect(downPeek, &QPushButton::clicked, this, &MainWindow::down_peekClick);
+
+    BuildMenus();
+
+    resize(806, menuBar()->sizeHint().height() + 584);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = geometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+
+    connect(&port_, &CommPort::ReceiveData, this, &MainWindow::Comm1ReceiveData);
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(1000);
+    connect(timer1_, &QTimer::timeout, this, &MainWindow::Timer1Timer);
+    timer1_->start();  // ticks from the window's creation on, also during FormCreate
+
+    Handle([this] { FormCreate(); });
+
+    about_ = new AboutBox(this);
+    about_->hide();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildLabels(QWidget* client) {
+    QFont font(QStringLiteral("SimSun"));
+    font.setPixelSize(15);
+    for (const LabelSpec& spec : kLabels) {
+        auto* label = new QLabel(QString::fromUtf8(spec.text), client);
+        label->setObjectName(QString::fromUtf8(spec.name));
+        label->setGeometry(spec.left, spec.top, spec.width, spec.height);
+        label->setFont(font);
+        label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+        ButtonFaceBackground(label);
+    }
+    auto* label6 = client->findChild<QLabel*>(QStringLiteral("Label6"));
+    label6->setAlignment(Qt::AlignTop | Qt::AlignRight);
+    auto* label7 = client->findChild<QLabel*>(QStringLiteral("Label7"));
+    QPalette pal = label7->palette();
+    pal.setColor(QPalette::WindowText, Qt::red);
+    label7->setPalette(pal);
+
+    valueLabels_ = {
+        {core::Field::Label1, client->findChild<QLabel*>(QStringLiteral("Label1"))},
+        {core::Field::Label2, client->findChild<QLabel*>(QStringLiteral("Label2"))},
+        {core::Field::Label3, client->findChild<QLabel*>(QStringLiteral("Label3"))},
+        {core::Field::Label6, label6},
+        {core::Field::Label7, label7},
+    };
+}
+
+void MainWindow::BuildToolbar(QWidget* client) {
+    auto* panel1 = new QWidget(client);
+    panel1->setObjectName(QStringLiteral("Panel1"));
+    panel1->setGeometry(8, 0, 505, 25);
+    using Slot = void (MainWindow::*)();
+    const std::array<Slot, kTools.size()> handlers{
+        &MainWindow::open_ButtonClick,  &MainWindow::save_buttonClick,  &MainWindow::RUN_buttonClick,
+        &MainWindow::STOP_ButtonClick,  &MainWindow::SpeedButton1Click, &MainWindow::SpeedButton3Click,
+        &MainWindow::Exit_ButtonClick,
+    };
+    for (std::size_t i = 0; i < kTools.size(); ++i) {
+        auto* button = new QToolButton(panel1);
+        button->setObjectName(QString::fromUtf8(kTools[i].name));
+        button->setGeometry(static_cast<int>(i) * 32, 0, 33, 25);
+        button->setIconSize(QSize(16, 16));
+        button->setIcon(QIcon(QString::fromUtf8(kTools[i].glyph)));
+        button->setFocusPolicy(Qt::NoFocus);
+        const QString hint = QString::fromUtf8(kTools[i].hint);
+        button->setToolTip(hint);
+        button->setStatusTip(hint);
+        WantTooltip(button);
+        connect(button, &QToolButton::clicked, this, handlers[i]);
+    }
+}
+
+void MainWindow::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    auto item = [this](QMenu* menu, const char* name, const char* caption, const QKeySequence& keys,
+                       void (MainWindow::*slot)()) {
+        QAction* action = menu->addAction(QString::fromUtf8(caption));
+        action->setObjectName(QString::fromUtf8(name));
+        action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, slot);
+        shortcutActions_.push_back(action);
+        return action;
+    };
+    auto separator = [](QMenu* menu, const char* name) {
+        QAction* action = menu->addSeparator();
+        action->setObjectName(QString::fromUtf8(name));
+        return action;
+    };
+
+    QMenu* file = bar->addMenu(QStringLiteral("File(&F)"));
+    file->setObjectName(QStringLiteral("N1"));
+    QAction* open = item(file, "N4", "Open", QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::open_ButtonClick);
+    open->setStatusTip(QString::fromUtf8("打开历史纪录"));
+    item(file, "N5", "Save", QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::save_buttonClick);
+    separator(file, "N8");
+    item(file, "N10", "Print", QKeySequence(Qt::CTRL | Qt::Key_P), &MainWindow::SpeedButton1Click);
+    separator(file, "N11");
+    item(file, "N12", "Exit", QKeySequence(Qt::CTRL | Qt::Key_X), &MainWindow::Exit_ButtonClick);
+
+    QMenu* control = bar->addMenu(QStringLiteral("Control(&C)"));
+    control->setObjectName(QStringLiteral("C1"));
+    item(control, "N9", "Run", QKeySequence(Qt::Key_F5), &MainWindow::RUN_buttonClick);
+    separator(control, "N14");
+    item(control, "D1", "Stop", QKeySequence(Qt::Key_F9), &MainWindow::STOP_ButtonClick);
+
+    QMenu* set = bar->addMenu(QStringLiteral("Set(&S)"));
+    set->setObjectName(QStringLiteral("N2"));
+    item(set, "PARAMETERRECORD1", "Parameter   Load", QKeySequence(Qt::CTRL | Qt::Key_R),
+         &MainWindow::PARAMETERRECORD1Click);
+    n7_ = separator(set, "N7");
+    parameterSend_ = item(set, "PARAMETERSAVE1", "Parameter   Send", QKeySequence(Qt::CTRL | Qt::Key_A),
+                          &MainWindow::PARAMETERSAVE1Click);
+    // Hidden, with its shortcut, until the parameter panel's first OK.
+    n7_->setVisible(false);
+    parameterSend_->setVisible(false);
+
+    // A menu-bar entry without a drop-down: it acts at once.
+    QAction* about = bar->addAction(QStringLiteral("About(&A)"));
+    about->setObjectName(QStringLiteral("N3"));
+    about->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(about, &QAction::triggered, this, &MainWindow::SpeedButton3Click);
+    shortcutActions_.push_back(about);
+}
+
+void MainWindow::FormCreate() {
+    state_.RunRequested = 0;
+    display_->SetStatusText("Waitting For Command");
+    tooltipHidePauseMs_ = 10000;
+    port_.OpenPort();  // on failure the rest of the start-up is skipped
+    panel2_->setVisible(true);
+    core::ResetChart(state_, canvas_);
+    hintMirroring_ = true;
+}
+
+QString MainWindow::StatusText() const { return statusBar()->currentMessage(); }
+
+void MainWindow::Handle(const std::function<void()>& handler) {
+    Guarded(boxes_.error, handler);
+    image1_->update();
+}
+
+void MainWindow::WantTooltip(QWidget* widget) { widget->installEventFilter(this); }
+
+bool MainWindow::IsWindowShortcut(const QKeySequence& keys) const {
+    return std::any_of(shortcutActions_.begin(), shortcutActions_.end(), [&keys](const QAction* action) {
+        return action->isVisible() && action->isEnabled() && action->shortcut() == keys;
+    });
+}
+
+bool MainWindow::event(QEvent* event) {
+    // The hint under the pointer reaches the status text only once
+    // start-up has completed.
+    if (event->type() == QEvent::StatusTip && !hintMirroring_) {
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit*>(watched) != nullptr) {
+        // An edit claims keys such as Ctrl+A and Ctrl+X for itself; the
+        // window's shortcuts go first.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence keys(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+        if (IsWindowShortcut(keys)) {
+            event->ignore();
+            return true;
+        }
+    } else if (event->type() == QEvent::ToolTip) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (widget != nullptr && !widget->toolTip().isEmpty()) {
+            QToolTip::showText(help->globalPos(), widget->toolTip(), widget, QRect(), tooltipHidePauseMs_);
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::Timer1Timer() {
+    Handle([this] { core::Timer1Timer(station_); });
+}
+
+void MainWindow::Comm1ReceiveData(const QByteArray& burst) {
+    Handle([this, &burst] {
+        const auto length = static_cast<std::uint16_t>(std::min<qsizetype>(burst.size(), 65535));
+        core::Comm1ReceiveData(station_, reinterpret_cast<const std::uint8_t*>(burst.constData()), length);
+    });
+}
+
+// Open, Save and Print: their commands come with the history files and
+// the printed profile.
+void MainWindow::open_ButtonClick() {
+    Handle([] {});
+}
+
+void MainWindow::save_buttonClick() {
+    Handle([] {});
+}
+
+void MainWindow::SpeedButton1Click() {
+    Handle([] {});
+}
+
+void MainWindow::RUN_buttonClick() {
+    Handle([this] { core::RUN_buttonClick(station_); });
+}
+
+void MainWindow::STOP_ButtonClick() {
+    Handle([this] { core::STOP_ButtonClick(station_); });
+}
+
+void MainWindow::PARAMETERRECORD1Click() {
+    Handle([this] { core::PARAMETERRECORD1Click(station_); });
+}
+
+void MainWindow::PARAMETERSAVE1Click() {
+    Handle([this] { core::PARAMETERSAVE1Click(station_); });
+}
+
+void MainWindow::SpeedButton3Click() {
+    Handle([this] { about_->ShowModal(); });
+}
+
+void MainWindow::Exit_ButtonClick() {
+    Handle([this] {
+        port_.ClosePort();
+        close();
+    });
+}
+
+void MainWindow::yesClick() {
+    Handle([this] { panel2_->yesClick(); });
+}
+
+void MainWindow::cancelClick() {
+    Handle([this] { panel2_->cancelClick(); });
+}
+
+// The page buttons: paging comes with the stored-profile views.
+void MainWindow::up_peekClick() {
+    Handle([] {});
+}
+
+void MainWindow::down_peekClick() {
+    Handle([] {});
+}
+
+void MainWindow::ShowParameterSend() {
+    n7_->setVisible(true);
+    parameterSend_->setVisible(true);
+}

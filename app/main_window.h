@@ -1,0 +1,110 @@
+// Form1: the main window. Owns the recorder state, the chart canvas and
+// the display, clock and pause the core handlers work through; binds every
+// control, menu item, shortcut, the poll timer and the port's receive
+// event to its handler. Every slot runs its handler through one guard, so
+// an error shows the application's error box and never reaches the event
+// loop.
+#pragma once
+
+#include <QByteArray>
+#include <QMainWindow>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "comm_port.h"
+#include "error_box.h"
+#include "link/recorder_state.h"
+#include "link/station.h"
+#include "qimage_canvas.h"
+#include "qt_clock.h"
+
+class AboutBox;
+class ChartView;
+class ParameterPanel;
+class QAction;
+class QLabel;
+class QTimer;
+
+// The modal boxes the window opens; tests put their own in.
+struct ModalBoxes {
+    ErrorSink error = ShowErrorBox;                          // the application's error box
+    std::function<void(const QString&)> message = ShowMessageBox;  // "Finished!"
+};
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Opens the port during construction; a failure shows the error box
+    // before the window is shown. The port must outlive the window.
+    explicit MainWindow(CommPort& port, ModalBoxes boxes = {}, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    core::RecorderState& State() { return state_; }
+    const QImage& ChartImage() const { return canvas_.Image(); }
+    QString StatusText() const;
+    bool HintMirroring() const { return hintMirroring_; }
+    int TooltipHidePause() const { return tooltipHidePauseMs_; }
+    AboutBox* About() const { return about_; }
+    ParameterPanel* Panel() const { return panel2_; }
+
+    // One tick of Timer1, as the timer delivers it.
+    void FireTimer1() { Timer1Timer(); }
+
+private slots:
+    void Timer1Timer();
+    void Comm1ReceiveData(const QByteArray& burst);
+    void open_ButtonClick();
+    void save_buttonClick();
+    void RUN_buttonClick();
+    void STOP_ButtonClick();
+    void SpeedButton1Click();
+    void SpeedButton3Click();
+    void Exit_ButtonClick();
+    void PARAMETERRECORD1Click();
+    void PARAMETERSAVE1Click();
+    void yesClick();
+    void cancelClick();
+    void up_peekClick();
+    void down_peekClick();
+    void ShowParameterSend();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class WindowDisplay;
+
+    void BuildLabels(QWidget* client);
+    void BuildToolbar(QWidget* client);
+    void BuildMenus();
+    void FormCreate();
+    void WantTooltip(QWidget* widget);
+    // Runs one handler under the guard, then repaints the chart.
+    void Handle(const std::function<void()>& handler);
+    bool IsWindowShortcut(const QKeySequence& keys) const;
+
+    CommPort& port_;
+    ModalBoxes boxes_;
+    core::RecorderState state_;
+    QImageCanvas canvas_;
+    std::unique_ptr<WindowDisplay> display_;
+    QtClock clock_;
+    QtPause pause_;
+    core::Station station_;
+
+    bool hintMirroring_ = false;
+    int tooltipHidePauseMs_ = 0;
+    std::map<core::Field, QLabel*> valueLabels_;
+    std::vector<QAction*> shortcutActions_;
+    ChartView* image1_{};
+    ParameterPanel* panel2_{};
+    QAction* n7_{};
+    QAction* parameterSend_{};
+    QTimer* timer1_{};
+    AboutBox* about_{};
+};

@@ -1,0 +1,192 @@
+#include "parameter_panel.h"
+
+#include <QFocusEvent>
+#include <QPushButton>
+
+#include <array>
+#include <cstdint>
+#include <limits>
+
+#include "link/int_text.h"
+
+void ValueEdit::focusOutEvent(QFocusEvent* event) {
+    const int start = selectionStart();
+    const int length = selectionLength();
+    const int cursor = cursorPosition();
+    QLineEdit::focusOutEvent(event);  // drops the selection
+    if (start >= 0 && length > 0) {
+        // Restore it with the cursor where it was (either end).
+        if (cursor == start) {
+            setSelection(start + length, -length);
+        } else {
+            setSelection(start, length);
+        }
+    }
+}
+
+namespace {
+
+enum class Kind { Fixed, Value };
+
+struct BoxSpec {
+    const char* name;
+    int left, top, width, height;
+    const char* text;  // UTF-8
+    Kind kind;
+};
+
+// In creation order: tab order and stacking order (a later box lies on
+// top where two overlap).
+constexpr std::array<BoxSpec, 24> kBoxes{{
+    {"Edit3", 560, 80, 57, 24, "Time3:", Kind::Fixed},
+    {"Edit6", 96, 32, 57, 25, "Temp1:", Kind::Fixed},
+    {"Edit13", 200, 32, 25, 24, " ℃", Kind::Fixed},
+    {"Edit17", 8, 32, 89, 24, "    Para A:", Kind::Fixed},
+    {"Edit18", 8, 80, 89, 24, "    Para B:", Kind::Fixed},
+    {"Edit21", 248, 32, 89, 24, "    Para D:", Kind::Fixed},
+    {"Edit22", 248, 80, 89, 24, "    Para F:", Kind::Fixed},
+    {"Edit23", 480, 32, 89, 24, "    Para E:", Kind::Fixed},
+    {"Edit24", 480, 80, 81, 24, "    Para H:", Kind::Fixed},
+    {"Edit25", 96, 80, 57, 24, "Time 1:", Kind::Fixed},
+    {"Edit26", 328, 32, 57, 24, "Temp2:", Kind::Fixed},
+    {"Edit27", 328, 80, 57, 24, "Time2:", Kind::Fixed},
+    {"Edit28", 560, 32, 57, 24, "Temp3:", Kind::Fixed},
+    {"Edit29", 152, 32, 49, 25, "", Kind::Value},
+    {"Edit30", 152, 80, 49, 25, "", Kind::Value},
+    {"Edit31", 384, 32, 49, 25, "", Kind::Value},
+    {"Edit32", 384, 80, 49, 25, "", Kind::Value},
+    {"Edit33", 616, 32, 49, 25, "", Kind::Value},
+    {"Edit34", 616, 80, 49, 25, "", Kind::Value},
+    {"Edit35", 200, 80, 25, 24, " S", Kind::Fixed},
+    {"Edit36", 432, 32, 25, 24, " ℃", Kind::Fixed},
+    {"Edit37", 432, 80, 25, 24, " S", Kind::Fixed},
+    {"Edit38", 664, 32, 25, 24, " ℃", Kind::Fixed},
+    {"Edit39", 664, 80, 25, 24, " S", Kind::Fixed},
+}};
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int left, int top) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QString::fromUtf8(name));
+    button->setGeometry(left, top, 65, 25);
+    return button;
+}
+
+// A parameter brought within a limit: stored, and its edit rewritten.
+void Replace(std::int32_t& parameter, std::int32_t value, QLineEdit* edit) {
+    parameter = value;
+    edit->setText(QString::number(value));
+}
+
+// Takes an edit into its parameter; an empty edit keeps the parameter.
+void Take(QLineEdit* edit, std::int32_t& parameter) {
+    const QString text = edit->text();
+    if (!text.isEmpty()) {
+        parameter = core::StrToInt(text.toStdString());
+    }
+}
+
+// A time travels to the recorder as one byte.
+void LimitTime(std::int32_t& time, QLineEdit* edit) {
+    if (time > 255) {
+        Replace(time, 255, edit);
+    }
+    if (time < 0) {
+        Replace(time, 0, edit);
+    }
+}
+
+}  // namespace
+
+ParameterPanel::ParameterPanel(core::RecorderState& state, QWidget* parent) : QWidget(parent), state_(state) {
+    setObjectName(QStringLiteral("Panel2"));
+    setGeometry(0, 72, 793, 121);
+
+    yes_ = MakeButton(this, "yes", "O   K", 712, 32);
+    cancel_ = MakeButton(this, "cancel", "Cancel", 712, 80);
+
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(13);
+    font.setBold(true);
+    const QColor buttonFace = palette().color(QPalette::Button);
+
+    for (const BoxSpec& spec : kBoxes) {
+        QLineEdit* box = spec.kind == Kind::Value ? new ValueEdit(this) : new QLineEdit(this);
+        box->setObjectName(QString::fromUtf8(spec.name));
+        box->setGeometry(spec.left, spec.top, spec.width, spec.height);
+        box->setFont(font);
+        QPalette pal = box->palette();
+        pal.setColor(QPalette::Text, Qt::red);
+        if (spec.kind == Kind::Fixed) {
+            box->setText(QString::fromUtf8(spec.text));
+            box->setReadOnly(true);  // still takes the focus
+            pal.setColor(QPalette::Base, buttonFace);
+        } else {
+            box->setMaxLength(std::numeric_limits<int>::max());
+        }
+        box->setPalette(pal);
+        box->setCursorPosition(0);
+        boxes_.push_back(box);
+    }
+    edit29_ = findChild<QLineEdit*>(QStringLiteral("Edit29"));
+    edit30_ = findChild<QLineEdit*>(QStringLiteral("Edit30"));
+    edit31_ = findChild<QLineEdit*>(QStringLiteral("Edit31"));
+    edit32_ = findChild<QLineEdit*>(QStringLiteral("Edit32"));
+    edit33_ = findChild<QLineEdit*>(QStringLiteral("Edit33"));
+    edit34_ = findChild<QLineEdit*>(QStringLiteral("Edit34"));
+    // Edit29 stands out on the caption-text colour (the highlighted-text
+    // role is the nearest the platform names).
+    QPalette pal = edit29_->palette();
+    pal.setColor(QPalette::Base, pal.color(QPalette::Active, QPalette::HighlightedText));
+    edit29_->setPalette(pal);
+}
+
+QLineEdit* ParameterPanel::ValueEditFor(core::Field field) const {
+    switch (field) {
+        case core::Field::Edit29: return edit29_;
+        case core::Field::Edit30: return edit30_;
+        case core::Field::Edit31: return edit31_;
+        case core::Field::Edit32: return edit32_;
+        case core::Field::Edit33: return edit33_;
+        case core::Field::Edit34: return edit34_;
+        default: return nullptr;
+    }
+}
+
+void ParameterPanel::yesClick() {
+    emit ParameterSendShown();
+    core::RecorderState& st = state_;
+    Take(edit29_, st.Temp1);
+    Take(edit30_, st.Time1);
+    Take(edit31_, st.Temp2);
+    Take(edit32_, st.Time2);
+    Take(edit33_, st.Temp3);
+    Take(edit34_, st.Time3);
+    // 200 itself is accepted; above it the set point becomes 199.
+    if (st.Temp1 > 200) {
+        Replace(st.Temp1, 199, edit29_);
+    }
+    if (st.Temp1 < 140) {
+        Replace(st.Temp1, 140, edit29_);
+    }
+    if (st.Temp2 > 299) {
+        Replace(st.Temp2, 299, edit31_);
+    }
+    if (st.Temp2 < 140) {
+        Replace(st.Temp2, 140, edit31_);
+    }
+    if (st.Temp3 > 299) {
+        Replace(st.Temp3, 299, edit33_);
+    }
+    if (st.Temp3 < 140) {
+        Replace(st.Temp3, 140, edit33_);
+    }
+    LimitTime(st.Time1, edit30_);
+    LimitTime(st.Time2, edit32_);
+    LimitTime(st.Time3, edit34_);
+}
+
+void ParameterPanel::cancelClick() {
+    for (QLineEdit* edit : {edit29_, edit30_, edit31_, edit32_, edit33_, edit34_}) {
+        edit->clear();
+    }
+}

@@ -1,0 +1,353 @@
+// The main window: start-up, bindings of buttons, menus and shortcuts,
+// hint mirroring, the failed start-up, Exit and About, and a live run.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <vector>
+
+#include "about_box.h"
+#include "fake_comm.h"
+#include "image_checks.h"
+#include "main_window.h"
+#include "modal_watcher.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A window on a fake port, shown and active, errors and messages captured.
+struct WindowRig {
+    FakeComm comm;
+    QStringList errors;
+    QStringList messages;
+    std::unique_ptr<MainWindow> window;
+
+    explicit WindowRig(bool failOpen = false) {
+        comm.failOpen = failOpen;
+        window = std::make_unique<MainWindow>(
+            comm, ModalBoxes{[this](const QString& m) { errors << m; }, [this](const QString& m) { messages << m; }});
+        window->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();  // ticks come from the test
+    }
+    void Show() {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    template <typename T>
+    T* Find(const char* name) {
+        return window->findChild<T*>(QString::fromLatin1(name));
+    }
+    QString Label(const char* name) { return Find<QLabel>(name)->text(); }
+    void RevealSend() { QTest::mouseClick(Find<QPushButton>("yes"), Qt::LeftButton); }
+};
+
+TEST(StartUp, OpensThePortDrawsTheFrameAndWaitsForCommands) {
+    WindowRig rig;
+    const core::RecorderState& st = rig.window->State();
+    EXPECT_EQ(rig.comm.opens, 1);
+    EXPECT_TRUE(rig.errors.isEmpty());
+    EXPECT_EQ(rig.window->StatusText(), QStringLiteral("Waitting For Command"));
+    EXPECT_EQ(st.RunRequested, 0);
+    EXPECT_EQ(st.LinkAlive, 1);
+    EXPECT_EQ(st.Polling, 0);
+    EXPECT_EQ(st.ChartPage, 500);
+    EXPECT_TRUE(HasColor(rig.window->ChartImage(), qRgb(0, 0, 0)));
+    EXPECT_TRUE(rig.window->HintMirroring());
+    EXPECT_EQ(rig.window->TooltipHidePause(), 10000);
+    EXPECT_TRUE(rig.comm.written.empty());
+    EXPECT_EQ(rig.window->windowTitle(), QStringLiteral("KORVALEN "));
+
+    // The Set menu shows "Parameter   Load" alone.
+    auto* set = rig.Find<QMenu>("N2");
+    std::vector<QString> visible;
+    for (QAction* a : set->actions()) {
+        if (a->isVisible()) {
+            visible.push_back(a->isSeparator() ? QStringLiteral("-") : a->text());
+        }
+    }
+    EXPECT_EQ(visible, std::vector<QString>{QStringLiteral("Parameter   Load")});
+}
+
+TEST(StartUp, ControlsSitAtTheirPlacesWithTheirLooks) {
+    WindowRig rig;
+    rig.Show();
+    EXPECT_EQ(rig.Find<QWidget>("Image1")->geometry(), QRect(0, 216, 801, 305));
+    EXPECT_EQ(rig.Find<QLabel>("Label7")->geometry(), QRect(208, 48, 113, 25));
+    EXPECT_EQ(rig.Find<QLabel>("Label7")->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_TRUE(rig.Find<QLabel>("Label6")->alignment() & Qt::AlignRight);
+    EXPECT_EQ(rig.Find<QLabel>("Label5")->text(), QStringLiteral("Temp(Max):"));
+    EXPECT_EQ(rig.Find<QLabel>("Label5")->font().pixelSize(), 15);
+    EXPECT_EQ(rig.Find<QToolButton>("Exit_Button")->geometry(), QRect(192, 0, 33, 25));
+    EXPECT_EQ(rig.Find<QToolButton>("RUN_button")->toolTip(), QStringLiteral("Run      F5"));
+    EXPECT_FALSE(rig.Find<QToolButton>("STOP_Button")->icon().isNull());
+    EXPECT_EQ(rig.Find<QPushButton>("down_peek")->text(), QStringLiteral("-------->"));
+    EXPECT_EQ(rig.Find<QWidget>("client")->size(), QSize(806, 558));
+    EXPECT_EQ(rig.window->statusBar()->height(), 26);
+
+    // Only the status bar follows a resize.
+    rig.window->resize(1000, 800);
+    QTest::qWait(20);
+    EXPECT_EQ(rig.Find<QWidget>("Image1")->geometry(), QRect(0, 216, 801, 305));
+    EXPECT_EQ(rig.window->statusBar()->width(), 1000);
+    EXPECT_EQ(rig.window->statusBar()->geometry().bottom(), rig.window->height() - 1);
+}
+
+struct Binding {
+    const char* name;
+    const char* control;  // tool button or action name
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    Bytes sent;
+};
+
+std::ostream& operator<<(std::ostream& os, const Binding& b) { return os << b.name; }
+
+class Bindings : public ::testing::TestWithParam<Binding> {};
+
+TEST_P(Bindings, ButtonMenuItemAndShortcutReachTheirCommand) {
+    const Binding& b = GetParam();
+    {
+        WindowRig rig;
+        rig.Show();
+        if (auto* button = rig.Find<QToolButton>(b.control)) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            EXPECT_EQ(rig.comm.written, b.sent) << "button";
+        } else {
+            rig.Find<QAction>(b.control)->trigger();
+            EXPECT_EQ(rig.comm.written, b.sent) << "menu item";
+        }
+    }
+    {
+        WindowRig rig;
+        rig.Show();
+        QTest::keyClick(rig.window.get(), b.key, b.modifiers);
+        EXPECT_EQ(rig.comm.written, b.sent) << "shortcut";
+    }
+    {
+        WindowRig rig;  // the shortcut also acts from inside a parameter edit
+        rig.Show();
+        auto* edit = rig.Find<QLineEdit>("Edit31");
+        edit->setFocus();
+        QTest::keyClick(edit, b.key, b.modifiers);
+        EXPECT_EQ(rig.comm.written, b.sent) << "shortcut in an edit";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, Bindings,
+    ::testing::Values(Binding{"RunButton", "RUN_button", Qt::Key_F5, Qt::NoModifier, {4}},
+                      Binding{"RunItem", "N9", Qt::Key_F5, Qt::NoModifier, {4}},
+                      Binding{"StopButton", "STOP_Button", Qt::Key_F9, Qt::NoModifier, {2}},
+                      Binding{"StopItem", "D1", Qt::Key_F9, Qt::NoModifier, {2}},
+                      Binding{"ParameterLoad", "PARAMETERRECORD1", Qt::Key_R, Qt::ControlModifier, {4}},
+                      Binding{"OpenButton", "open_Button", Qt::Key_O, Qt::ControlModifier, {}},
+                      Binding{"SaveItem", "N5", Qt::Key_S, Qt::ControlModifier, {}},
+                      Binding{"PrintItem", "N10", Qt::Key_P, Qt::ControlModifier, {}}),
+    [](const ::testing::TestParamInfo<Binding>& info) { return std::string(info.param.name); });
+
+TEST(Shortcuts, CtrlASendsParametersOnlyAfterOk) {
+    WindowRig rig;
+    rig.Show();
+    auto* edit = rig.Find<QLineEdit>("Edit29");
+    edit->setText(QStringLiteral("180"));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(rig.comm.written.empty());
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("180"));  // the edit's own select-all
+
+    rig.RevealSend();
+    QTest::keyClick(rig.window.get(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(rig.comm.written, (Bytes{3}));
+    edit->setFocus();
+    edit->deselect();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(rig.comm.written, (Bytes{3, 3}));
+    rig.Find<QAction>("PARAMETERSAVE1")->trigger();
+    EXPECT_EQ(rig.comm.written, (Bytes{3, 3, 3}));
+}
+
+TEST(Shortcuts, CtrlXInsideAnEditEndsTheProgramWithoutCutting) {
+    WindowRig rig;
+    rig.Show();
+    auto* edit = rig.Find<QLineEdit>("Edit30");
+    edit->setText(QStringLiteral("90"));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_FALSE(rig.window->isVisible());
+    EXPECT_FALSE(rig.comm.open);
+    EXPECT_EQ(rig.comm.closes, 1);
+    EXPECT_EQ(edit->text(), QStringLiteral("90"));
+}
+
+TEST(Exit, ButtonAndMenuCloseThePortAndTheWindow) {
+    for (const char* control : {"Exit_Button", "N12"}) {
+        WindowRig rig;
+        rig.Show();
+        if (auto* button = rig.Find<QToolButton>(control)) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            rig.Find<QAction>(control)->trigger();
+        }
+        EXPECT_FALSE(rig.window->isVisible()) << control;
+        EXPECT_FALSE(rig.comm.open) << control;
+    }
+}
+
+TEST(About, F1FromAnEditTheButtonAndTheMenuShowTheOneBox) {
+    WindowRig rig;
+    rig.Show();
+    AboutBox* box = rig.window->About();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->isVisible());
+    {
+        ModalWatcher watcher;
+        auto* edit = rig.Find<QLineEdit>("Edit33");
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_F1);
+        QTest::mouseClick(rig.Find<QToolButton>("SpeedButton3"), Qt::LeftButton);
+        rig.Find<QAction>("N3")->trigger();
+        ASSERT_EQ(watcher.count(), 3);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(watcher.at(i).className, QStringLiteral("AboutBox"));
+            EXPECT_EQ(watcher.at(i).title, QStringLiteral("About"));
+        }
+    }
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(box->size(), QSize(298, 213));
+    EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("ProductName"))->text(), QStringLiteral("Korvalen"));
+    EXPECT_TRUE(box->findChild<QPushButton*>(QStringLiteral("OKButton"))->isDefault());
+    EXPECT_EQ(rig.window->About(), box);  // shown again, not made anew
+}
+
+TEST(About, AltAOpensTheBoxAtOnce) {
+    WindowRig rig;
+    rig.Show();
+    ModalWatcher watcher;
+    QTest::keyClick(rig.window.get(), Qt::Key_A, Qt::AltModifier);
+    QTest::qWait(20);
+    ASSERT_EQ(watcher.count(), 1);
+    EXPECT_EQ(watcher.at(0).className, QStringLiteral("AboutBox"));
+}
+
+TEST(HintMirroring, ToolbarHintsReplaceTheStatusTextAndLeavingEmptiesIt) {
+    WindowRig rig;
+    rig.Show();
+    QTest::mouseMove(rig.Find<QToolButton>("open_Button"));
+    EXPECT_EQ(rig.window->StatusText(), QStringLiteral("Open History   Ctrl+O"));
+    QTest::mouseMove(rig.Find<QToolButton>("STOP_Button"));
+    EXPECT_EQ(rig.window->StatusText(), QStringLiteral("Stop       F9"));
+    QTest::mouseMove(rig.Find<QWidget>("client"), QPoint(600, 200));
+    EXPECT_EQ(rig.window->StatusText(), QString());
+
+    // A program text stays until the hint under the pointer changes.
+    rig.window->State().LinkAlive = 0;
+    rig.window->State().SilentTicks = 3;
+    rig.window->FireTimer1();
+    EXPECT_EQ(rig.window->StatusText(), QStringLiteral("fault"));
+    QTest::mouseMove(rig.Find<QWidget>("client"), QPoint(620, 190));
+    EXPECT_EQ(rig.window->StatusText(), QStringLiteral("fault"));
+}
+
+TEST(HintMirroring, HighlightedMenuItemShowsItsHint) {
+    WindowRig rig;
+    rig.Show();
+    QMenuBar* bar = rig.window->menuBar();
+    auto* file = rig.Find<QMenu>("N1");
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+    auto* open = rig.Find<QAction>("N4");
+    auto* save = rig.Find<QAction>("N5");
+    QTest::mouseMove(file, file->actionGeometry(open).center());
+    EXPECT_EQ(rig.window->StatusText(), QString::fromUtf8("打开历史纪录"));
+    QTest::mouseMove(file, file->actionGeometry(save).center());
+    EXPECT_EQ(rig.window->StatusText(), QString());
+    file->close();
+}
+
+TEST(FailedStartUp, ShowsTheErrorBoxBeforeTheWindowAndLeavesTheChartBlank) {
+    FakeComm comm;
+    comm.failOpen = true;
+    ModalWatcher watcher;
+    MainWindow window(comm);  // the application's own error box
+    window.findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+    ASSERT_EQ(watcher.count(), 1);
+    EXPECT_EQ(watcher.at(0).text, QStringLiteral("Error opening serial port."));
+    EXPECT_EQ(watcher.at(0).title, QStringLiteral("Window_tests"));
+    EXPECT_EQ(watcher.at(0).icon, QMessageBox::Critical);
+    EXPECT_FALSE(watcher.at(0).mainWindowVisible);
+
+    EXPECT_TRUE(AllWhite(window.ChartImage()));
+    EXPECT_EQ(window.State().ChartPage, 0);
+    EXPECT_EQ(window.State().LinkAlive, 0);
+    EXPECT_FALSE(window.HintMirroring());
+    EXPECT_EQ(window.StatusText(), QStringLiteral("Waitting For Command"));
+}
+
+TEST(FailedStartUp, FaultFromTheFourthTickAndNoHintMirroring) {
+    WindowRig rig(true);
+    ASSERT_EQ(rig.errors, QStringList{QStringLiteral("Error opening serial port")});
+    rig.Show();
+    for (int tick = 1; tick <= 3; ++tick) {
+        rig.window->FireTimer1();
+        EXPECT_EQ(rig.window->StatusText(), QStringLiteral("Waitting For Command")) << tick;
+    }
+    rig.window->FireTimer1();
+    EXPECT_EQ(rig.window->StatusText(), QStringLiteral("fault"));
+
+    QTest::mouseMove(rig.Find<QToolButton>("open_Button"));
+    EXPECT_EQ(rig.window->StatusText(), QStringLiteral("fault"));
+    QTest::mouseMove(rig.Find<QWidget>("client"), QPoint(600, 200));
+    EXPECT_EQ(rig.window->StatusText(), QStringLiteral("fault"));
+
+    // Commands send nothing; Exit works without a message.
+    QTest::keyClick(rig.window.get(), Qt::Key_F5);
+    EXPECT_TRUE(rig.comm.written.empty());
+    EXPECT_EQ(rig.window->State().LastCommand, 4);
+    QTest::mouseClick(rig.Find<QToolButton>("Exit_Button"), Qt::LeftButton);
+    EXPECT_FALSE(rig.window->isVisible());
+    EXPECT_EQ(rig.errors.size(), 1);
+}
+
+TEST(Receive, OnlyTheFirstByteOfAnEventCounts) {
+    WindowRig rig;
+    rig.Show();
+    QTest::keyClick(rig.window.get(), Qt::Key_R, Qt::ControlModifier);  // Parameter Load: 4
+    rig.comm.Deliver({4, 9, 9});
+    EXPECT_EQ(rig.comm.written, (Bytes{4, 5}));
+    rig.comm.Deliver(QByteArray());  // an empty event changes nothing
+    EXPECT_EQ(rig.comm.written, (Bytes{4, 5}));
+    for (std::uint8_t answer : {150, 90, 45, 60, 30, 40}) {
+        rig.comm.Deliver({answer});
+    }
+    EXPECT_EQ(rig.comm.written, (Bytes{4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(rig.Find<QLineEdit>("Edit29")->text(), QStringLiteral("150"));
+    EXPECT_EQ(rig.Find<QLineEdit>("Edit31")->text(), QStringLiteral("245"));
+    EXPECT_EQ(rig.Find<QLineEdit>("Edit33")->text(), QStringLiteral("230"));
+    EXPECT_EQ(rig.Find<QLineEdit>("Edit34")->text(), QStringLiteral("40"));
+}
+
+TEST(Receive, ParameterSendEndsWithTheFinishedMessage) {
+    WindowRig rig;
+    rig.Show();
+    rig.Find<QLineEdit>("Edit29")->setText(QStringLiteral("180"));
+    rig.RevealSend();
+    rig.Find<QAction>("PARAMETERSAVE1")->trigger();
+    for (int i = 0; i < 7; ++i) {
+        rig.comm.Deliver({3});
+    }
+    ASSERT_GE(rig.comm.written.size(), 2U);
+    EXPECT_EQ(rig.comm.written[1], 180);
+    EXPECT_EQ(rig.messages, QStringList{QStringLiteral("Finished!")});
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+// Day-count dates and times, and their texts in a given locale.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+
+#include "qt_clock.h"
+
+namespace {
+
+TEST(DayCount, CountsFromThirtiethOfDecember1899) {
+    EXPECT_EQ(DayCount(QDate(1899, 12, 30)), 0.0);
+    EXPECT_EQ(DayCount(QDate(1900, 3, 1)), 61.0);
+    EXPECT_EQ(DayCount(QDate(2008, 5, 12)), 39580.0);
+    EXPECT_EQ(DateFromDayCount(39580.0), QDate(2008, 5, 12));
+    EXPECT_EQ(DateFromDayCount(39580.99), QDate(2008, 5, 12));
+    EXPECT_EQ(DateFromDayCount(-1.0), QDate(1899, 12, 29));
+}
+
+TEST(DayCount, TimeOfDayKeepsMilliseconds) {
+    const QTime t(9, 41, 7, 250);
+    EXPECT_EQ(TimeFromDayFraction(DayFraction(t)), t);
+    EXPECT_EQ(TimeFromDayFraction(0.0), QTime(0, 0));
+    EXPECT_EQ(TimeFromDayFraction(0.5), QTime(12, 0));
+    EXPECT_EQ(TimeFromDayFraction(39580.5), QTime(12, 0));  // the whole days are dropped
+}
+
+TEST(DayCount, AbsurdValuesGiveValidDatesAndTimes) {
+    for (double v : {1e300, -1e300, std::numeric_limits<double>::quiet_NaN(),
+                     std::numeric_limits<double>::infinity()}) {
+        EXPECT_TRUE(DateFromDayCount(v).isValid()) << v;
+        EXPECT_TRUE(TimeFromDayFraction(v).isValid()) << v;
+    }
+}
+
+struct LocaleCase {
+    const char* locale;
+    const char* date;  // 12 May 2008
+    const char* time;  // 9:41:07 in the morning
+};
+
+class LocaleTexts : public ::testing::TestWithParam<LocaleCase> {};
+
+TEST_P(LocaleTexts, ShortDateAndLongTimeWithoutTimeZone) {
+    QtClock clock{QLocale(QString::fromLatin1(GetParam().locale))};
+    EXPECT_EQ(clock.ShortDate(39580.0), GetParam().date);
+    EXPECT_EQ(clock.LongTime(DayFraction(QTime(9, 41, 7))), GetParam().time);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LocaleTexts,
+                         ::testing::Values(LocaleCase{"de_DE", "12.05.08", "09:41:07"},
+                                           LocaleCase{"en_US", "5/12/08", "9:41:07 AM"},
+                                           LocaleCase{"zh_CN", "2008/5/12", "09:41:07"}));
+
+TEST(QtClock, NowIsTodayAsAWholeDayAndAFraction) {
+    QtClock clock;
+    const core::LocalNow now = clock.Now();
+    EXPECT_EQ(now.date, static_cast<double>(static_cast<long long>(now.date)));
+    EXPECT_GE(now.time, 0.0);
+    EXPECT_LT(now.time, 1.0);
+    EXPECT_NEAR(now.date, DayCount(QDate::currentDate()), 1.0);
+}
+
+TEST(QtPause, BlocksTheCallingThread) {
+    QtPause pause;
+    QElapsedTimer timer;
+    timer.start();
+    pause.Sleep(30);
+    EXPECT_GE(timer.elapsed(), 29);
+    pause.Sleep(-5);  // nothing to wait for
+}
+
+}  // namespace
