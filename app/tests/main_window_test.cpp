@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
+#include <QHelpEvent>
 
 #include <vector>
 
@@ -272,6 +274,19 @@ TEST(HintMirroring, HighlightedMenuItemShowsItsHint) {
     QTest::mouseMove(file, file->actionGeometry(save).center());
     EXPECT_EQ(rig.window->StatusText(), QString());
     file->close();
+}
+
+TEST(Tooltips, ToolbarHintsShowAsTooltipsAlsoWithoutMirroring) {
+    for (bool failOpen : {false, true}) {
+        WindowRig rig(failOpen);
+        rig.Show();
+        auto* button = rig.Find<QToolButton>("save_button");
+        QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), button->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(button, &help);
+        EXPECT_TRUE(QToolTip::isVisible()) << failOpen;
+        EXPECT_EQ(QToolTip::text(), QStringLiteral("Save     Ctrl+S")) << failOpen;
+        QToolTip::hideText();
+    }
 }
 
 TEST(FailedStartUp, ShowsTheErrorBoxBeforeTheWindowAndLeavesTheChartBlank) {
