@@ -174,12 +174,11 @@ MainWindow::MainWindow(CommPort& port, ModalBoxes boxes, QWidget* parent)
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(1000);
     connect(timer1_, &QTimer::timeout, this, &MainWindow::Timer1Timer);
-    timer1_->start();  // ticks from the window's creation on, also during FormCreate
-
-    Handle([this] { FormCreate(); });
-
+    // Made before anything can run a nested event loop; hidden until asked for.
     about_ = new AboutBox(this);
-    about_->hide();
+
+    timer1_->start();  // ticks from the window's creation on, also during FormCreate
+    Handle([this] { FormCreate(); });
 }
 
 MainWindow::~MainWindow() = default;

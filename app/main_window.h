@@ -98,7 +98,7 @@ private:
     core::Station station_;
 
     bool hintMirroring_ = false;
-    int tooltipHidePauseMs_ = 0;
+    int tooltipHidePauseMs_ = -1;  // the platform default until start-up sets it
     std::map<core::Field, QLabel*> valueLabels_;
     std::vector<QAction*> shortcutActions_;
     ChartView* image1_{};
