@@ -1,0 +1,177 @@
+#include "serial_comm.h"
+
+#include <utility>
+
+#include "link/errors.h"
+
+namespace {
+
+const char kErrorOpening[] = "Error opening serial port";
+const char kAlreadyOpened[] = "This serial port already opened";
+const char kNotCommHandle[] = "File handle is not a comm handle ";
+
+// Holds a modem line off. A pseudo-terminal has no modem lines and refuses
+// the request ("Inappropriate ioctl for device"); that is no failure.
+bool HoldOff(QSerialPort& serial, bool (QSerialPort::*set)(bool)) {
+    if ((serial.*set)(false)) {
+        return true;
+    }
+    const bool unsupported = serial.error() == QSerialPort::UnsupportedOperationError;
+    serial.clearError();
+    return unsupported;
+}
+
+}  // namespace
+
+QString SerialComm::DefaultPortName() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("COM1");
+#else
+    return QStringLiteral("/dev/ttyS0");
+#endif
+}
+
+SerialComm::SerialComm(QString portName, QObject* parent)
+    : CommPort(parent), portName_(std::move(portName)), serial_(this), gap_(this) {
+    gap_.setSingleShot(true);
+    gap_.setTimerType(Qt::PreciseTimer);
+    gap_.setInterval(kReadIntervalMs);
+    connect(&gap_, &QTimer::timeout, this, &SerialComm::OnGapElapsed);
+    connect(&serial_, &QSerialPort::readyRead, this, &SerialComm::OnReadyRead);
+    connect(&serial_, &QSerialPort::errorOccurred, this, &SerialComm::OnError);
+}
+
+SerialComm::~SerialComm() {
+    // Quietly: no receive event may come from a half-destroyed object.
+    gap_.stop();
+    serial_.disconnect(this);
+    if (serial_.isOpen()) {
+        serial_.close();
+    }
+}
+
+void SerialComm::OpenPort() {
+    if (IsOpen()) {
+        throw core::SystemError(kAlreadyOpened);
+    }
+    CloseDevice();  // a device that failed earlier may still await its close
+    failed_ = false;
+    burst_.clear();
+    gap_.stop();
+
+    serial_.setPortName(portName_);
+    serial_.setBaudRate(QSerialPort::Baud9600);
+    serial_.setDataBits(QSerialPort::Data8);
+    serial_.setParity(QSerialPort::NoParity);
+    serial_.setStopBits(QSerialPort::OneStop);
+    serial_.setFlowControl(QSerialPort::NoFlowControl);
+    // Qt locks the device (lock file plus TIOCEXCL), so a second opener fails.
+    if (!serial_.open(QIODevice::ReadWrite)) {
+        // The device opened but refused the terminal settings: not a serial
+        // device (a plain file, /dev/null). Anything else - missing, locked,
+        // no permission - is the general failure.
+        const bool notTerminal = serial_.error() == QSerialPort::UnsupportedOperationError;
+        serial_.clearError();
+        throw core::SystemError(notTerminal ? kNotCommHandle : kErrorOpening);
+    }
+    if (!HoldOff(serial_, &QSerialPort::setDataTerminalReady) ||
+        !HoldOff(serial_, &QSerialPort::setRequestToSend) || !serial_.clear(QSerialPort::AllDirections)) {
+        serial_.close();
+        serial_.clearError();
+        throw core::SystemError(kErrorOpening);
+    }
+}
+
+void SerialComm::ClosePort() {
+    gap_.stop();
+    burst_.clear();
+    CloseDevice();
+    failed_ = false;
+}
+
+bool SerialComm::IsOpen() const { return serial_.isOpen() && !failed_; }
+
+bool SerialComm::WritePort(const std::uint8_t* buffer, std::size_t length) {
+    if (!IsOpen() || buffer == nullptr) {
+        return false;
+    }
+    if (length == 0) {
+        return true;
+    }
+    const qint64 n = static_cast<qint64>(length);
+    if (serial_.write(reinterpret_cast<const char*>(buffer), n) != n) {
+        return false;
+    }
+    // Hand the bytes to the device now, without waiting: the caller may go
+    // on to block the thread (the pause after a parameter byte), and the
+    // byte must be on its way meanwhile.
+    serial_.flush();
+    return true;
+}
+
+void SerialComm::OnReadyRead() {
+    const QByteArray data = serial_.readAll();
+    if (data.isEmpty()) {
+        return;
+    }
+    burst_.append(data);
+    gap_.start();  // the quiet interval counts from the latest byte
+    EmitFullBursts();
+}
+
+void SerialComm::EmitFullBursts() {
+    // A receive handler may run a nested event loop (a modal message) in
+    // which more bytes arrive, so every burst leaves burst_ before it is
+    // handed over; order is kept either way.
+    while (burst_.size() >= kMaxBurst) {
+        const QByteArray full = burst_.left(kMaxBurst);
+        burst_.remove(0, kMaxBurst);
+        emit ReceiveData(full);
+    }
+    if (burst_.isEmpty()) {
+        gap_.stop();
+    }
+}
+
+void SerialComm::OnGapElapsed() {
+    if (burst_.isEmpty()) {
+        return;
+    }
+    const QByteArray burst = std::exchange(burst_, QByteArray());
+    emit ReceiveData(burst);
+}
+
+void SerialComm::OnError(QSerialPort::SerialPortError error) {
+    switch (error) {
+        case QSerialPort::ResourceError:  // device gone (adapter unplugged, line hung up)
+        case QSerialPort::ReadError:
+        case QSerialPort::WriteError:
+        case QSerialPort::UnknownError:
+            break;
+        default:
+            return;  // nothing that stops the line
+    }
+    if (!serial_.isOpen() || failed_) {
+        return;
+    }
+    // The line is dead: from now on the port counts as closed and writes
+    // send nothing, as with a recorder that has gone silent. Bytes already
+    // gathered are still delivered. The device is closed from the event
+    // loop, not from inside Qt's own notification.
+    failed_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (failed_) {
+                CloseDevice();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void SerialComm::CloseDevice() {
+    if (serial_.isOpen()) {
+        serial_.close();
+    }
+    serial_.clearError();
+}

@@ -1,0 +1,41 @@
+// The serial line with the simulated recorder at its far end, for the demo
+// program: writes reach the recorder at once, its answers come back as one
+// receive event after the burst gap (plus the recorder's reply delay).
+#pragma once
+
+#include <QTimer>
+
+#include "comm_port.h"
+#include "sim/recorder.h"
+
+class SimComm : public CommPort {
+    Q_OBJECT
+public:
+    // The quiet interval that ends a receive event, as on the real line.
+    static constexpr int kReadIntervalMs = 10;
+    static constexpr int kMaxBurst = 2048;
+
+    explicit SimComm(QObject* parent = nullptr);
+
+    // "This serial port already opened" when open already; otherwise
+    // fails only when told to (failOpen), with "Error opening serial port".
+    void OpenPort() override;
+    // Drops answers not yet delivered. Does nothing when closed.
+    void ClosePort() override;
+    bool IsOpen() const override { return open_; }
+    // False, sending nothing, when closed. The answers are never delivered
+    // from inside this call.
+    bool WritePort(const std::uint8_t* buffer, std::size_t length) override;
+
+    sim::Recorder& recorder() { return recorder_; }
+    // Makes the next OpenPort fail, as with a missing port.
+    bool failOpen = false;
+
+private:
+    void Deliver();
+
+    sim::Recorder recorder_;
+    sim::SimulatedPort line_{recorder_};
+    QTimer gap_;
+    bool open_ = false;
+};

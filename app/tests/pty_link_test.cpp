@@ -1,0 +1,158 @@
+// The core protocol over a real serial port object: SerialComm on a
+// pseudo-terminal whose far side is the simulated recorder.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+
+#include <string>
+
+#include "link/commands.h"
+#include "port_station.h"
+#include "pty_recorder.h"
+#include "serial_comm.h"
+
+namespace {
+
+using core::Field;
+using testsupport::PortStation;
+using testsupport::PtyRecorder;
+using Bytes = PtyRecorder::Bytes;
+
+constexpr int kWaitMs = 10000;
+
+struct Params {
+    int temp1, time1, temp2, time2, temp3, time3;
+};
+
+void Put(sim::Recorder& r, const Params& p) {
+    r.temp1 = p.temp1;
+    r.time1 = p.time1;
+    r.temp2 = p.temp2;
+    r.time2 = p.time2;
+    r.temp3 = p.temp3;
+    r.time3 = p.time3;
+}
+
+struct LinkCase {
+    const char* name;
+    sim::Faults faults;
+};
+
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+
+class PtyLink : public ::testing::TestWithParam<LinkCase> {
+protected:
+    PtyRecorder pty;
+    SerialComm port{QString::fromStdString(pty.SlavePath())};
+    PortStation rig{port};
+
+    void SetUp() override {
+        pty.recorder().faults = GetParam().faults;
+        Put(pty.recorder(), {160, 80, 280, 50, 150, 30});
+        pty.StartRecorder();
+        ASSERT_NO_THROW(port.OpenPort());
+    }
+
+    bool WaitReadBack() {
+        return testsupport::WaitUntil([&] { return !rig.display.Text(Field::Edit34).empty(); }, kWaitMs);
+    }
+};
+
+TEST_P(PtyLink, ParameterLoadBringsBackTheSixParameters) {
+    core::PARAMETERRECORD1Click(rig.station);
+    ASSERT_TRUE(WaitReadBack());
+    EXPECT_EQ(rig.state.Temp1, 160);
+    EXPECT_EQ(rig.state.Time1, 80);
+    EXPECT_EQ(rig.state.Temp2, 280);  // travelled as 80
+    EXPECT_EQ(rig.state.Time2, 50);
+    EXPECT_EQ(rig.state.Temp3, 150);
+    EXPECT_EQ(rig.state.Time3, 30);
+    EXPECT_EQ(rig.display.Text(Field::Edit31), "280");
+    EXPECT_EQ(rig.state.LastCommand, core::kCmdReadTime3);
+    testsupport::Idle(50);
+    EXPECT_EQ(pty.Received(), (Bytes{4, 5, 6, 7, 8, 9, 10}));
+}
+
+TEST_P(PtyLink, ParameterSendReachesTheRecorder) {
+    core::PARAMETERRECORD1Click(rig.station);
+    ASSERT_TRUE(WaitReadBack());
+    rig.state.Temp1 = 170;
+    rig.state.Time1 = 70;
+    rig.state.Temp2 = 256;
+    rig.state.Time2 = 45;
+    rig.state.Temp3 = 299;
+    rig.state.Time3 = 20;
+    core::PARAMETERSAVE1Click(rig.station);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return !rig.display.messages.empty(); }, kWaitMs));
+    EXPECT_EQ(rig.display.messages, std::vector<std::string>{"Finished!"});
+    testsupport::Idle(50);
+    pty.Stop();
+    const sim::Recorder& r = pty.recorder();
+    EXPECT_EQ(r.temp1, 170);
+    EXPECT_EQ(r.time1, 70);
+    EXPECT_EQ(r.temp2, 256);
+    EXPECT_EQ(r.time2, 45);
+    EXPECT_EQ(r.temp3, 299);
+    EXPECT_EQ(r.time3, 20);
+    EXPECT_EQ(r.ParametersOwed(), 0);
+}
+
+TEST_P(PtyLink, RunRecordsReadingsOfTheOven) {
+    QTimer ticks;
+    ticks.setInterval(400);  // room for five slow answers
+    QObject::connect(&ticks, &QTimer::timeout, [&] { core::Timer1Timer(rig.station); });
+    core::RUN_buttonClick(rig.station);
+    ticks.start();
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return rig.state.PlottedCount >= 4; }, kWaitMs));
+    ticks.stop();
+    testsupport::Idle(100);  // the reading under way completes
+
+    EXPECT_EQ(rig.display.status, "Running...");
+    EXPECT_EQ(rig.state.Polling, 1);
+    EXPECT_EQ(rig.state.LinkAlive, 1);
+    // Every reading asked for was answered in full, so the recorder's
+    // seconds and the PC's reading numbers agree.
+    sim::Recorder oven;
+    Put(oven, {160, 80, 280, 50, 150, 30});
+    ASSERT_GE(rig.state.ReadingIndex, 5);
+    for (int i = 1; i <= rig.state.ReadingIndex; ++i) {
+        const auto [one, two] = oven.TemperatureTenths(i);
+        EXPECT_EQ(rig.state.Channel1[static_cast<std::size_t>(i)], one / 10) << "reading " << i;
+        EXPECT_EQ(rig.state.Channel2[static_cast<std::size_t>(i)], two / 10) << "reading " << i;
+    }
+    EXPECT_EQ(rig.state.PlottedCount, rig.state.ReadingIndex - 1);  // the first is not drawn
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recorder, PtyLink,
+    ::testing::Values(LinkCase{"Prompt", {}},
+                      // Bytes after the answer come in the same receive
+                      // event and are dropped, not taken for later answers.
+                      LinkCase{"ExtraBytesAfterEveryAnswer", [] {
+                                   sim::Faults f;
+                                   f.extraBytes = 3;
+                                   return f;
+                               }()},
+                      LinkCase{"SlowAnswers", [] {
+                                   sim::Faults f;
+                                   f.replyDelayMs = 25;
+                                   return f;
+                               }()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PtyLinkSilent, SilentRecorderLeavesTheChainWaiting) {
+    PtyRecorder pty;
+    pty.recorder().faults.silent = true;
+    pty.StartRecorder();
+    SerialComm port(QString::fromStdString(pty.SlavePath()));
+    port.OpenPort();
+    PortStation rig(port);
+    core::PARAMETERRECORD1Click(rig.station);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return pty.ReceivedCount() == 1; }, kWaitMs));
+    testsupport::Idle(100);
+    EXPECT_EQ(rig.state.LastCommand, core::kCmdReadParameters);
+    EXPECT_EQ(pty.Received(), Bytes{4});
+    EXPECT_TRUE(rig.display.Text(Field::Edit34).empty());
+}
+
+}  // namespace
