@@ -63,6 +63,19 @@ TEST(SimComm, ExtraBytesShareTheAnswersEvent) {
     EXPECT_EQ(spy.at(0).at(0).toByteArray().size(), 3);
 }
 
+TEST(SimComm, LongAnswerIsCutAt2048Bytes) {
+    SimComm port;
+    port.recorder().faults.extraBytes = 3000;
+    port.OpenPort();
+    QSignalSpy spy(&port, &CommPort::ReceiveData);
+    Write(port, 4);
+    ASSERT_TRUE(spy.wait(kWaitMs));
+    testsupport::Idle(30);
+    ASSERT_EQ(spy.size(), 2);
+    EXPECT_EQ(spy.at(0).at(0).toByteArray().size(), 2048);
+    EXPECT_EQ(spy.at(1).at(0).toByteArray().size(), 953);
+}
+
 TEST(SimComm, ClosingDropsAnswersNotYetDelivered) {
     SimComm port;
     port.OpenPort();
