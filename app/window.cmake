@@ -7,3 +7,11 @@ target_sources(app_core PRIVATE
   parameter_panel.h parameter_panel.cpp
   main_window.h main_window.cpp
   resources/korvalen.qrc)
+
+# The station on the serial port, and the demo with a simulated recorder.
+foreach(program IN ITEMS korvalen korvalen-demo)
+  add_executable(${program})
+  target_link_libraries(${program} PRIVATE app_core)
+endforeach()
+target_sources(korvalen PRIVATE program.h main.cpp)
+target_sources(korvalen-demo PRIVATE program.h demo_main.cpp)

@@ -5,3 +5,8 @@ add_qt_test(window_tests
   qt_clock_test.cpp
   parameter_panel_test.cpp
   main_window_test.cpp)
+add_qt_test(window_live_tests live_run_test.cpp)
+
+# Start-up time and peak memory of the demo station; built, not run by ctest.
+add_executable(startup_probe startup_probe.cpp)
+target_link_libraries(startup_probe PRIVATE app_core Qt6::Test)

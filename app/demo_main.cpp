@@ -1,0 +1,6 @@
+// korvalen-demo: the same station with a simulated recorder at the far end
+// of the line, for trying the program without the device.
+#include "program.h"
+#include "sim_comm.h"
+
+int main(int argc, char** argv) { return RunProgram<SimComm>(argc, argv); }

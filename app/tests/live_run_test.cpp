@@ -1,0 +1,65 @@
+// A live run: the window against the simulated recorder, from Run through
+// the parameter read-back to plotted readings, ticks driven by the test.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "image_checks.h"
+#include "main_window.h"
+#include "modal_watcher.h"
+#include "sim_comm.h"
+
+namespace {
+
+// A live run against the simulated recorder, ticks driven by the test.
+TEST(LiveRun, RunReadBackAndReadingsReachLabelsAndChart) {
+    SimComm comm;
+    QStringList errors;
+    MainWindow window(comm, ModalBoxes{[&errors](const QString& m) { errors << m; }, [](const QString&) {}});
+    window.findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const core::RecorderState& st = window.State();
+
+    QTest::keyClick(&window, Qt::Key_F5);
+    QTRY_COMPARE_WITH_TIMEOUT(window.StatusText(), QStringLiteral("Running..."), 5000);
+    const sim::Recorder& recorder = comm.recorder();
+    EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("Edit29"))->text(), QString::number(recorder.temp1));
+    EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("Edit31"))->text(), QString::number(recorder.temp2));
+    EXPECT_FALSE(window.findChild<QLabel*>(QStringLiteral("Label3"))->text().isEmpty());
+    EXPECT_FALSE(window.findChild<QLabel*>(QStringLiteral("Label6"))->text().isEmpty());
+
+    window.FireTimer1();  // the first reading is stored, not drawn
+    QTRY_COMPARE_WITH_TIMEOUT(st.ReadingIndex, 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(st.LastCommand, std::uint8_t{36}, 5000);
+    QTest::qWait(40);
+    for (int reading = 2; reading <= 6; ++reading) {
+        window.FireTimer1();
+        QTRY_COMPARE_WITH_TIMEOUT(st.PlottedCount, reading - 1, 5000);
+    }
+    // While the About box is open, readings go on.
+    ModalWatcher watcher([&window, &st] {
+        window.FireTimer1();
+        QTRY_COMPARE_WITH_TIMEOUT(st.PlottedCount, 6, 5000);
+    });
+    QTest::keyClick(&window, Qt::Key_F1);
+    ASSERT_EQ(watcher.count(), 1);
+    EXPECT_EQ(st.PlottedCount, 6);
+    EXPECT_TRUE(errors.isEmpty());
+
+    const int ch1 = st.Channel1[7];
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Label7"))->text(),
+              QString::fromUtf8("Temp:  %1 ℃").arg(ch1));
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+              QString::fromUtf8("%1 ℃").arg(st.PeakTemp));
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("6 S"));
+    EXPECT_TRUE(HasColor(window.ChartImage(), qRgb(255, 0, 255)));
+    // The chart view shows what was drawn.
+    QTest::qWait(20);
+    EXPECT_TRUE(HasColor(window.findChild<QWidget*>(QStringLiteral("Image1"))->grab().toImage(), qRgb(255, 0, 255)));
+}
+
+}  // namespace
