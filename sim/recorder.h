@@ -39,6 +39,25 @@ public:
     // following the parameters: ambient, ramp, soak near temp1 for time1 s,
     // reflow up to temp2/temp3, cool down; channel 2 a few degrees behind.
     std::pair<int, int> TemperatureTenths(int second) const;
+
+    // The reading the chain 35, 37, 38, 36 is answering: its four data
+    // bytes and checksum, as last begun by 34.
+    struct Reading {
+        std::uint8_t high1{}, low1{}, high2{}, low2{}, checksum{};
+    };
+    Reading CurrentReading() const { return reading_; }
+    // Parameter bytes still expected by a write in progress (0 to 6).
+    int ParametersOwed() const { return parametersOwed_; }
+
+private:
+    std::vector<std::uint8_t> Answer(std::uint8_t byte);
+    void TakeParameter(std::uint8_t byte);
+    void BeginReading();
+
+    bool recording_ = false;
+    int served_ = 0;          // readings begun since the last start
+    int parametersOwed_ = 0;  // bytes of a parameter write still to take
+    Reading reading_{};
 };
 
 // The recorder behind an in-process port: writes go to the recorder, its
