@@ -5,26 +5,14 @@
 
 #include "link/commands.h"
 #include "link/protocol.h"
-#include "sim/delivery.h"
-#include "sim/recorder.h"
-#include "testsupport/fakes.h"
+#include "sim/tests/sim_rig.h"
 
 namespace {
 
 using core::Field;
 
-class SimulatedStation : public ::testing::Test {
+class SimulatedStation : public ::testing::Test, public simtest::SimRig {
 protected:
-    sim::Recorder recorder;
-    sim::SimulatedPort port{recorder};
-    core::RecorderState state;
-    testsupport::FakeDisplay display;
-    testsupport::RecordingCanvas canvas;
-    testsupport::FakeClock clock;
-    testsupport::FakePause pause;
-    core::Station station{state, port, display, canvas, clock, pause};
-
-    void Deliver() { sim::DeliverPending(port, station); }
     void Tick() {
         core::Timer1Timer(station);
         Deliver();

@@ -1,0 +1,97 @@
+// Whole runs against the simulated recorder, ticks driven by the test.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "link/commands.h"
+#include "link/protocol.h"
+#include "sim/tests/sim_rig.h"
+
+namespace {
+
+class FullRun : public ::testing::Test, public simtest::SimRig {
+protected:
+    int polls = 0;  // ticks that sent 34
+
+    void SetUp() override {
+        state.Channel2[0] = -7;  // sentinels next to the channel arrays' ends
+        core::RUN_buttonClick(station);
+        sim::DeliverPending(port, station);
+        ASSERT_EQ(display.status, "Running...");
+    }
+    // One tick; false when it sent no poll.
+    bool Tick() {
+        const auto served = recorder.ReadingsServed();
+        state.TxByte = 0;
+        core::Timer1Timer(station);
+        const bool polled = state.TxByte == core::kCmdHigh1;
+        if (polled) {
+            ++polls;
+            EXPECT_EQ(recorder.ReadingsServed(), served + 1);
+        }
+        return polled;
+    }
+};
+
+TEST_F(FullRun, ThousandReadingsThenThePollsStop) {
+    int switchedAt = 0;
+    for (int tick = 1; tick <= 1100 && Tick(); ++tick) {
+        sim::DeliverPending(port, station);
+        if (switchedAt == 0 && state.ChartPage == 1000) {
+            switchedAt = state.PlottedCount;
+        }
+    }
+    EXPECT_EQ(polls, 1000);
+    EXPECT_EQ(state.ReadingIndex, 1000);
+    EXPECT_EQ(state.PlottedCount, 999);
+    EXPECT_EQ(state.ProfileLength, 1000);
+    EXPECT_EQ(switchedAt, 501);
+    EXPECT_EQ(state.RolloverPending, 0);
+    EXPECT_EQ(state.Polling, 1);
+    // No further reading is requested.
+    for (int tick = 0; tick < 5; ++tick) {
+        EXPECT_FALSE(Tick());
+    }
+    int peak = 0;
+    for (int k = 1; k <= 1000; ++k) {
+        const auto [one, two] = recorder.TemperatureTenths(k);
+        ASSERT_EQ(state.Channel1[k], one / 10) << k;
+        ASSERT_EQ(state.Channel2[k], two / 10) << k;
+        if (k > 1) {
+            peak = std::max(peak, one / 10);
+        }
+    }
+    EXPECT_EQ(state.PeakTemp, peak);
+    EXPECT_EQ(state.PeakTemp, recorder.temp2);
+    EXPECT_EQ(state.Channel2[0], -7);
+    EXPECT_EQ(display.Text(core::Field::Label2), "999 S");
+    EXPECT_EQ(display.status, "Running...");
+}
+
+// Every seventh reading loses its answers after channel 1, so the next poll
+// cuts it short: ReadingIndex reaches 1000 long before PlottedCount reaches
+// the poll limit, and the polls that follow must store nothing.
+TEST_F(FullRun, CutShortReadingsStopAtTheLastIndex) {
+    for (int tick = 1; tick <= 1400; ++tick) {
+        ASSERT_TRUE(Tick()) << tick;
+        if (tick % 7 == 0) {
+            core::Comm1ReceiveData(station, port.TakePending().data(), 1);  // H1 only
+            port.TakePending();                                               // L1 lost
+        } else {
+            sim::DeliverPending(port, station);
+        }
+        ASSERT_LE(state.ReadingIndex, 1000);
+    }
+    EXPECT_EQ(state.ReadingIndex, 1000);
+    EXPECT_EQ(state.ProfileLength, 1000);
+    EXPECT_LT(state.PlottedCount, 999);
+    EXPECT_EQ(state.Polling, 1);
+    EXPECT_EQ(state.Channel2[0], -7);
+    EXPECT_EQ(state.LastCommand, core::kCmdHigh1);  // the last reply to 34 was dropped
+    const int plotted = state.PlottedCount;
+    Tick();
+    sim::DeliverPending(port, station);
+    EXPECT_EQ(state.PlottedCount, plotted);
+}
+
+}  // namespace
