@@ -186,10 +186,10 @@ MainWindow::~MainWindow() = default;
 void MainWindow::BuildLabels(QWidget* client) {
     QFont font(QStringLiteral("SimSun"));
     font.setPixelSize(15);
-    for (const LabelSpec& spec : kLabels) {
-        auto* label = new QLabel(QString::fromUtf8(spec.text), client);
-        label->setObjectName(QString::fromUtf8(spec.name));
-        label->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    for (const LabelSpec& entry : kLabels) {
+        auto* label = new QLabel(QString::fromUtf8(entry.text), client);
+        label->setObjectName(QString::fromUtf8(entry.name));
+        label->setGeometry(entry.left, entry.top, entry.width, entry.height);
         label->setFont(font);
         label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
         ButtonFaceBackground(label);

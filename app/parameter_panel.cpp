@@ -109,15 +109,15 @@ ParameterPanel::ParameterPanel(core::RecorderState& state, QWidget* parent) : QW
     font.setBold(true);
     const QColor buttonFace = palette().color(QPalette::Button);
 
-    for (const BoxSpec& spec : kBoxes) {
-        QLineEdit* box = spec.kind == Kind::Value ? new ValueEdit(this) : new QLineEdit(this);
-        box->setObjectName(QString::fromUtf8(spec.name));
-        box->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    for (const BoxSpec& entry : kBoxes) {
+        QLineEdit* box = entry.kind == Kind::Value ? new ValueEdit(this) : new QLineEdit(this);
+        box->setObjectName(QString::fromUtf8(entry.name));
+        box->setGeometry(entry.left, entry.top, entry.width, entry.height);
         box->setFont(font);
         QPalette pal = box->palette();
         pal.setColor(QPalette::Text, Qt::red);
-        if (spec.kind == Kind::Fixed) {
-            box->setText(QString::fromUtf8(spec.text));
+        if (entry.kind == Kind::Fixed) {
+            box->setText(QString::fromUtf8(entry.text));
             box->setReadOnly(true);  // still takes the focus
             pal.setColor(QPalette::Base, buttonFace);
         } else {
