@@ -35,7 +35,7 @@ SerialComm::SerialComm(QString portName, QObject* parent)
     : CommPort(parent), portName_(std::move(portName)), serial_(this), gap_(this) {
     gap_.setSingleShot(true);
     gap_.setTimerType(Qt::PreciseTimer);
-    gap_.setInterval(kReadIntervalMs);
+    gap_.setInterval(core::kReadIntervalMs);
     connect(&gap_, &QTimer::timeout, this, &SerialComm::OnGapElapsed);
     connect(&serial_, &QSerialPort::readyRead, this, &SerialComm::OnReadyRead);
     connect(&serial_, &QSerialPort::errorOccurred, this, &SerialComm::OnError);
@@ -123,9 +123,9 @@ void SerialComm::EmitFullBursts() {
     // A receive handler may run a nested event loop (a modal message) in
     // which more bytes arrive, so every burst leaves burst_ before it is
     // handed over; order is kept either way.
-    while (burst_.size() >= kMaxBurst) {
-        const QByteArray full = burst_.left(kMaxBurst);
-        burst_.remove(0, kMaxBurst);
+    while (burst_.size() >= core::kMaxReceiveBurst) {
+        const QByteArray full = burst_.left(core::kMaxReceiveBurst);
+        burst_.remove(0, core::kMaxReceiveBurst);
         emit ReceiveData(full);
     }
     if (burst_.isEmpty()) {

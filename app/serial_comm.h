@@ -20,11 +20,6 @@
 class SerialComm : public CommPort {
     Q_OBJECT
 public:
-    // A receive event ends after this long without a new byte...
-    static constexpr int kReadIntervalMs = 10;
-    // ...or when this many bytes have come.
-    static constexpr int kMaxBurst = 2048;
-
     // The platform's first serial port: "COM1" on Windows, "/dev/ttyS0" elsewhere.
     static QString DefaultPortName();
 

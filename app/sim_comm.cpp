@@ -44,7 +44,7 @@ bool SimComm::WritePort(const std::uint8_t* buffer, std::size_t length) {
     if (line_.HasPending()) {
         // Answers that follow each other closely share one receive event,
         // so the gap counts from the latest one.
-        gap_.start(kReadIntervalMs + std::max(0, recorder_.faults.replyDelayMs));
+        gap_.start(core::kReadIntervalMs + std::max(0, recorder_.faults.replyDelayMs));
     }
     return true;
 }
@@ -56,8 +56,8 @@ void SimComm::Deliver() {
     const std::vector<std::uint8_t> pending = line_.TakePending();
     // Taken out before any event is emitted: a receive handler may write
     // (new answers then wait for their own gap) or run a nested loop.
-    for (std::size_t at = 0; at < pending.size(); at += kMaxBurst) {
-        const std::size_t n = std::min<std::size_t>(kMaxBurst, pending.size() - at);
+    for (std::size_t at = 0; at < pending.size(); at += core::kMaxReceiveBurst) {
+        const std::size_t n = std::min<std::size_t>(core::kMaxReceiveBurst, pending.size() - at);
         emit ReceiveData(QByteArray(reinterpret_cast<const char*>(pending.data() + at), static_cast<qsizetype>(n)));
         if (!open_) {
             return;  // closed from within a handler

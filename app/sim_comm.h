@@ -11,10 +11,6 @@
 class SimComm : public CommPort {
     Q_OBJECT
 public:
-    // The quiet interval that ends a receive event, as on the real line.
-    static constexpr int kReadIntervalMs = 10;
-    static constexpr int kMaxBurst = 2048;
-
     explicit SimComm(QObject* parent = nullptr);
 
     // "This serial port already opened" when open already; otherwise

@@ -7,6 +7,11 @@
 
 namespace core {
 
+// A receive event ends when no further byte comes within this interval...
+inline constexpr int kReadIntervalMs = 10;
+// ...or when this many bytes have come.
+inline constexpr int kMaxReceiveBurst = 2048;
+
 class Port {
 public:
     virtual ~Port() = default;

@@ -11,17 +11,16 @@
 
 namespace sim {
 
-inline constexpr std::size_t kLargestBurst = 2048;
-
 // Delivers what the recorder has sent as one receive event (split at 2048
 // bytes), repeating while the core's handling makes it answer again; stops
 // after maxEvents events. Returns the number of events delivered.
 inline int DeliverPending(SimulatedPort& port, core::Station& station, int maxEvents = 10000) {
+    constexpr auto largest = static_cast<std::size_t>(core::kMaxReceiveBurst);
     int events = 0;
     while (port.HasPending() && events < maxEvents) {
         const std::vector<std::uint8_t> burst = port.TakePending();
-        for (std::size_t at = 0; at < burst.size(); at += kLargestBurst) {
-            const std::size_t length = std::min(burst.size() - at, kLargestBurst);
+        for (std::size_t at = 0; at < burst.size(); at += largest) {
+            const std::size_t length = std::min(burst.size() - at, largest);
             core::Comm1ReceiveData(station, burst.data() + at, static_cast<std::uint16_t>(length));
             ++events;
         }
