@@ -28,6 +28,19 @@ public:
     int temp1 = 150, time1 = 90, temp2 = 245, time2 = 60, temp3 = 230, time3 = 40;
     Faults faults;
 
+    // The six parameters in wire order, set together.
+    struct Parameters {
+        int temp1, time1, temp2, time2, temp3, time3;
+    };
+    void SetParameters(const Parameters& p) {
+        temp1 = p.temp1;
+        time1 = p.time1;
+        temp2 = p.temp2;
+        time2 = p.time2;
+        temp3 = p.temp3;
+        time3 = p.time3;
+    }
+
     // One byte from the PC; returns the bytes the recorder sends back
     // (empty when it stays silent). Parameter bytes of a write are taken
     // whatever their value.

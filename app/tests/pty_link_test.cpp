@@ -20,19 +20,6 @@ using Bytes = PtyRecorder::Bytes;
 
 constexpr int kWaitMs = 10000;
 
-struct Params {
-    int temp1, time1, temp2, time2, temp3, time3;
-};
-
-void Put(sim::Recorder& r, const Params& p) {
-    r.temp1 = p.temp1;
-    r.time1 = p.time1;
-    r.temp2 = p.temp2;
-    r.time2 = p.time2;
-    r.temp3 = p.temp3;
-    r.time3 = p.time3;
-}
-
 struct LinkCase {
     const char* name;
     sim::Faults faults;
@@ -48,7 +35,7 @@ protected:
 
     void SetUp() override {
         pty.recorder().faults = GetParam().faults;
-        Put(pty.recorder(), {160, 80, 280, 50, 150, 30});
+        pty.recorder().SetParameters({160, 80, 280, 50, 150, 30});
         pty.StartRecorder();
         ASSERT_NO_THROW(port.OpenPort());
     }
@@ -113,7 +100,7 @@ TEST_P(PtyLink, RunRecordsReadingsOfTheOven) {
     // Every reading asked for was answered in full, so the recorder's
     // seconds and the PC's reading numbers agree.
     sim::Recorder oven;
-    Put(oven, {160, 80, 280, 50, 150, 30});
+    oven.SetParameters({160, 80, 280, 50, 150, 30});
     ASSERT_GE(rig.state.ReadingIndex, 5);
     for (int i = 1; i <= rig.state.ReadingIndex; ++i) {
         const auto [one, two] = oven.TemperatureTenths(i);

@@ -158,21 +158,13 @@ TEST(RecorderFaults, ExtraBytesFollowEveryAnswerInTheSameBurst) {
 }
 
 // The oven model, for several parameter sets.
-struct Profile {
-    int temp1, time1, temp2, time2, temp3, time3;
-};
+using Profile = sim::Recorder::Parameters;
 
 class OvenModel : public ::testing::TestWithParam<Profile> {
 protected:
     sim::Recorder Make() const {
         sim::Recorder r;
-        const Profile& p = GetParam();
-        r.temp1 = p.temp1;
-        r.time1 = p.time1;
-        r.temp2 = p.temp2;
-        r.time2 = p.time2;
-        r.temp3 = p.temp3;
-        r.time3 = p.time3;
+        r.SetParameters(GetParam());
         return r;
     }
 };
