@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QObject>
 
-#include "link/port.h"
+#include "state/port.h"
 
 class CommPort : public QObject, public core::Port {
     Q_OBJECT

@@ -24,7 +24,7 @@
 #include "chart/frame.h"
 #include "chart_view.h"
 #include "link/commands.h"
-#include "link/display.h"
+#include "state/display.h"
 #include "link/protocol.h"
 #include "parameter_panel.h"
 

@@ -17,7 +17,7 @@
 
 #include "comm_port.h"
 #include "error_box.h"
-#include "link/recorder_state.h"
+#include "state/recorder_state.h"
 #include "link/station.h"
 #include "qimage_canvas.h"
 #include "qt_clock.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "link/int_text.h"
+#include "state/int_text.h"
 
 void ValueEdit::focusOutEvent(QFocusEvent* event) {
     const int start = selectionStart();

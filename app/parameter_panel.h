@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "link/display.h"
-#include "link/recorder_state.h"
+#include "state/display.h"
+#include "state/recorder_state.h"
 
 class QPushButton;
 

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "chart/canvas.h"
+#include "state/canvas.h"
 
 class QImageCanvas : public core::Canvas {
 public:

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "link/clock.h"
+#include "state/clock.h"
 
 // Day 0 of the day-count form: 30 December 1899.
 QDate DayZero();

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "link/errors.h"
+#include "state/errors.h"
 
 namespace {
 

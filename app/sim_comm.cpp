@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "link/errors.h"
+#include "state/errors.h"
 
 SimComm::SimComm(QObject* parent) : CommPort(parent), gap_(this) {
     gap_.setSingleShot(true);

@@ -1,6 +1,6 @@
 #include "chart/frame.h"
 
-#include "link/int_text.h"
+#include "state/int_text.h"
 
 namespace core {
 

@@ -1,8 +1,8 @@
 // The chart frame: background, axes, ticks, dotted grid and labels.
 #pragma once
 
-#include "chart/canvas.h"
-#include "link/recorder_state.h"
+#include "state/canvas.h"
+#include "state/recorder_state.h"
 
 namespace core {
 

@@ -5,7 +5,7 @@
 
 #include "chart/frame.h"
 #include "chart/geometry.h"
-#include "link/int_text.h"
+#include "state/int_text.h"
 
 namespace core {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "chart/canvas.h"
-#include "link/display.h"
-#include "link/recorder_state.h"
+#include "state/canvas.h"
+#include "state/display.h"
+#include "state/recorder_state.h"
 
 namespace core {
 

@@ -4,7 +4,7 @@
 
 #include "chart/frame.h"
 #include "chart/live_trace.h"
-#include "link/int_text.h"
+#include "state/int_text.h"
 
 namespace core {
 namespace {

@@ -1,11 +1,11 @@
 // Everything a handler may touch: the recorder state and the outside world.
 #pragma once
 
-#include "chart/canvas.h"
-#include "link/clock.h"
-#include "link/display.h"
-#include "link/port.h"
-#include "link/recorder_state.h"
+#include "state/canvas.h"
+#include "state/clock.h"
+#include "state/display.h"
+#include "state/port.h"
+#include "state/recorder_state.h"
 
 namespace core {
 

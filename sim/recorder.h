@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "link/port.h"
+#include "state/port.h"
 
 namespace sim {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "link/display.h"
+#include "state/display.h"
 
 namespace testsupport {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "link/clock.h"
-#include "link/port.h"
+#include "state/clock.h"
+#include "state/port.h"
 #include "link/station.h"
 #include "testsupport/fake_display.h"
 #include "testsupport/recording_canvas.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/canvas.h"
+#include "state/canvas.h"
 
 namespace testsupport {
 

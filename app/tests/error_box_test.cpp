@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "error_box.h"
-#include "link/errors.h"
+#include "state/errors.h"
 #include "modal_watcher.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "comm_port.h"
-#include "link/errors.h"
+#include "state/errors.h"
 #include "testsupport/fakes.h"
 
 class FakeComm : public CommPort {

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "comm_port.h"
-#include "link/errors.h"
+#include "state/errors.h"
 #include "link/protocol.h"
 #include "link/station.h"
 #include "testsupport/fakes.h"

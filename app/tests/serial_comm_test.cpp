@@ -12,7 +12,7 @@
 #include <numeric>
 #include <thread>
 
-#include "link/errors.h"
+#include "state/errors.h"
 #include "port_station.h"
 #include "pty_recorder.h"
 #include "serial_comm.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "link/commands.h"
-#include "link/errors.h"
+#include "state/errors.h"
 #include "port_station.h"
 #include "sim_comm.h"
 

@@ -1,9 +1,9 @@
-#include "link/int_text.h"
+#include "state/int_text.h"
 
 #include <cstdint>
 #include <limits>
 
-#include "link/errors.h"
+#include "state/errors.h"
 
 namespace core {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "link/errors.h"
-#include "link/int_text.h"
+#include "state/errors.h"
+#include "state/int_text.h"
 
 namespace {
 
