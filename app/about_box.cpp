@@ -1,12 +1,36 @@
 #include "about_box.h"
 
 #include <QFont>
-#include <QFrame>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+
+namespace {
+
+// One bevel ring: the upper-left colour on the top and left edges, the
+// lower-right colour on the bottom and right edges (corners included).
+void DrawBevel(QPainter& painter, const QRect& ring, const QColor& upperLeft, const QColor& lowerRight) {
+    painter.setPen(upperLeft);
+    painter.drawLine(ring.topLeft(), ring.topRight() - QPoint(1, 0));
+    painter.drawLine(ring.topLeft(), ring.bottomLeft() - QPoint(0, 1));
+    painter.setPen(lowerRight);
+    painter.drawLine(ring.bottomLeft(), ring.bottomRight());
+    painter.drawLine(ring.topRight(), ring.bottomRight());
+}
+
+}  // namespace
+
+void BevelPanel::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    const QColor shadow = palette().color(QPalette::Dark);
+    const QColor highlight = palette().color(QPalette::Light);
+    DrawBevel(painter, rect(), shadow, highlight);                        // lowered outside
+    DrawBevel(painter, rect().adjusted(1, 1, -1, -1), highlight, shadow);  // raised inside
+}
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
@@ -20,10 +44,10 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setPalette(pal);
     setAutoFillBackground(true);
 
-    auto* panel = new QFrame(this);
+    auto* panel = new BevelPanel(this);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setGeometry(8, 8, 281, 161);
-    panel->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);  // lowered outside, raised inside
+    panel->setFrameStyle(QFrame::NoFrame);
 
     auto* icon = new QLabel(panel);
     icon->setObjectName(QStringLiteral("ProgramIcon"));

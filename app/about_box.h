@@ -3,6 +3,19 @@
 #pragma once
 
 #include <QDialog>
+#include <QFrame>
+
+// A panel with a lowered outer bevel and a raised inner one, each one
+// pixel wide: shadow above and left of highlight outside, highlight above
+// and left of shadow inside.
+class BevelPanel : public QFrame {
+    Q_OBJECT
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
 
 class AboutBox : public QDialog {
     Q_OBJECT

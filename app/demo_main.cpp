@@ -3,4 +3,6 @@
 #include "program.h"
 #include "sim_comm.h"
 
-int main(int argc, char** argv) { return RunProgram<SimComm>(argc, argv); }
+int main(int argc, char** argv) {
+    return RunProgram(argc, argv, Program::Demo, [](const CommandLine&) { return std::make_unique<SimComm>(); });
+}

@@ -14,8 +14,9 @@ using ErrorSink = std::function<void(const QString& message)>;
 // code is above that of "." (a letter or digit, not a blank, "!" or ")").
 QString ErrorBoxText(const QString& message);
 
-// The program's file name without folder and extension, lower case but
-// for the first character: "/usr/bin/korvalen-demo" -> "Korvalen-demo".
+// The program's file name without folder and extension, the first
+// character as it is and the rest in lower case:
+// "/usr/bin/korvalen-demo" -> "korvalen-demo", "C:/KORVALEN.EXE" -> "Korvalen".
 QString ApplicationTitleFor(const QString& executablePath);
 // ApplicationTitleFor the running executable.
 QString ApplicationTitle();

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -10,9 +11,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
@@ -24,6 +27,7 @@
 #include "chart/frame.h"
 #include "chart_view.h"
 #include "link/commands.h"
+#include "link/panel.h"
 #include "state/display.h"
 #include "link/protocol.h"
 #include "parameter_panel.h"
@@ -35,6 +39,28 @@ namespace {
 void InstallFontSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+}
+
+// Tooltips wake up after half a second; the platform's default is 700 ms.
+class TooltipTiming : public QProxyStyle {
+public:
+    static constexpr int kWakeUpDelayMs = 500;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_ToolTip_WakeUpDelay) {
+            return kWakeUpDelayMs;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+// The tooltip timer asks the style of the widget under the pointer, so
+// the application's style answers for every control.
+void UseTooltipTiming() {
+    if (dynamic_cast<TooltipTiming*>(QApplication::style()) == nullptr) {
+        QApplication::setStyle(new TooltipTiming);  // the application owns it
+    }
 }
 
 struct LabelSpec {
@@ -118,6 +144,7 @@ MainWindow::MainWindow(CommPort& port, ModalBoxes boxes, QWidget* parent)
       station_{state_, port_, *display_, canvas_, clock_, pause_} {
     Q_INIT_RESOURCE(korvalen);  // the glyphs live in the static library
     InstallFontSubstitutions();
+    UseTooltipTiming();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("KORVALEN "));
     setWindowIcon(QIcon(QStringLiteral(":/korvalen/korvalen.xpm")));
@@ -140,10 +167,9 @@ MainWindow::MainWindow(CommPort& port, ModalBoxes boxes, QWidget* parent)
     BuildLabels(client);
     BuildToolbar(client);
 
-    panel2_ = new ParameterPanel(state_, client);
+    panel2_ = new ParameterPanel(client);
     connect(panel2_->OkButton(), &QPushButton::clicked, this, &MainWindow::yesClick);
     connect(panel2_->CancelButton(), &QPushButton::clicked, this, &MainWindow::cancelClick);
-    connect(panel2_, &ParameterPanel::ParameterSendShown, this, &MainWindow::ShowParameterSend);
     for (QLineEdit* box : panel2_->Boxes()) {
         box->installEventFilter(this);  // the window's shortcuts go first
     }
@@ -302,7 +328,9 @@ QString MainWindow::StatusText() const { return statusBar()->currentMessage(); }
 
 void MainWindow::Handle(const std::function<void()>& handler) {
     Guarded(boxes_.error, handler);
-    image1_->update();
+    if (canvas_.TakeChanged()) {
+        image1_->update();  // most receive events draw nothing
+    }
 }
 
 void MainWindow::WantTooltip(QWidget* widget) { widget->installEventFilter(this); }
@@ -315,9 +343,15 @@ bool MainWindow::IsWindowShortcut(const QKeySequence& keys) const {
 
 bool MainWindow::event(QEvent* event) {
     // The hint under the pointer reaches the status text only once
-    // start-up has completed.
-    if (event->type() == QEvent::StatusTip && !hintMirroring_) {
-        return true;
+    // start-up has completed, and only when it differs from the last one
+    // mirrored: a highlighted menu item without a hint leaves a program
+    // text standing when the pointer came from a bare area.
+    if (event->type() == QEvent::StatusTip) {
+        const QString hint = static_cast<QStatusTipEvent*>(event)->tip();
+        if (!hintMirroring_ || hint == lastHint_) {
+            return true;
+        }
+        lastHint_ = hint;
     }
     return QMainWindow::event(event);
 }
@@ -399,11 +433,14 @@ void MainWindow::Exit_ButtonClick() {
 }
 
 void MainWindow::yesClick() {
-    Handle([this] { panel2_->yesClick(); });
+    Handle([this] {
+        ShowParameterSend();  // first, also when an edit then fails
+        core::yesClick(state_, *display_, panel2_->ValueTexts());
+    });
 }
 
 void MainWindow::cancelClick() {
-    Handle([this] { panel2_->cancelClick(); });
+    Handle([this] { core::cancelClick(*display_); });
 }
 
 // The page buttons: paging comes with the stored-profile views.

@@ -70,7 +70,6 @@ private slots:
     void cancelClick();
     void up_peekClick();
     void down_peekClick();
-    void ShowParameterSend();
 
 protected:
     bool event(QEvent* event) override;
@@ -87,6 +86,7 @@ private:
     // Runs one handler under the guard, then repaints the chart.
     void Handle(const std::function<void()>& handler);
     bool IsWindowShortcut(const QKeySequence& keys) const;
+    void ShowParameterSend();
 
     CommPort& port_;
     ModalBoxes boxes_;
@@ -98,6 +98,7 @@ private:
     core::Station station_;
 
     bool hintMirroring_ = false;
+    QString lastHint_;  // the hint last mirrored into the status text; none at first
     int tooltipHidePauseMs_ = -1;  // the platform default until start-up sets it
     std::map<core::Field, QLabel*> valueLabels_;
     std::vector<QAction*> shortcutActions_;

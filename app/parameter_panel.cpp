@@ -4,10 +4,7 @@
 #include <QPushButton>
 
 #include <array>
-#include <cstdint>
 #include <limits>
-
-#include "state/int_text.h"
 
 void ValueEdit::focusOutEvent(QFocusEvent* event) {
     const int start = selectionStart();
@@ -71,33 +68,9 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
     return button;
 }
 
-// A parameter brought within a limit: stored, and its edit rewritten.
-void Replace(std::int32_t& parameter, std::int32_t value, QLineEdit* edit) {
-    parameter = value;
-    edit->setText(QString::number(value));
-}
-
-// Takes an edit into its parameter; an empty edit keeps the parameter.
-void Take(QLineEdit* edit, std::int32_t& parameter) {
-    const QString text = edit->text();
-    if (!text.isEmpty()) {
-        parameter = core::StrToInt(text.toStdString());
-    }
-}
-
-// A time travels to the recorder as one byte.
-void LimitTime(std::int32_t& time, QLineEdit* edit) {
-    if (time > 255) {
-        Replace(time, 255, edit);
-    }
-    if (time < 0) {
-        Replace(time, 0, edit);
-    }
-}
-
 }  // namespace
 
-ParameterPanel::ParameterPanel(core::RecorderState& state, QWidget* parent) : QWidget(parent), state_(state) {
+ParameterPanel::ParameterPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Panel2"));
     setGeometry(0, 72, 793, 121);
 
@@ -152,41 +125,11 @@ QLineEdit* ParameterPanel::ValueEditFor(core::Field field) const {
     }
 }
 
-void ParameterPanel::yesClick() {
-    emit ParameterSendShown();
-    core::RecorderState& st = state_;
-    Take(edit29_, st.Temp1);
-    Take(edit30_, st.Time1);
-    Take(edit31_, st.Temp2);
-    Take(edit32_, st.Time2);
-    Take(edit33_, st.Temp3);
-    Take(edit34_, st.Time3);
-    // 200 itself is accepted; above it the set point becomes 199.
-    if (st.Temp1 > 200) {
-        Replace(st.Temp1, 199, edit29_);
+core::PanelTexts ParameterPanel::ValueTexts() const {
+    core::PanelTexts texts;
+    const std::array<QLineEdit*, 6> edits{edit29_, edit30_, edit31_, edit32_, edit33_, edit34_};
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        texts[i] = edits[i]->text().toStdString();
     }
-    if (st.Temp1 < 140) {
-        Replace(st.Temp1, 140, edit29_);
-    }
-    if (st.Temp2 > 299) {
-        Replace(st.Temp2, 299, edit31_);
-    }
-    if (st.Temp2 < 140) {
-        Replace(st.Temp2, 140, edit31_);
-    }
-    if (st.Temp3 > 299) {
-        Replace(st.Temp3, 299, edit33_);
-    }
-    if (st.Temp3 < 140) {
-        Replace(st.Temp3, 140, edit33_);
-    }
-    LimitTime(st.Time1, edit30_);
-    LimitTime(st.Time2, edit32_);
-    LimitTime(st.Time3, edit34_);
-}
-
-void ParameterPanel::cancelClick() {
-    for (QLineEdit* edit : {edit29_, edit30_, edit31_, edit32_, edit33_, edit34_}) {
-        edit->clear();
-    }
+    return texts;
 }

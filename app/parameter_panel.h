@@ -7,8 +7,8 @@
 
 #include <vector>
 
+#include "link/panel.h"
 #include "state/display.h"
-#include "state/recorder_state.h"
 
 class QPushButton;
 
@@ -27,7 +27,7 @@ protected:
 class ParameterPanel : public QWidget {
     Q_OBJECT
 public:
-    ParameterPanel(core::RecorderState& state, QWidget* parent = nullptr);
+    explicit ParameterPanel(QWidget* parent = nullptr);
 
     // Edit29..Edit34 for their fields; nullptr for any other field.
     QLineEdit* ValueEditFor(core::Field field) const;
@@ -36,19 +36,10 @@ public:
     QPushButton* OkButton() const { return yes_; }
     QPushButton* CancelButton() const { return cancel_; }
 
-    // OK: shows "Parameter   Send", takes the edits into the parameters
-    // and brings them within their limits. Throws core::SystemError at
-    // the first edit that is not a number; what was taken before stays.
-    void yesClick();
-    // Cancel: empties the six value edits; nothing else changes.
-    void cancelClick();
-
-signals:
-    // Step one of OK: the window shows the "Parameter   Send" item.
-    void ParameterSendShown();
+    // The texts of Edit29 .. Edit34, for OK.
+    core::PanelTexts ValueTexts() const;
 
 private:
-    core::RecorderState& state_;
     std::vector<QLineEdit*> boxes_;
     QLineEdit* edit29_{};
     QLineEdit* edit30_{};

@@ -1,17 +1,26 @@
-// Program start, shared by both executables: the application, the serial
-// component, the main window (which opens the port and creates the About
-// box), then the event loop until the main window closes.
+// Program start, shared by both executables: the command line (read before
+// any window, so --help and a wrong option need no display), then the
+// application, the serial component, the main window (which opens the port
+// and creates the About box), and the event loop until the window closes.
 #pragma once
 
 #include <QApplication>
 
+#include <memory>
+
+#include "command_line.h"
 #include "main_window.h"
 
-template <typename Comm>
-int RunProgram(int argc, char** argv) {
+// makeComm(const CommandLine&) gives the serial component as a unique_ptr.
+template <typename MakeComm>
+int RunProgram(int argc, char** argv, Program program, MakeComm makeComm) {
+    const CommandLine line = ReadCommandLine(ArgumentsOf(argc, argv), program);
+    if (line.exitStatus) {
+        return FinishCommandLine(line);
+    }
     QApplication app(argc, argv);
-    Comm comm;                // outlives the window; released when the program ends
-    MainWindow window(comm);  // a failed OpenPort shows its box before the window shows
+    const auto comm = makeComm(line);  // outlives the window; released when the program ends
+    MainWindow window(*comm);          // a failed OpenPort shows its box before the window shows
     window.show();
     return QApplication::exec();
 }

@@ -48,6 +48,7 @@ void QImageCanvas::LineTo(int x, int y) {
     painter_->setPen(pen_);  // flat cap: the end point is left out
     painter_->drawLine(position_, end);
     position_ = end;
+    changed_ = true;
 }
 
 void QImageCanvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -55,10 +56,12 @@ void QImageCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     // A stroked rectangle is one pixel wider than its size, so with a
     // 1-pixel pen the outline covers x1..x2-1 and y1..y2-1.
     painter_->drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+    changed_ = true;
 }
 
 void QImageCanvas::TextOut(int x, int y, const std::string& text) {
     // The opaque background mode fills the text's box (advance x height).
     painter_->setPen(Qt::black);
     painter_->drawText(QPoint(x, y + textAscent_), QString::fromStdString(text));
+    changed_ = true;
 }

@@ -8,6 +8,7 @@
 #include <QPoint>
 
 #include <memory>
+#include <utility>
 
 #include "state/canvas.h"
 
@@ -22,6 +23,9 @@ public:
     QImageCanvas& operator=(const QImageCanvas&) = delete;
 
     const QImage& Image() const { return image_; }
+    // True when a drawing call changed the image since the last call;
+    // clears the mark. The window repaints the chart only then.
+    bool TakeChanged() { return std::exchange(changed_, false); }
 
     void SetPenColor(core::Color color) override;
     void SetPenWidth(int width) override;
@@ -40,4 +44,5 @@ private:
     QPen pen_;
     QPoint position_;
     int textAscent_ = 0;
+    bool changed_ = false;  // set by every call that draws
 };

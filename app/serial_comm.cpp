@@ -1,6 +1,15 @@
 #include "serial_comm.h"
 
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cerrno>
+#include <cstdio>
 #include <utility>
+
+#ifdef Q_OS_LINUX
+#include <unistd.h>
+#endif
 
 #include "state/errors.h"
 
@@ -21,7 +30,27 @@ bool HoldOff(QSerialPort& serial, bool (QSerialPort::*set)(bool)) {
     return unsupported;
 }
 
+// The device file behind a port name ("ttyUSB0" is "/dev/ttyUSB0").
+bool AccessDenied(const QString& portName) {
+#ifdef Q_OS_LINUX
+    const QString path = portName.startsWith(u'/') ? portName : QStringLiteral("/dev/") + portName;
+    return ::access(QFile::encodeName(path).constData(), R_OK | W_OK) != 0 && errno == EACCES;
+#else
+    (void)portName;
+    return false;
+#endif
+}
+
 }  // namespace
+
+QString OpenFailureLine(const QString& portName, const QString& reason, bool permissionDenied) {
+    QString line = QStringLiteral("cannot open serial port %1: %2").arg(portName, reason);
+    if (permissionDenied) {
+        line += QStringLiteral(" (the user needs read and write access: add it to the dialout group, "
+                               "sudo usermod -aG dialout $USER, and log in again)");
+    }
+    return line;
+}
 
 QString SerialComm::DefaultPortName() {
 #ifdef Q_OS_WIN
@@ -71,15 +100,26 @@ void SerialComm::OpenPort() {
         // device (a plain file, /dev/null). Anything else - missing, locked,
         // no permission - is the general failure.
         const bool notTerminal = serial_.error() == QSerialPort::UnsupportedOperationError;
-        serial_.clearError();
-        throw core::SystemError(notTerminal ? kNotCommHandle : kErrorOpening);
+        FailOpen(notTerminal ? kNotCommHandle : kErrorOpening);
     }
     if (!HoldOff(serial_, &QSerialPort::setDataTerminalReady) ||
         !HoldOff(serial_, &QSerialPort::setRequestToSend) || !serial_.clear(QSerialPort::AllDirections)) {
-        serial_.close();
-        serial_.clearError();
-        throw core::SystemError(kErrorOpening);
+        FailOpen(kErrorOpening);
     }
+    openFailure_.clear();
+}
+
+void SerialComm::FailOpen(const char* message) {
+    const bool denied = serial_.error() == QSerialPort::PermissionError && AccessDenied(portName_);
+    openFailure_ = OpenFailureLine(portName_, serial_.errorString(), denied);
+    const QString program = QCoreApplication::applicationName();
+    std::fprintf(stderr, "%s\n",
+                 (program.isEmpty() ? openFailure_ : program + QStringLiteral(": ") + openFailure_).toLocal8Bit().constData());
+    if (serial_.isOpen()) {
+        serial_.close();
+    }
+    serial_.clearError();
+    throw core::SystemError(message);
 }
 
 void SerialComm::ClosePort() {

@@ -17,6 +17,11 @@
 
 #include "comm_port.h"
 
+// The line a failed open writes to standard error beside the operator's
+// message: the port's name and the system's reason, and for a device the
+// user may not open (Linux) the group that grants access.
+QString OpenFailureLine(const QString& portName, const QString& reason, bool permissionDenied);
+
 class SerialComm : public CommPort {
     Q_OBJECT
 public:
@@ -30,7 +35,8 @@ public:
     // "File handle is not a comm handle " when the device exists but is not
     // a terminal (it refuses the terminal settings); "Error opening serial
     // port" for everything else (missing, held by another program, no
-    // permission). The port is left closed on failure.
+    // permission). The port is left closed on failure, and OpenFailureLine
+    // goes to standard error.
     void OpenPort() override;
     // Drops any half-gathered burst. Does nothing when closed.
     void ClosePort() override;
@@ -40,6 +46,8 @@ public:
     bool WritePort(const std::uint8_t* buffer, std::size_t length) override;
 
     const QString& PortName() const { return portName_; }
+    // The standard-error line of the last failed OpenPort; empty after a success.
+    const QString& OpenFailure() const { return openFailure_; }
 
 private:
     void OnReadyRead();
@@ -47,8 +55,10 @@ private:
     void OnError(QSerialPort::SerialPortError error);
     void CloseDevice();
     void EmitFullBursts();
+    [[noreturn]] void FailOpen(const char* message);
 
     QString portName_;
+    QString openFailure_;
     QSerialPort serial_;
     QTimer gap_;
     QByteArray burst_;

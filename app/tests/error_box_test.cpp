@@ -42,24 +42,33 @@ struct TitleCase {
 
 class ApplicationTitleTest : public ::testing::TestWithParam<TitleCase> {};
 
-TEST_P(ApplicationTitleTest, FileNameWithoutFolderAndExtensionCapitalised) {
+TEST_P(ApplicationTitleTest, FileNameWithoutFolderAndExtensionLowerCasedAfterItsFirstCharacter) {
     EXPECT_EQ(ApplicationTitleFor(QString::fromUtf8(GetParam().path)), QString::fromUtf8(GetParam().title));
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, ApplicationTitleTest,
-                         ::testing::Values(TitleCase{"/usr/bin/korvalen", "Korvalen"},
-                                           TitleCase{"/opt/k/korvalen-demo", "Korvalen-demo"},
+                         ::testing::Values(TitleCase{"/usr/bin/korvalen", "korvalen"},
+                                           TitleCase{"/opt/k/korvalen-demo", "korvalen-demo"},
                                            TitleCase{"C:/Tools/KORVALEN.EXE", "Korvalen"},
-                                           TitleCase{"/x/my.tool.exe", "My.tool"},
-                                           TitleCase{"relative", "Relative"}));
+                                           TitleCase{"/x/My.Tool.exe", "My.tool"},
+                                           TitleCase{"relative", "relative"},
+                                           TitleCase{"/x/ÄBC", "Äbc"}));
 
 TEST(ErrorBox, IsModalWithStopIconTitleAndText) {
     ModalWatcher watcher;
     ShowErrorBox(QStringLiteral("Error opening serial port"));
     ASSERT_EQ(watcher.count(), 1);
     EXPECT_EQ(watcher.at(0).text, QStringLiteral("Error opening serial port."));
-    EXPECT_EQ(watcher.at(0).title, QStringLiteral("Window_tests"));
+    EXPECT_EQ(watcher.at(0).title, QStringLiteral("window_tests"));
     EXPECT_EQ(watcher.at(0).icon, QMessageBox::Critical);
+}
+
+TEST(MessageBox, FinishedHasTheErrorBoxCaption) {
+    ModalWatcher watcher;
+    ShowMessageBox(QStringLiteral("Finished!"));
+    ASSERT_EQ(watcher.count(), 1);
+    EXPECT_EQ(watcher.at(0).text, QStringLiteral("Finished!"));
+    EXPECT_EQ(watcher.at(0).title, QStringLiteral("window_tests"));
 }
 
 TEST(Guarded, SendsTheErrorTextToTheSinkAndCarriesOn) {

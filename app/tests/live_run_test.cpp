@@ -10,6 +10,7 @@
 #include "image_checks.h"
 #include "main_window.h"
 #include "modal_watcher.h"
+#include "paint_counter.h"
 #include "sim_comm.h"
 
 namespace {
@@ -32,14 +33,22 @@ TEST(LiveRun, RunReadBackAndReadingsReachLabelsAndChart) {
     EXPECT_FALSE(window.findChild<QLabel*>(QStringLiteral("Label3"))->text().isEmpty());
     EXPECT_FALSE(window.findChild<QLabel*>(QStringLiteral("Label6"))->text().isEmpty());
 
+    QTest::qWait(40);
+    PaintCounter chartPaints(window.findChild<QWidget*>(QStringLiteral("Image1")));
     window.FireTimer1();  // the first reading is stored, not drawn
     QTRY_COMPARE_WITH_TIMEOUT(st.ReadingIndex, 1, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(st.LastCommand, std::uint8_t{36}, 5000);
     QTest::qWait(40);
+    EXPECT_EQ(chartPaints.paints, 0);  // a tick and five answers that draw nothing
     for (int reading = 2; reading <= 6; ++reading) {
         window.FireTimer1();
         QTRY_COMPARE_WITH_TIMEOUT(st.PlottedCount, reading - 1, 5000);
     }
+    // One paint per drawn reading: only the answer that completes a pair
+    // changes the chart's image. Each answer came as an event of its own.
+    QTRY_COMPARE_WITH_TIMEOUT(chartPaints.paints, 5, 5000);
+    QTest::qWait(40);
+    EXPECT_EQ(chartPaints.paints, 5);
     // While the About box is open, readings go on.
     ModalWatcher watcher([&window, &st] {
         window.FireTimer1();

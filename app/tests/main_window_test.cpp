@@ -14,7 +14,10 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QHelpEvent>
+#include <QStatusTipEvent>
+#include <QStyle>
 
+#include <string>
 #include <vector>
 
 #include "about_box.h"
@@ -231,6 +234,30 @@ TEST(About, F1FromAnEditTheButtonAndTheMenuShowTheOneBox) {
     EXPECT_EQ(rig.window->About(), box);  // shown again, not made anew
 }
 
+TEST(About, Panel1HasALoweredOuterAndARaisedInnerBevel) {
+    WindowRig rig;
+    auto* panel = rig.window->About()->findChild<QWidget*>(QStringLiteral("Panel1"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->geometry(), QRect(8, 8, 281, 161));
+    const QImage image = panel->grab().toImage();
+    const QRgb shadow = panel->palette().color(QPalette::Dark).rgb();
+    const QRgb highlight = panel->palette().color(QPalette::Light).rgb();
+    ASSERT_NE(shadow, highlight);
+    const int w = image.width();
+    const int h = image.height();
+    struct Probe {
+        int x, y;
+        QRgb want;
+        const char* where;
+    };
+    for (const Probe& p : {Probe{w / 2, 0, shadow, "outer top"}, Probe{0, h / 2, shadow, "outer left"},
+                           Probe{w / 2, h - 1, highlight, "outer bottom"}, Probe{w - 1, h / 2, highlight, "outer right"},
+                           Probe{w / 2, 1, highlight, "inner top"}, Probe{1, h / 2, highlight, "inner left"},
+                           Probe{w / 2, h - 2, shadow, "inner bottom"}, Probe{w - 2, h / 2, shadow, "inner right"}}) {
+        EXPECT_EQ(image.pixel(p.x, p.y), p.want) << p.where;
+    }
+}
+
 TEST(About, AltAOpensTheBoxAtOnce) {
     WindowRig rig;
     rig.Show();
@@ -276,6 +303,78 @@ TEST(HintMirroring, HighlightedMenuItemShowsItsHint) {
     file->close();
 }
 
+// Where the pointer rests while the program writes "Running...", and where
+// it goes next: a widget, or an item of an open menu.
+struct HintCase {
+    const char* name;
+    const char* from;  // a widget; "client" is a bare area
+    const char* menu;  // nullptr: the pointer moves to a widget
+    const char* to;    // a widget, or an item of the menu
+    const char* status;
+};
+
+std::ostream& operator<<(std::ostream& os, const HintCase& c) { return os << c.name; }
+
+class HintChange : public ::testing::TestWithParam<HintCase> {};
+
+TEST_P(HintChange, OnlyAChangedHintReachesTheStatusText) {
+    const HintCase& c = GetParam();
+    WindowRig rig;
+    rig.Show();
+    auto pointAt = [&rig](const char* name) {
+        if (std::string(name) == "client") {
+            QTest::mouseMove(rig.Find<QWidget>("client"), QPoint(600, 200));
+        } else {
+            QTest::mouseMove(rig.Find<QWidget>(name));
+        }
+    };
+    pointAt(c.from);
+    rig.window->statusBar()->showMessage(QStringLiteral("Running..."));  // as the link writes it
+    if (c.menu == nullptr) {
+        pointAt(c.to);
+    } else {
+        QMenuBar* bar = rig.window->menuBar();
+        auto* menu = rig.Find<QMenu>(c.menu);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        QTest::mouseMove(menu, menu->actionGeometry(rig.Find<QAction>(c.to)).center());
+        EXPECT_EQ(rig.window->StatusText(), QString::fromUtf8(c.status));
+        menu->close();
+        return;
+    }
+    EXPECT_EQ(rig.window->StatusText(), QString::fromUtf8(c.status));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, HintChange,
+    ::testing::Values(HintCase{"BareAreaThenMenuItemWithoutHint", "client", "C1", "N9", "Running..."},
+                      HintCase{"BareAreaThenBareArea", "client", nullptr, "client", "Running..."},
+                      HintCase{"ToolbarButtonThenBareArea", "open_Button", nullptr, "client", ""},
+                      HintCase{"BareAreaThenToolbarButton", "client", nullptr, "RUN_button", "Run      F5"},
+                      HintCase{"BareAreaThenOpenHighlighted", "client", "N1", "N4", "打开历史纪录"}),
+    [](const ::testing::TestParamInfo<HintCase>& info) { return std::string(info.param.name); });
+
+TEST(HintMirroring, AChartHintThatChangesOnEveryMoveReachesTheStatusText) {
+    WindowRig rig;
+    rig.Show();
+    QWidget* image1 = rig.Find<QWidget>("Image1");
+    for (const char* hint : {"12 S  150", "13 S  151", "13 S  151", ""}) {
+        image1->setStatusTip(QString::fromUtf8(hint));
+        QStatusTipEvent tip(image1->statusTip());
+        QApplication::sendEvent(image1, &tip);
+        EXPECT_EQ(rig.window->StatusText(), QString::fromUtf8(hint));
+    }
+}
+
+TEST(Tooltips, WakeUpAfterHalfASecondAndStayTenSeconds) {
+    WindowRig rig;
+    for (const char* name : {"open_Button", "Exit_Button", "Image1"}) {
+        QWidget* widget = rig.Find<QWidget>(name);
+        EXPECT_EQ(widget->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, widget), 500) << name;
+    }
+    EXPECT_EQ(rig.window->TooltipHidePause(), 10000);
+}
+
 TEST(Tooltips, ToolbarHintsShowAsTooltipsAlsoWithoutMirroring) {
     for (bool failOpen : {false, true}) {
         WindowRig rig(failOpen);
@@ -297,7 +396,7 @@ TEST(FailedStartUp, ShowsTheErrorBoxBeforeTheWindowAndLeavesTheChartBlank) {
     window.findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
     ASSERT_EQ(watcher.count(), 1);
     EXPECT_EQ(watcher.at(0).text, QStringLiteral("Error opening serial port."));
-    EXPECT_EQ(watcher.at(0).title, QStringLiteral("Window_tests"));
+    EXPECT_EQ(watcher.at(0).title, QStringLiteral("window_tests"));
     EXPECT_EQ(watcher.at(0).icon, QMessageBox::Critical);
     EXPECT_FALSE(watcher.at(0).mainWindowVisible);
 

@@ -2,11 +2,15 @@
 // pseudo-terminal whose far side is the simulated recorder.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <string>
 
+#include "command_line.h"
 #include "link/commands.h"
+#include "main_window.h"
 #include "port_station.h"
 #include "pty_recorder.h"
 #include "serial_comm.h"
@@ -140,6 +144,32 @@ TEST(PtyLinkSilent, SilentRecorderLeavesTheChainWaiting) {
     EXPECT_EQ(rig.state.LastCommand, core::kCmdReadParameters);
     EXPECT_EQ(pty.Received(), Bytes{4});
     EXPECT_TRUE(rig.display.Text(Field::Edit34).empty());
+}
+
+// korvalen --port NAME: the station window opens the named pseudo-terminal
+// instead of the first serial port and talks to the recorder on it.
+TEST(PortOption, TheStationWindowWorksOnThePortTheCommandLineNames) {
+    PtyRecorder pty;
+    pty.recorder().SetParameters({160, 80, 280, 50, 150, 30});
+    pty.StartRecorder();
+    const CommandLine line = ReadCommandLine(
+        {QStringLiteral("korvalen"), QStringLiteral("--port"), QString::fromStdString(pty.SlavePath())}, Program::Station);
+    ASSERT_FALSE(line.exitStatus.has_value()) << line.err.toStdString();
+
+    SerialComm comm(line.portName);
+    QStringList errors;
+    MainWindow window(comm, ModalBoxes{[&errors](const QString& m) { errors << m; }, [](const QString&) {}});
+    window.findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+    EXPECT_TRUE(comm.IsOpen());
+    EXPECT_EQ(comm.PortName(), QString::fromStdString(pty.SlavePath()));  // kept for a later reopen
+
+    window.findChild<QAction*>(QStringLiteral("PARAMETERRECORD1"))->trigger();
+    auto* edit34 = window.findChild<QLineEdit*>(QStringLiteral("Edit34"));
+    ASSERT_TRUE(testsupport::WaitUntil([edit34] { return !edit34->text().isEmpty(); }, kWaitMs));
+    EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("Edit29"))->text(), QStringLiteral("160"));
+    EXPECT_EQ(edit34->text(), QStringLiteral("30"));
+    EXPECT_EQ(pty.Received(), (Bytes{4, 5, 6, 7, 8, 9, 10}));
 }
 
 }  // namespace

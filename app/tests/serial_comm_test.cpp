@@ -190,6 +190,10 @@ TEST_P(SerialCommOpenFailure, LeavesThePortClosedWithTheOperatorsText) {
     }
     SerialComm port(device);
     EXPECT_EQ(OpenError(port), GetParam().text);
+    // Standard error also gets the port's name and the system's reason.
+    EXPECT_TRUE(port.OpenFailure().startsWith(QStringLiteral("cannot open serial port %1: ").arg(device)))
+        << port.OpenFailure().toStdString();
+    EXPECT_GT(port.OpenFailure().size(), QStringLiteral("cannot open serial port %1: ").arg(device).size());
     EXPECT_FALSE(port.IsOpen());
     const std::uint8_t b = 1;
     EXPECT_FALSE(port.WritePort(&b, 1));
@@ -205,6 +209,40 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenFailure{"PlainFile", "@file", "File handle is not a comm handle "},
                       OpenFailure{"NullDevice", "/dev/null", "File handle is not a comm handle "}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct FailureLineCase {
+    const char* name;
+    bool permissionDenied;
+    bool namesDialout;
+};
+
+void PrintTo(const FailureLineCase& c, std::ostream* os) { *os << c.name; }
+
+class OpenFailureText : public ::testing::TestWithParam<FailureLineCase> {};
+
+TEST_P(OpenFailureText, NamesThePortTheReasonAndForPermissionTheGroup) {
+    const QString line =
+        OpenFailureLine(QStringLiteral("/dev/ttyUSB0"), QStringLiteral("Permission denied"), GetParam().permissionDenied);
+    EXPECT_TRUE(line.startsWith(QStringLiteral("cannot open serial port /dev/ttyUSB0: Permission denied")));
+    EXPECT_EQ(line.contains(QStringLiteral("dialout")), GetParam().namesDialout);
+    EXPECT_FALSE(line.contains(u'\n'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, OpenFailureText,
+                         ::testing::Values(FailureLineCase{"DeviceRefusesTheUser", true, true},
+                                           FailureLineCase{"HeldByAnotherProgram", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SerialCommTest, APortHeldElsewhereGivesAFailureLineUntilItOpens) {
+    Open();
+    SerialComm second(QString::fromStdString(pty.SlavePath()));
+    EXPECT_EQ(OpenError(second), "Error opening serial port");
+    EXPECT_TRUE(second.OpenFailure().contains(QString::fromStdString(pty.SlavePath())));
+    EXPECT_FALSE(second.OpenFailure().contains(QStringLiteral("dialout")));  // the device itself is open to us
+    port.ClosePort();
+    EXPECT_EQ(OpenError(second), "(opened)");
+    EXPECT_TRUE(second.OpenFailure().isEmpty());
+}
 
 // The receive burst rule: a receive event ends after 10 ms without a new
 // byte or at 2048 bytes.

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "main_window.h"
+#include "paint_counter.h"
 #include "sim_comm.h"
 
 namespace {
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     }
     std::printf("shown: %lld ms after main(), %.0f ms after process start\n",
                 static_cast<long long>(sinceMain.elapsed()), MsSinceProcessStart());
+    PaintCounter chartPaints(window.findChild<QWidget*>(QStringLiteral("Image1")));
     QMetaObject::invokeMethod(&window, "RUN_buttonClick");
     QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
     QApplication::exec();
@@ -62,5 +64,11 @@ int main(int argc, char** argv) {
     getrusage(RUSAGE_SELF, &usage);
     std::printf("run of %d s: %d readings plotted, status \"%s\", peak RSS %.1f MB\n", seconds,
                 window.State().PlottedCount, window.StatusText().toUtf8().constData(), usage.ru_maxrss / 1024.0);
+    // The start of the run redraws the frame once; every drawn reading
+    // should cost one paint of the chart.
+    std::printf("chart paints: %d, %.2f per plotted reading\n", chartPaints.paints,
+                window.State().PlottedCount > 0
+                    ? static_cast<double>(chartPaints.paints) / window.State().PlottedCount
+                    : 0.0);
     return 0;
 }

@@ -2,11 +2,18 @@
 add_qt_test(window_tests
   fake_comm.h modal_watcher.h image_checks.h
   error_box_test.cpp
+  command_line_test.cpp
   qt_clock_test.cpp
   parameter_panel_test.cpp
   main_window_test.cpp)
-add_qt_test(window_live_tests live_run_test.cpp)
+add_qt_test(window_live_tests live_run_test.cpp paint_counter.h)
 
 # Start-up time and peak memory of the demo station; built, not run by ctest.
 add_executable(startup_probe startup_probe.cpp)
 target_link_libraries(startup_probe PRIVATE app_core Qt6::Test)
+
+# The executables' command line, run without a display.
+if(UNIX)
+  add_test(NAME CommandLine.AnswersWithoutADisplay
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/command_line_smoke.sh $<TARGET_FILE:korvalen> $<TARGET_FILE:korvalen-demo>)
+endif()

@@ -1,0 +1,131 @@
+#include "command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QSerialPortInfo>
+
+#include <cstdio>
+
+#include "serial_comm.h"
+
+#ifndef KORVALEN_VERSION
+#define KORVALEN_VERSION "0"
+#endif
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+QString ProgramName(const QStringList& arguments, Program program) {
+    const QString fromPath = arguments.isEmpty() ? QString() : QFileInfo(arguments.front()).fileName();
+    if (!fromPath.isEmpty()) {
+        return fromPath;
+    }
+    return program == Program::Station ? QStringLiteral("korvalen") : QStringLiteral("korvalen-demo");
+}
+
+CommandLine Ending(int status, QString out, QString err) {
+    CommandLine line;
+    line.exitStatus = status;
+    line.out = std::move(out);
+    line.err = std::move(err);
+    return line;
+}
+
+}  // namespace
+
+std::vector<PortEntry> AvailablePorts() {
+    std::vector<PortEntry> ports;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        ports.push_back({info.portName(), info.description(), info.manufacturer()});
+    }
+    return ports;
+}
+
+QString PortListing(const std::vector<PortEntry>& ports) {
+    QString text;
+    for (const PortEntry& port : ports) {
+        text += port.name + u'\t' + port.description + u'\t' + port.manufacturer + u'\n';
+    }
+    return text;
+}
+
+CommandLine ReadCommandLine(const QStringList& arguments, Program program,
+                            const std::function<std::vector<PortEntry>()>& ports) {
+    const QString name = ProgramName(arguments, program);
+    QCommandLineParser parser;
+    if (program == Program::Station) {
+        parser.setApplicationDescription(
+            QStringLiteral("The reflow profiler station on a serial port (the first one unless --port names one)."));
+    } else {
+        parser.setApplicationDescription(QStringLiteral("The reflow profiler station on a simulated recorder."));
+    }
+    // Qt's own help option would also offer --help-all with the platform's
+    // options, which this command line does not take.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Displays help on commandline options."));
+    parser.addOption(help);
+    parser.addVersionOption();
+    const QCommandLineOption port(QStringLiteral("port"),
+                                  QStringLiteral("Open the serial port NAME (/dev/ttyUSB0, COM3) instead of the first."),
+                                  QStringLiteral("NAME"));
+    const QCommandLineOption listPorts(QStringLiteral("list-ports"),
+                                       QStringLiteral("List the serial ports: name, description, manufacturer."));
+    if (program == Program::Station) {
+        parser.addOption(port);
+        parser.addOption(listPorts);
+    }
+    // The usage line names the program as it was called, whether or not an
+    // application object exists yet.
+    QString usage = parser.helpText();
+    usage.replace(0, usage.indexOf(u'\n'), QStringLiteral("Usage: %1 [options]").arg(name));
+    auto wrong = [&usage, &name](const QString& why) {
+        return Ending(kUsageError, QString(), name + QStringLiteral(": ") + why + u'\n' + usage);
+    };
+
+    if (!parser.parse(arguments)) {
+        return wrong(parser.errorText());
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return wrong(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().front()));
+    }
+    if (parser.isSet(help)) {
+        return Ending(0, usage, QString());
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        return Ending(0, name + QStringLiteral(" " KORVALEN_VERSION "\n"), QString());
+    }
+    CommandLine line;
+    if (program == Program::Station) {
+        if (parser.isSet(listPorts)) {
+            const std::vector<PortEntry> found = ports();
+            return Ending(0, PortListing(found),
+                          found.empty() ? QStringLiteral("%1: no serial ports found\n").arg(name) : QString());
+        }
+        const QStringList names = parser.values(port);
+        if (names.size() > 1) {
+            return wrong(QStringLiteral("--port given more than once."));
+        }
+        if (!names.isEmpty() && names.front().isEmpty()) {
+            return wrong(QStringLiteral("--port needs a port name."));
+        }
+        line.portName = names.isEmpty() ? SerialComm::DefaultPortName() : names.front();
+    }
+    return line;
+}
+
+QStringList ArgumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
+}
+
+int FinishCommandLine(const CommandLine& line) {
+    std::fputs(line.out.toLocal8Bit().constData(), stdout);
+    std::fputs(line.err.toLocal8Bit().constData(), stderr);
+    std::fflush(stdout);
+    return line.exitStatus.value_or(0);
+}

@@ -1,0 +1,55 @@
+// The programs' command line, read before any window exists, so that
+// --help, --version, --list-ports and a wrong option need no display.
+//
+//   korvalen [--port NAME] [--list-ports] [--help] [--version]
+//   korvalen-demo [--help] [--version]
+//
+// Without options the station opens the platform's first serial port.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+enum class Program {
+    Station,  // korvalen: on a serial port
+    Demo,     // korvalen-demo: on the simulated recorder
+};
+
+// A serial port the system knows.
+struct PortEntry {
+    QString name;
+    QString description;
+    QString manufacturer;
+};
+
+// The serial ports the system knows (QSerialPortInfo).
+std::vector<PortEntry> AvailablePorts();
+
+// One line per port: name, description and manufacturer, separated by tabs.
+QString PortListing(const std::vector<PortEntry>& ports);
+
+// What the command line asks for.
+struct CommandLine {
+    // Set: print out and err and end with this status, opening no window.
+    std::optional<int> exitStatus;
+    QString out;  // for standard output
+    QString err;  // for standard error
+    // The station's serial port: --port NAME, or the first serial port.
+    QString portName;
+};
+
+// arguments[0] is the program's path. An unknown option, a missing or
+// repeated --port value, or an argument that is no option gives the usage
+// on err and status 2.
+CommandLine ReadCommandLine(const QStringList& arguments, Program program,
+                            const std::function<std::vector<PortEntry>()>& ports = AvailablePorts);
+
+// argv as text, before the application object exists.
+QStringList ArgumentsOf(int argc, char** argv);
+
+// Writes out and err of a command line that ends the program; returns its status.
+int FinishCommandLine(const CommandLine& line);

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The two programs answer --help, --version, --list-ports and a wrong
+# option without a display: any window would need one, and there is none
+# here (the X platform with no server behind it aborts at once).
+# Usage: command_line_smoke.sh KORVALEN KORVALEN_DEMO
+set -uo pipefail
+station=$1
+demo=$2
+out=$(mktemp)
+err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+failures=0
+
+# expect STATUS STREAM PATTERN -- PROGRAM ARGS...
+expect() {
+  local status=$1 stream=$2 pattern=$3
+  shift 4
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$@" >"$out" 2>"$err" </dev/null
+  local got=$?
+  local file=$out
+  [ "$stream" = err ] && file=$err
+  if [ "$got" -ne "$status" ] || ! grep -q -- "$pattern" "$file"; then
+    echo "FAIL: $* -> status $got (want $status), $stream lacks '$pattern'"
+    echo "  stdout: $(head -c 300 "$out")"
+    echo "  stderr: $(head -c 300 "$err")"
+    failures=$((failures + 1))
+  fi
+}
+
+expect 0 out 'Usage: korvalen \[options\]' -- "$station" --help
+expect 0 out '--port <NAME>' -- "$station" -h
+expect 0 out '^korvalen [0-9]' -- "$station" --version
+expect 2 err 'Unknown option' -- "$station" --bogus
+expect 2 err 'Usage: korvalen' -- "$station" --port
+expect 0 out '' -- "$station" --list-ports
+expect 0 out 'Usage: korvalen-demo' -- "$demo" --help
+expect 0 out '^korvalen-demo [0-9]' -- "$demo" --version
+expect 2 err 'Unknown option' -- "$demo" --port /dev/ttyUSB0
+
+# A wrong option prints nothing on standard output.
+env -u DISPLAY QT_QPA_PLATFORM=xcb "$station" --bogus >"$out" 2>/dev/null
+if [ -s "$out" ]; then
+  echo "FAIL: --bogus wrote to standard output"
+  failures=$((failures + 1))
+fi
+
+[ "$failures" -eq 0 ] && echo "command line: all answers without a display"
+exit $(( failures > 0 ))

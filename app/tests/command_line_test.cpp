@@ -1,0 +1,93 @@
+// The command line of both programs: what starts the station, what ends
+// the program at once, and what it prints.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+#include "serial_comm.h"
+
+namespace {
+
+struct LineCase {
+    const char* name;
+    Program program;
+    std::vector<const char*> arguments;  // after the program's path
+    std::optional<int> exitStatus;
+    const char* portName;  // nullptr: the platform's first serial port
+    const char* outHas;    // in standard output
+    const char* errHas;    // in standard error
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
+class CommandLineCase : public ::testing::TestWithParam<LineCase> {};
+
+// No port on this pretend machine.
+std::vector<PortEntry> NoPorts() { return {}; }
+
+TEST_P(CommandLineCase, StartsOrEndsWithItsOutput) {
+    const LineCase& c = GetParam();
+    QStringList arguments{QStringLiteral("/opt/k/korvalen")};
+    for (const char* argument : c.arguments) {
+        arguments << QString::fromUtf8(argument);
+    }
+    const CommandLine line = ReadCommandLine(arguments, c.program, NoPorts);
+    EXPECT_EQ(line.exitStatus, c.exitStatus);
+    if (!c.exitStatus) {
+        EXPECT_TRUE(line.out.isEmpty());
+        EXPECT_TRUE(line.err.isEmpty());
+        if (c.program == Program::Station) {
+            EXPECT_EQ(line.portName, c.portName ? QString::fromUtf8(c.portName) : SerialComm::DefaultPortName());
+        }
+        return;
+    }
+    EXPECT_TRUE(line.out.contains(QString::fromUtf8(c.outHas))) << line.out.toStdString();
+    EXPECT_TRUE(line.err.contains(QString::fromUtf8(c.errHas))) << line.err.toStdString();
+    if (*c.exitStatus == 2) {
+        EXPECT_TRUE(line.out.isEmpty());  // the usage goes to standard error
+        EXPECT_TRUE(line.err.contains(QStringLiteral("Usage: korvalen"))) << line.err.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLineCase,
+    ::testing::Values(
+        LineCase{"NoOptionStartsOnTheFirstPort", Program::Station, {}, std::nullopt, nullptr, "", ""},
+        LineCase{"PortOption", Program::Station, {"--port", "/dev/ttyUSB0"}, std::nullopt, "/dev/ttyUSB0", "", ""},
+        LineCase{"PortOptionWithEquals", Program::Station, {"--port=COM3"}, std::nullopt, "COM3", "", ""},
+        LineCase{"PortWithoutItsName", Program::Station, {"--port"}, 2, nullptr, "", "Missing value after '--port'"},
+        LineCase{"PortWithAnEmptyName", Program::Station, {"--port", ""}, 2, nullptr, "", "--port needs a port name"},
+        LineCase{"PortTwice", Program::Station, {"--port", "a", "--port", "b"}, 2, nullptr, "", "more than once"},
+        LineCase{"UnknownOption", Program::Station, {"--bogus"}, 2, nullptr, "", "Unknown option 'bogus'"},
+        LineCase{"StrayArgument", Program::Station, {"ttyUSB0"}, 2, nullptr, "", "Unexpected argument 'ttyUSB0'"},
+        LineCase{"ListPortsWithoutPorts", Program::Station, {"--list-ports"}, 0, nullptr, "", "no serial ports found"},
+        LineCase{"Help", Program::Station, {"--help"}, 0, nullptr, "--list-ports", ""},
+        LineCase{"ShortHelp", Program::Station, {"-h"}, 0, nullptr, "--port <NAME>", ""},
+        LineCase{"Version", Program::Station, {"--version"}, 0, nullptr, "korvalen ", ""},
+        LineCase{"DemoStartsWithoutOptions", Program::Demo, {}, std::nullopt, nullptr, "", ""},
+        LineCase{"DemoHelp", Program::Demo, {"--help"}, 0, nullptr, "simulated recorder", ""},
+        LineCase{"DemoVersion", Program::Demo, {"-v"}, 0, nullptr, "korvalen ", ""},
+        LineCase{"DemoHasNoPortOption", Program::Demo, {"--port", "COM3"}, 2, nullptr, "", "Unknown option 'port'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, HelpOfTheDemoLeavesOutThePortOptions) {
+    const CommandLine line = ReadCommandLine({QStringLiteral("korvalen-demo"), QStringLiteral("--help")}, Program::Demo);
+    EXPECT_FALSE(line.out.contains(QStringLiteral("--port")));
+    EXPECT_TRUE(line.out.contains(QStringLiteral("Usage: korvalen-demo")));
+}
+
+TEST(CommandLine, ListPortsPrintsOnePortALine) {
+    const std::vector<PortEntry> ports{{QStringLiteral("ttyUSB0"), QStringLiteral("FT232R USB UART"),
+                                        QStringLiteral("FTDI")},
+                                       {QStringLiteral("ttyS0"), QString(), QString()}};
+    const CommandLine line = ReadCommandLine({QStringLiteral("korvalen"), QStringLiteral("--list-ports")},
+                                             Program::Station, [&ports] { return ports; });
+    EXPECT_EQ(line.exitStatus, 0);
+    EXPECT_EQ(line.out, QStringLiteral("ttyUSB0\tFT232R USB UART\tFTDI\nttyS0\t\t\n"));
+    EXPECT_TRUE(line.err.isEmpty());
+}
+
+}  // namespace
