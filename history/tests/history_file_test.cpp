@@ -9,6 +9,7 @@
 
 #if defined(__unix__)
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
@@ -170,7 +171,7 @@ TEST(LineReader, TooManyOpenFiles) {
     small.rlim_cur = 64;
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &small), 0);
     std::vector<int> held;
-    for (int fd = dup(0); fd >= 0; fd = dup(0)) {
+    for (int fd = open("/dev/null", O_RDONLY); fd >= 0; fd = open("/dev/null", O_RDONLY)) {
         held.push_back(fd);
     }
     const std::string error = ErrorOf([&] { core::LineReader r(dir.Path("f")); });
