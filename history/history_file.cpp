@@ -19,6 +19,18 @@ bool DirectoryOnPathMissing(const std::string& path) {
 
 [[noreturn]] void Fail(int error, const std::string& path) { throw SystemError(FileErrorText(error, path)); }
 
+// A file nobody may write is refused, as writing it in place would be,
+// even though the directory would let a new file take its name.
+void RefuseReadOnlyFile(const std::string& path) {
+    using std::filesystem::perms;
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!ec && std::filesystem::is_regular_file(status) &&
+        (status.permissions() & (perms::owner_write | perms::group_write | perms::others_write)) == perms::none) {
+        Fail(EACCES, path);
+    }
+}
+
 // The new file beside the target, removed again unless it was put in place.
 class TempFile {
 public:
@@ -148,6 +160,7 @@ std::string LineReader::ReadLine() {
 }
 
 void ReplaceFile(const std::string& path, const std::string& bytes) {
+    RefuseReadOnlyFile(path);
     TempFile temp(path);
     temp.Write(bytes, path);
     temp.PutInPlaceOf(path);

@@ -140,6 +140,21 @@ TEST(ReplaceFile, FailuresLeaveWhatStoodThere) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Dir()), std::filesystem::directory_iterator()), 1);
 }
 
+TEST(ReplaceFile, AFileNobodyMayWriteIsNotReplaced) {
+    TempDir dir;
+    const std::string path = dir.Path("kept.txt");
+    WriteBytes(path, "old\r\n");
+    using std::filesystem::perms;
+    std::filesystem::permissions(path, perms::owner_read | perms::group_read | perms::others_read);
+    EXPECT_EQ(ErrorOf([&] { core::ReplaceFile(path, "new\r\n"); }), "File access denied");
+    EXPECT_EQ(ReadBytes(path), "old\r\n");
+    // The replacement of a writable file keeps its permissions.
+    std::filesystem::permissions(path, perms::owner_read | perms::owner_write);
+    core::ReplaceFile(path, "new\r\n");
+    EXPECT_EQ(ReadBytes(path), "new\r\n");
+    EXPECT_EQ(std::filesystem::status(path).permissions(), perms::owner_read | perms::owner_write);
+}
+
 #if defined(__unix__)
 
 // A file-size limit makes the write store fewer bytes than asked, as a
