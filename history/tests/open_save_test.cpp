@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -269,6 +270,22 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"TooLargeAReading", kHead + Lines(3, 10) + "2147483648\r\n",
                     "'2147483648' is not a valid integer value", 11}),
     [](const auto& info) { return std::string(info.param.name); });
+
+#if defined(__linux__)
+TEST_F(History, TheFileIsClosedAlsoWhenOpenFails) {
+    const auto openFiles = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator());
+    };
+    WriteBytes(dir.Path("bad.txt"), kHead + "x\r\n");
+    WriteBytes(dir.Path("short.txt"), kHead + Lines(3, 12));
+    const auto before = openFiles();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(OpenError("bad.txt"), "'x' is not a valid integer value");
+        EXPECT_EQ(OpenError("short.txt"), "'' is not a valid integer value");
+    }
+    EXPECT_EQ(openFiles(), before);
+}
+#endif
 
 TEST_F(History, LeadingBlanksSignsAndHexAreRead) {
     WriteBytes(dir.Path("run.txt"),
