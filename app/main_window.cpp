@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -25,6 +26,7 @@
 
 #include "about_box.h"
 #include "chart/frame.h"
+#include "chart/page_views.h"
 #include "chart_view.h"
 #include "link/commands.h"
 #include "link/panel.h"
@@ -391,22 +393,42 @@ void MainWindow::Comm1ReceiveData(const QByteArray& burst) {
     });
 }
 
-// Open, Save and Print: their commands come with the history files and
-// the printed profile.
 void MainWindow::open_ButtonClick() {
-    Handle([] {});
+    Handle([this] {
+        // 1. A run goes on while the dialog is open.
+        const std::optional<QString> name = boxes_.openDialog1(this);
+        if (!name) {
+            return;
+        }
+        // 2 to 6.
+        core::OpenHistory(state_, *display_, held_, clock_.Format(), fileText_, QFile::encodeName(*name).toStdString());
+        // 7. Only after a complete Open.
+        core::RedrawStoredProfile(state_, canvas_, *display_);
+    });
 }
 
 void MainWindow::save_buttonClick() {
-    Handle([] {});
+    Handle([this] {
+        // 1. What is written is what stands when the dialog closes.
+        const std::optional<QString> name = boxes_.saveDialog1(this);
+        if (!name) {
+            return;
+        }
+        // 2 to 5.
+        core::SaveHistory(state_, held_, clock_.Format(), fileText_, QFile::encodeName(*name).toStdString());
+    });
 }
 
+// Print: its command comes with the printed profile.
 void MainWindow::SpeedButton1Click() {
     Handle([] {});
 }
 
 void MainWindow::RUN_buttonClick() {
-    Handle([this] { core::RUN_buttonClick(station_); });
+    Handle([this] {
+        held_ = {};  // Save writes the live run from now on
+        core::RUN_buttonClick(station_);
+    });
 }
 
 void MainWindow::STOP_ButtonClick() {
@@ -443,13 +465,12 @@ void MainWindow::cancelClick() {
     Handle([this] { core::cancelClick(*display_); });
 }
 
-// The page buttons: paging comes with the stored-profile views.
 void MainWindow::up_peekClick() {
-    Handle([] {});
+    Handle([this] { core::up_peekClick(state_, canvas_); });
 }
 
 void MainWindow::down_peekClick() {
-    Handle([] {});
+    Handle([this] { core::down_peekClick(state_, canvas_); });
 }
 
 void MainWindow::ShowParameterSend() {

@@ -17,6 +17,9 @@
 
 #include "comm_port.h"
 #include "error_box.h"
+#include "file_dialogs.h"
+#include "gbk_text.h"
+#include "history/open_save.h"
 #include "state/recorder_state.h"
 #include "link/station.h"
 #include "qimage_canvas.h"
@@ -33,6 +36,8 @@ class QTimer;
 struct ModalBoxes {
     ErrorSink error = ShowErrorBox;                          // the application's error box
     std::function<void(const QString&)> message = ShowMessageBox;  // "Finished!"
+    FileNameDialog openDialog1 = ExecuteOpenDialog1;
+    FileNameDialog saveDialog1 = ExecuteSaveDialog1;
 };
 
 class MainWindow : public QMainWindow {
@@ -96,6 +101,8 @@ private:
     QtClock clock_;
     QtPause pause_;
     core::Station station_;
+    core::HeldProfile held_;  // whether Save writes the live run or the opened file
+    GbkFileText fileText_;
 
     bool hintMirroring_ = false;
     QString lastHint_;  // the hint last mirrored into the status text; none at first

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "state/clock.h"
+#include "state/date_time_text.h"
 
 // Day 0 of the day-count form: 30 December 1899.
 QDate DayZero();
@@ -24,6 +25,14 @@ QTime TimeFromDayFraction(double fraction);
 // stored time is hours, minutes, seconds and the AM/PM designator only.
 QString LongTimeFormat(const QLocale& locale);
 
+// The locale's short date and long time as the labels and the history
+// files use them: day, month and year in the locale's order with its
+// separator, leading zeros and year digits (numbers where the locale
+// names the month, "/" between them where it only had blanks); hours with
+// its separator and leading zero, 12 or 24 hours, its AM/PM texts before
+// or after; never a time zone.
+core::DateTimeFormat DateTimeFormatFor(const QLocale& locale);
+
 class QtClock : public core::Clock {
 public:
     // The system locale unless told otherwise.
@@ -33,8 +42,11 @@ public:
     std::string ShortDate(double date) override;
     std::string LongTime(double time) override;
 
+    // The formats behind ShortDate and LongTime, also those of the files.
+    const core::DateTimeFormat& Format() const { return format_; }
+
 private:
-    QLocale locale_;
+    core::DateTimeFormat format_;
 };
 
 // Blocks the calling (user-interface) thread: nothing else runs meanwhile,

@@ -3,7 +3,6 @@
 // Goal: a whole live trace (frame + 999 readings) well under 10 ms.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 
 #include "chart/frame.h"
 #include "chart/live_trace.h"
@@ -41,14 +40,3 @@ void BM_FrameAndWholeTrace(benchmark::State& bench) {
 BENCHMARK(BM_FrameAndWholeTrace)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -37,10 +37,17 @@ struct WindowRig {
     QStringList messages;
     std::unique_ptr<MainWindow> window;
 
+    int fileDialogs = 0;  // answered with a cancel
+
     explicit WindowRig(bool failOpen = false) {
         comm.failOpen = failOpen;
-        window = std::make_unique<MainWindow>(
-            comm, ModalBoxes{[this](const QString& m) { errors << m; }, [this](const QString& m) { messages << m; }});
+        const FileNameDialog cancel = [this](QWidget*) -> std::optional<QString> {
+            ++fileDialogs;
+            return std::nullopt;
+        };
+        window = std::make_unique<MainWindow>(comm, ModalBoxes{[this](const QString& m) { errors << m; },
+                                                               [this](const QString& m) { messages << m; }, cancel,
+                                                               cancel});
         window->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();  // ticks come from the test
     }
     void Show() {

@@ -47,9 +47,43 @@ TEST_P(LocaleTexts, ShortDateAndLongTimeWithoutTimeZone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, LocaleTexts,
-                         ::testing::Values(LocaleCase{"de_DE", "12.05.08", "09:41:07"},
+                         ::testing::Values(LocaleCase{"C", "12/5/2008", "09:41:07"},  // numbers, not "12 May 2008"
+                                           LocaleCase{"de_DE", "12.05.08", "09:41:07"},
                                            LocaleCase{"en_US", "5/12/08", "9:41:07 AM"},
                                            LocaleCase{"zh_CN", "2008/5/12", "09:41:07"}));
+
+TEST(DateTimeFormatFor, TakesOrderSeparatorsZerosAndDesignatorsFromTheLocale) {
+    const core::DateTimeFormat us = DateTimeFormatFor(QLocale(QStringLiteral("en_US")));
+    EXPECT_EQ(us.order, core::DateOrder::MonthDayYear);
+    EXPECT_EQ(us.dateSeparator, "/");
+    EXPECT_EQ(us.yearDigits, 2);
+    EXPECT_FALSE(us.dayLeadingZero);
+    EXPECT_TRUE(us.twelveHour);
+    EXPECT_FALSE(us.designatorFirst);
+    EXPECT_EQ(us.amDesignator, "AM");
+    EXPECT_EQ(core::FormatLongTime(us, DayFraction(QTime(21, 5, 9))), "9:05:09 PM");
+
+    const core::DateTimeFormat de = DateTimeFormatFor(QLocale(QStringLiteral("de_DE")));
+    EXPECT_EQ(de.order, core::DateOrder::DayMonthYear);
+    EXPECT_EQ(de.dateSeparator, ".");
+    EXPECT_TRUE(de.dayLeadingZero && de.monthLeadingZero && de.hourLeadingZero);
+    EXPECT_FALSE(de.twelveHour);
+
+    const core::DateTimeFormat zh = DateTimeFormatFor(QLocale(QStringLiteral("zh_CN")));
+    EXPECT_EQ(zh.order, core::DateOrder::YearMonthDay);
+    EXPECT_EQ(zh.amDesignator, "上午");
+    EXPECT_EQ(zh.pmDesignator, "下午");
+
+    // The texts a clock shows read back with the same formats.
+    for (const char* name : {"C", "en_US", "de_DE", "zh_CN", "ko_KR", "ar_EG", "fr_CA"}) {
+        const QLocale locale{QString::fromLatin1(name)};
+        QtClock clock{locale};
+        const core::DateTimeFormat f = DateTimeFormatFor(locale);
+        EXPECT_EQ(core::ParseShortDate(f, clock.ShortDate(39580.0)), 39580.0) << name;
+        const double t = DayFraction(QTime(21, 5, 9));
+        EXPECT_EQ(core::ParseLongTime(f, clock.LongTime(t)), t) << name;
+    }
+}
 
 TEST(QtClock, NowIsTodayAsAWholeDayAndAFraction) {
     QtClock clock;

@@ -5,7 +5,8 @@ add_qt_test(window_tests
   command_line_test.cpp
   qt_clock_test.cpp
   parameter_panel_test.cpp
-  main_window_test.cpp)
+  main_window_test.cpp
+  history_window_test.cpp)
 add_qt_test(window_live_tests live_run_test.cpp paint_counter.h)
 
 # Start-up time and peak memory of the demo station; built, not run by ctest.

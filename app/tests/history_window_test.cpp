@@ -1,0 +1,214 @@
+// Open and Save through the window: the dialogs, the labels and edits, the
+// chart, the page buttons, the error box; the GBK text of the files and
+// the locale formats they are written in.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "fake_comm.h"
+#include "gbk_text.h"
+#include "image_checks.h"
+#include "main_window.h"
+#include "qt_clock.h"
+#include "state/date_time_text.h"
+
+namespace {
+
+constexpr double kMay12th2008 = 39580.0;
+const double kNineFortyOneSeven = (9 * 3600 + 41 * 60 + 7) / 86400.0;
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// A history file of n readings in the system locale's formats.
+QByteArray HistoryFile(int n) {
+    const core::DateTimeFormat format = DateTimeFormatFor(QLocale::system());
+    GbkFileText text;
+    std::string out = text.ToFile(core::FormatShortDate(format, kMay12th2008)) + "\r\n" +
+                      text.ToFile(core::FormatLongTime(format, kNineFortyOneSeven)) + "\r\n" + std::to_string(n) +
+                      "\r\n231\r\n150\r\n90\r\n183\r\n60\r\n235\r\n40\r\n";
+    for (int k = 1; k <= n; ++k) {
+        out += std::to_string(20 + k % 200) + "\r\n" + std::to_string(25 + k % 150) + "\r\n";
+    }
+    return QByteArray::fromStdString(out);
+}
+
+struct HistoryRig {
+    FakeComm comm;
+    QStringList errors;
+    QTemporaryDir dir;
+    std::optional<QString> openAnswer;
+    std::optional<QString> saveAnswer;
+    std::function<void()> whileDialogOpen;  // as the dialog's own event loop would
+    std::unique_ptr<MainWindow> window;
+
+    HistoryRig() {
+        auto answer = [this](std::optional<QString>& chosen) {
+            return [this, &chosen](QWidget*) {
+                if (whileDialogOpen) {
+                    whileDialogOpen();
+                }
+                return chosen;
+            };
+        };
+        window = std::make_unique<MainWindow>(comm, ModalBoxes{[this](const QString& m) { errors << m; },
+                                                               [](const QString&) {}, answer(openAnswer),
+                                                               answer(saveAnswer)});
+        window->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    QString Text(const char* name) {
+        if (auto* label = window->findChild<QLabel*>(QString::fromLatin1(name))) {
+            return label->text();
+        }
+        return window->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+    }
+    void Click(const char* name) {
+        QWidget* button = window->findChild<QToolButton*>(QString::fromLatin1(name));
+        if (button == nullptr) {
+            button = window->findChild<QPushButton*>(QString::fromLatin1(name));
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    void Open(const QString& path) {
+        openAnswer = path;
+        Click("open_Button");
+    }
+};
+
+TEST(HistoryWindow, OpenShowsTheProfileAndThePageButtonsPageThroughIt) {
+    HistoryRig rig;
+    WriteAll(rig.Path("long.txt"), HistoryFile(700));
+    rig.Open(rig.Path("long.txt"));
+    ASSERT_TRUE(rig.errors.isEmpty()) << rig.errors.join(u'|').toStdString();
+    const core::RecorderState& st = rig.window->State();
+    EXPECT_EQ(st.ProfileLength, 700);
+    EXPECT_EQ(st.ReadingIndex, 699);
+    EXPECT_EQ(st.ChartPage, 1000);
+    EXPECT_EQ(st.Channel1[700], 20 + 700 % 200);  // the last reading is read too
+    EXPECT_EQ(rig.Text("Label1"), QString::fromUtf8("231 ℃"));
+    EXPECT_EQ(rig.Text("Label2"), QStringLiteral("700 S"));
+    QtClock clock;
+    EXPECT_EQ(rig.Text("Label3").toStdString(), clock.ShortDate(kMay12th2008));
+    EXPECT_EQ(rig.Text("Label6").toStdString(), clock.LongTime(kNineFortyOneSeven));
+    const char* edits[] = {"Edit29", "Edit30", "Edit31", "Edit32", "Edit33", "Edit34"};
+    const char* values[] = {"150", "90", "183", "60", "235", "40"};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(rig.Text(edits[i]), QString::fromLatin1(values[i])) << edits[i];
+    }
+    EXPECT_TRUE(HasColor(rig.window->ChartImage(), qRgb(255, 0, 255)));
+    EXPECT_TRUE(HasColor(rig.window->ChartImage(), qRgb(255, 0, 0)));
+
+    const QImage second = rig.window->ChartImage().copy();
+    rig.Click("up_peek");
+    EXPECT_EQ(st.ChartPage, 500);
+    EXPECT_EQ(st.ReadingIndex, 699);
+    EXPECT_NE(rig.window->ChartImage(), second);
+    rig.Click("down_peek");
+    EXPECT_EQ(st.ChartPage, 1000);
+    EXPECT_EQ(st.ReadingIndex, 699);
+}
+
+TEST(HistoryWindow, SaveAfterOpenGivesBackTheSameFile) {
+    HistoryRig rig;
+    const QByteArray file = HistoryFile(120);
+    WriteAll(rig.Path("run.txt"), file);
+    rig.Open(rig.Path("run.txt"));
+    rig.saveAnswer = rig.Path("copy.txt");
+    QTest::keyClick(rig.window.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(ReadAll(rig.Path("copy.txt")), file);
+    EXPECT_TRUE(rig.errors.isEmpty());
+}
+
+TEST(HistoryWindow, CancelledDialogsChangeNothing) {
+    HistoryRig rig;
+    rig.window->State().Polling = 1;
+    const QImage before = rig.window->ChartImage().copy();
+    rig.Click("open_Button");
+    rig.Click("save_button");
+    EXPECT_EQ(rig.window->State().Polling, 1);
+    EXPECT_EQ(rig.window->ChartImage(), before);
+    EXPECT_TRUE(rig.errors.isEmpty());
+    EXPECT_TRUE(QDir(rig.dir.path()).isEmpty());
+}
+
+TEST(HistoryWindow, FailuresShowTheErrorBoxAndLeaveTheChart) {
+    HistoryRig rig;
+    const QImage before = rig.window->ChartImage().copy();
+    rig.Open(rig.Path("missing.txt"));
+    QByteArray shortFile = HistoryFile(10);
+    shortFile.chop(8);  // the last pair's lines, roughly
+    WriteAll(rig.Path("short.txt"), shortFile);
+    rig.Open(rig.Path("short.txt"));
+    rig.saveAnswer = rig.Path("no-such-dir/run.txt");
+    rig.Click("save_button");
+    EXPECT_EQ(rig.errors, (QStringList{QStringLiteral("File not found"),
+                                       QStringLiteral("'' is not a valid integer value"),
+                                       QStringLiteral("Invalid filename")}));
+    EXPECT_EQ(rig.window->ChartImage(), before);  // not redrawn after a failed Open
+    EXPECT_EQ(rig.Text("Label2"), QStringLiteral("10 S"));  // the header was shown
+}
+
+TEST(HistoryWindow, OpenWhilePollingEndsThePollingAndRunGoesBackToTheLiveCount) {
+    HistoryRig rig;
+    WriteAll(rig.Path("run.txt"), HistoryFile(30));
+    core::RecorderState& st = rig.window->State();
+    st.Polling = 1;
+    st.PlottedCount = 4;
+    int ticksDuringDialog = 0;
+    rig.whileDialogOpen = [&] {
+        rig.window->FireTimer1();  // a tick while the dialog is open
+        ++ticksDuringDialog;
+    };
+    rig.Open(rig.Path("run.txt"));
+    EXPECT_EQ(ticksDuringDialog, 1);
+    EXPECT_EQ(st.Polling, 0);
+    rig.whileDialogOpen = nullptr;
+
+    rig.Click("RUN_button");
+    rig.saveAnswer = rig.Path("after-run.txt");
+    rig.Click("save_button");
+    const QList<QByteArray> lines = ReadAll(rig.Path("after-run.txt")).split('\n');
+    ASSERT_GT(lines.size(), 3);
+    EXPECT_EQ(lines[2], QByteArray("4\r"));  // the live run's drawn readings, not the file's 30
+}
+
+TEST(GbkFileText, ChineseDesignatorsRoundTrip) {
+    GbkFileText text;
+    EXPECT_EQ(text.ToFile("下午 9:05:09"), "\xCF\xC2\xCE\xE7 9:05:09");
+    EXPECT_EQ(text.FromFile("\xC9\xCF\xCE\xE7 9:05:09"), "上午 9:05:09");
+    EXPECT_EQ(text.ToFile("28 ℃"), "28 \xA1\xE6");
+    EXPECT_EQ(text.FromFile("-17"), "-17");
+
+    core::DateTimeFormat zh = DateTimeFormatFor(QLocale(QStringLiteral("zh_CN")));
+    zh.twelveHour = true;  // Qt's zh_CN clock runs to 24 hours; its designators are the ones a 12-hour clock shows
+    zh.designatorFirst = true;
+    const double evening = (21 * 3600 + 5 * 60 + 9) / 86400.0;
+    const std::string line = text.ToFile(core::FormatLongTime(zh, evening));
+    EXPECT_EQ(line, "\xCF\xC2\xCE\xE7 09:05:09");
+    EXPECT_EQ(core::ParseLongTime(zh, text.FromFile(line)), evening);
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "history/open_save.h"
+
+#include <algorithm>
+
+#include "history/history_file.h"
+#include "state/errors.h"
+#include "state/int_text.h"
+
+namespace core {
+namespace {
+
+void AddLine(std::string& bytes, const std::string& line) {
+    bytes += line;
+    bytes += "\r\n";
+}
+
+// Line 3: a count the channel arrays can hold, 0 to 1000.
+std::int32_t ReadingCount(const std::string& line) {
+    const std::int32_t count = StrToInt(line);
+    if (count < 0 || count > kMaxReadingCount) {
+        throw SystemError("'" + line + "' is not a valid reading count");
+    }
+    return count;
+}
+
+}  // namespace
+
+std::int32_t SavedReadingCount(const RecorderState& state, const HeldProfile& held) {
+    const std::int32_t count = held.fromFile ? state.ProfileLength : state.PlottedCount;
+    return std::clamp(count, 0, kMaxReadingCount);
+}
+
+std::string HistoryFileBytes(const RecorderState& state, const HeldProfile& held, const DateTimeFormat& format,
+                             FileText& text) {
+    const std::int32_t count = SavedReadingCount(state, held);
+    std::string bytes;
+    bytes.reserve(64 + 12 * static_cast<std::size_t>(count));
+    // Lines 1 to 10.
+    AddLine(bytes, text.ToFile(FormatShortDate(format, state.StartDate)));
+    AddLine(bytes, text.ToFile(FormatLongTime(format, state.StartTime)));
+    AddLine(bytes, IntToStr(count));
+    AddLine(bytes, IntToStr(state.PeakTemp));
+    AddLine(bytes, IntToStr(state.Temp1));
+    AddLine(bytes, IntToStr(state.Time1));
+    AddLine(bytes, IntToStr(state.Temp2));
+    AddLine(bytes, IntToStr(state.Time2));
+    AddLine(bytes, IntToStr(state.Temp3));
+    AddLine(bytes, IntToStr(state.Time3));
+    // The pairs, reading 1 upward.
+    for (std::int32_t k = 1; k <= count; ++k) {
+        AddLine(bytes, IntToStr(state.Channel1[static_cast<std::size_t>(k)]));
+        AddLine(bytes, IntToStr(state.Channel2[static_cast<std::size_t>(k)]));
+    }
+    return bytes;
+}
+
+void SaveHistory(const RecorderState& state, const HeldProfile& held, const DateTimeFormat& format, FileText& text,
+                 const std::string& path) {
+    ReplaceFile(path, HistoryFileBytes(state, held, format, text));
+}
+
+void OpenHistory(RecorderState& state, Display& display, HeldProfile& held, const DateTimeFormat& format,
+                 FileText& text, const std::string& path) {
+    // 2. Open; the reader closes the file however this ends.
+    LineReader file(path);
+    const auto line = [&] { return text.FromFile(file.ReadLine()); };
+    // 3. The header, each line stored as soon as it is read.
+    state.StartDate = ParseShortDate(format, line());
+    state.StartTime = ParseLongTime(format, line());
+    state.ProfileLength = ReadingCount(line());
+    held.fromFile = true;
+    state.PeakTemp = StrToInt(line());
+    state.Temp1 = StrToInt(line());
+    state.Time1 = StrToInt(line());
+    state.Temp2 = StrToInt(line());
+    state.Time2 = StrToInt(line());
+    state.Temp3 = StrToInt(line());
+    state.Time3 = StrToInt(line());
+    // 4. Show the header.
+    display.SetText(Field::Label1, IntToStr(state.PeakTemp) + " ℃");
+    display.SetText(Field::Label2, IntToStr(state.ProfileLength) + " S");
+    display.SetText(Field::Label3, FormatShortDate(format, state.StartDate));
+    display.SetText(Field::Label6, FormatLongTime(format, state.StartTime));
+    display.SetText(Field::Edit29, IntToStr(state.Temp1));
+    display.SetText(Field::Edit30, IntToStr(state.Time1));
+    display.SetText(Field::Edit31, IntToStr(state.Temp2));
+    display.SetText(Field::Edit32, IntToStr(state.Time2));
+    display.SetText(Field::Edit33, IntToStr(state.Temp3));
+    display.SetText(Field::Edit34, IntToStr(state.Time3));
+    // 5. Readings 1 to N; ProfileLength is at most 1000.
+    for (std::int32_t k = 1; k <= state.ProfileLength; ++k) {
+        state.Channel1[static_cast<std::size_t>(k)] = StrToInt(line());
+        state.Channel2[static_cast<std::size_t>(k)] = StrToInt(line());
+    }
+    // 6. The reader closes the file on leaving.
+}
+
+}  // namespace core

@@ -1,0 +1,46 @@
+// Save and Open of a history file: ten header lines (start date, start
+// time, count N, peak, the six parameters), then N pairs of lines
+// (channel 1, channel 2) for readings 1 to N, each line ended by CR LF.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "history/file_text.h"
+#include "state/date_time_text.h"
+#include "state/display.h"
+#include "state/recorder_state.h"
+
+namespace core {
+
+inline constexpr std::int32_t kMaxReadingCount = kLastReading;
+
+// Which profile the arrays hold, so that Save writes that one: a live
+// run's drawn readings (its PlottedCount), or the ProfileLength readings
+// of the file last opened. Open sets it once the count is stored; Run
+// sets it back.
+struct HeldProfile {
+    bool fromFile{false};
+};
+
+// The number of reading pairs Save writes.
+std::int32_t SavedReadingCount(const RecorderState& state, const HeldProfile& held);
+
+// The whole file's bytes for the profile held.
+std::string HistoryFileBytes(const RecorderState& state, const HeldProfile& held, const DateTimeFormat& format,
+                             FileText& text);
+
+// Writes the profile held to the path; an existing file is replaced only
+// once the new one has been written whole. Changes nothing in the state.
+void SaveHistory(const RecorderState& state, const HeldProfile& held, const DateTimeFormat& format, FileText& text,
+                 const std::string& path);
+
+// Reads the file at the path into the state field by field, shows its
+// header on the labels and edits, and reads readings 1 to N. A failure
+// ends it where it happens, fields already stored keep their new values;
+// the file is closed in every case. The caller redraws the chart after a
+// complete Open.
+void OpenHistory(RecorderState& state, Display& display, HeldProfile& held, const DateTimeFormat& format,
+                 FileText& text, const std::string& path);
+
+}  // namespace core
