@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Channel2Presence,
                                            Channel2Case{{30, 0, 40}, false}, Channel2Case{{0, 1}, true},
                                            Channel2Case{{-5, -1, 30}, false}, Channel2Case{{0, 25, 0, 0}, true}));
 
-TEST(Channel2Presence, NeedsTheReadingInBothChannels) {
+TEST(Channel2, NeedsTheReadingInBothChannels) {
     EXPECT_FALSE(HasChannel2(WithReadings({25}, {24, 25, 26})));
     EXPECT_TRUE(HasChannel2(WithReadings({25, 26}, {24, 25, 26})));
 }
