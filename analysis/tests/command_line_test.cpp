@@ -22,6 +22,14 @@ using core::analysis::UsageError;
 
 using Args = std::vector<std::string>;
 
+std::string Joined(const Args& args) {
+    std::string line;
+    for (const std::string& arg : args) {
+        line += (line.empty() ? "" : " ") + arg;
+    }
+    return "[" + line + "]";
+}
+
 // ---- option parsing ----
 
 Options Make(Action mode, std::string output, Limits limits, Args files) {
@@ -37,6 +45,8 @@ struct GoodCase {
     Args args;
     Options expected;
 };
+
+void PrintTo(const GoodCase& c, std::ostream* os) { *os << Joined(c.args); }
 
 class GoodCommandLine : public ::testing::TestWithParam<GoodCase> {};
 TEST_P(GoodCommandLine, Parses) { EXPECT_EQ(ParseOptions(GetParam().args), GetParam().expected); }
@@ -68,6 +78,8 @@ struct BadCase {
     Args args;
     std::string reason;
 };
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << Joined(c.args); }
 
 class BadCommandLine : public ::testing::TestWithParam<BadCase> {};
 TEST_P(BadCommandLine, IsRefused) {

@@ -36,6 +36,8 @@ struct Channel2Case {
     bool present;
 };
 
+void PrintTo(const Channel2Case& c, std::ostream* os) { *os << ::testing::PrintToString(c.channel2); }
+
 class Channel2Presence : public ::testing::TestWithParam<Channel2Case> {};
 
 TEST_P(Channel2Presence, FollowsTheSecondReading) {
@@ -137,6 +139,8 @@ struct TextCase {
     std::string out;
 };
 
+void PrintTo(const TextCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.in); }
+
 class JsonStringOf : public ::testing::TestWithParam<TextCase> {};
 TEST_P(JsonStringOf, Escapes) { EXPECT_EQ(JsonString(GetParam().in), GetParam().out); }
 
@@ -160,6 +164,8 @@ struct NumberCase {
     double in;
     std::string out;
 };
+
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.in; }
 
 class JsonNumberOf : public ::testing::TestWithParam<NumberCase> {};
 TEST_P(JsonNumberOf, Writes) { EXPECT_EQ(JsonNumber(GetParam().in), GetParam().out); }

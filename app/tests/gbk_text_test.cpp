@@ -11,6 +11,8 @@ struct TextCase {
     std::string utf8;
 };
 
+void PrintTo(const TextCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.gbk); }
+
 class GbkText : public ::testing::TestWithParam<TextCase> {};
 TEST_P(GbkText, BecomesUtf8) { EXPECT_EQ(app::GbkToUtf8(GetParam().gbk), GetParam().utf8); }
 
