@@ -38,6 +38,20 @@ std::string GbkFileText::FromFile(const std::string& bytes) {
     if (!decoder.isValid()) {
         decoder = QStringDecoder(QStringConverter::System);
     }
-    const QString text = decoder.decode(QByteArray::fromStdString(bytes));
+    // The decoder keeps a lead byte cut off at the end of its input for the
+    // next call and drops it at the end; a line feed after the text makes it
+    // a replaced byte, and the line feed is taken off again.
+    QByteArray input = QByteArray::fromStdString(bytes);
+    input.append('\n');
+    QString text = decoder.decode(input);
+    if (text.endsWith(u'\n')) {
+        text.chop(1);
+    }
     return text.toStdString();
 }
+
+namespace app {
+
+std::string GbkToUtf8(const std::string& gbk) { return GbkFileText().FromFile(gbk); }
+
+}  // namespace app

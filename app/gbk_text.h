@@ -1,6 +1,7 @@
 // The history file's GBK bytes and the program's UTF-8 texts, through Qt's
 // converters (ICU provides GBK on Debian's Qt; where a Qt build lacks it,
-// the system's own 8-bit encoding stands in).
+// the system's own 8-bit encoding stands in). Qt Core only, so the
+// command-line companion uses it too.
 #pragma once
 
 #include <string>
@@ -10,5 +11,13 @@
 class GbkFileText : public core::FileText {
 public:
     std::string ToFile(const std::string& utf8) override;
+    // Bytes that are no GBK become U+FFFD.
     std::string FromFile(const std::string& bytes) override;
 };
+
+namespace app {
+
+// The stored GBK date and time texts as UTF-8, for output outside the window.
+std::string GbkToUtf8(const std::string& gbk);
+
+}  // namespace app

@@ -2,7 +2,6 @@
 target_sources(app_core PRIVATE
   error_box.h error_box.cpp
   qt_clock.h qt_clock.cpp
-  gbk_text.h gbk_text.cpp
   file_dialogs.h file_dialogs.cpp
   chart_view.h chart_view.cpp
   about_box.h about_box.cpp

@@ -1,0 +1,182 @@
+#include "analysis/command_line.h"
+
+#include <optional>
+#include <ostream>
+#include <utility>
+
+#include "analysis/report.h"
+#include "state/int_text.h"
+
+namespace core::analysis {
+
+namespace {
+
+// Walks the arguments; each option takes its values from here.
+class ArgumentList {
+public:
+    explicit ArgumentList(std::span<const std::string> args) : args_(args) {}
+    bool Done() const { return next_ == args_.size(); }
+    const std::string& Take() { return args_[next_++]; }
+    const std::string& Value(const std::string& option, const char* what) {
+        if (Done()) {
+            throw UsageError(option + " needs " + what);
+        }
+        return Take();
+    }
+    std::int32_t Number(const std::string& option, const char* what) {
+        const std::string& text = Value(option, what);
+        try {
+            return StrToInt(text);
+        } catch (const SystemError& error) {
+            throw UsageError(option + ": " + error.what());
+        }
+    }
+
+private:
+    std::span<const std::string> args_;
+    std::size_t next_ = 0;
+};
+
+Options OnlyMode(Action mode) {
+    Options options;
+    options.Mode = mode;
+    return options;
+}
+
+void SetMode(Options& options, Action mode) {
+    if (options.Mode != Action::Table) {
+        throw UsageError("only one of --json, --csv, --pdf, --png");
+    }
+    options.Mode = mode;
+}
+
+const char* OutputOption(Action mode) {
+    switch (mode) {
+        case Action::Csv: return "--csv";
+        case Action::Pdf: return "--pdf";
+        case Action::Png: return "--png";
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+Options ParseOptions(std::span<const std::string> args) {
+    Options options;
+    ArgumentList list(args);
+    bool filesOnly = false;
+    while (!list.Done()) {
+        const std::string& arg = list.Take();
+        if (filesOnly || arg.size() < 2 || arg[0] != '-') {
+            options.Files.push_back(arg);
+        } else if (arg == "--") {
+            filesOnly = true;
+        } else if (arg == "--help") {
+            return OnlyMode(Action::Help);
+        } else if (arg == "--version") {
+            return OnlyMode(Action::Version);
+        } else if (arg == "--json") {
+            SetMode(options, Action::Json);
+        } else if (arg == "--csv" || arg == "--pdf" || arg == "--png") {
+            SetMode(options, arg == "--csv" ? Action::Csv : arg == "--pdf" ? Action::Pdf : Action::Png);
+            options.Output = list.Value(arg, "an output file");
+        } else if (arg == "--liquidus") {
+            options.Settings.Liquidus = list.Number(arg, "a temperature");
+        } else if (arg == "--soak") {
+            options.Settings.SoakLow = list.Number(arg, "two temperatures");
+            options.Settings.SoakHigh = list.Number(arg, "two temperatures");
+            if (options.Settings.SoakLow > options.Settings.SoakHigh) {
+                throw UsageError("--soak: LOW is above HIGH");
+            }
+        } else if (arg == "--window") {
+            options.Settings.Window = list.Number(arg, "a number of seconds");
+            if (options.Settings.Window < 1) {
+                throw UsageError("--window: at least 1 s");
+            }
+        } else {
+            throw UsageError("unknown option " + arg);
+        }
+    }
+    if (options.Files.empty()) {
+        throw UsageError("no history file given");
+    }
+    if (const char* option = OutputOption(options.Mode); option != nullptr && options.Files.size() > 1) {
+        throw UsageError(std::string(option) + " takes one history file");
+    }
+    return options;
+}
+
+namespace {
+
+// Loads one file; a failure goes on stderr with the file's name.
+std::optional<Profile> LoadOrReport(const std::string& path, const ToolIo& io) {
+    try {
+        Profile profile = io.Load(path);
+        profile.StartDateText = io.StoredTextToUtf8(profile.StartDateText);
+        profile.StartTimeText = io.StoredTextToUtf8(profile.StartTimeText);
+        return profile;
+    } catch (const SystemError& error) {
+        io.Err << path << ": " << error.what() << "\n";
+        return std::nullopt;
+    }
+}
+
+int PrintStatistics(const Options& options, const ToolIo& io) {
+    int status = 0;
+    bool first = true;
+    for (const std::string& path : options.Files) {
+        const std::optional<Profile> profile = LoadOrReport(path, io);
+        if (!profile) {
+            status = 1;
+            continue;
+        }
+        const ProfileReport report = AnalyseProfile(path, *profile, options.Settings);
+        if (options.Mode == Action::Json) {
+            io.Out << FormatJson(report, *profile);
+        } else {
+            io.Out << (first ? "" : "\n") << FormatTable(report, *profile);
+        }
+        first = false;
+    }
+    return status;
+}
+
+int WriteCsv(const Options& options, const ToolIo& io) {
+    const std::optional<Profile> profile = LoadOrReport(options.Files.front(), io);
+    if (!profile) {
+        return 1;
+    }
+    try {
+        io.WriteFile(options.Output, FormatCsv(*profile));
+        return 0;
+    } catch (const SystemError& error) {
+        io.Err << options.Output << ": " << error.what() << "\n";
+        return 1;
+    }
+}
+
+}  // namespace
+
+int RunHistoryTool(std::span<const std::string> args, const ToolIo& io) {
+    Options options;
+    try {
+        options = ParseOptions(args);
+    } catch (const UsageError& error) {
+        io.Err << "korvalen-history: " << error.what() << "\n" << kUsage;
+        return 2;
+    }
+    switch (options.Mode) {
+        case Action::Help: io.Out << kUsage; return 0;
+        case Action::Version: io.Out << "korvalen-history " << io.Version << "\n"; return 0;
+        case Action::Csv: return WriteCsv(options, io);
+        case Action::Pdf:
+        case Action::Png:
+            io.Err << "korvalen-history: " << OutputOption(options.Mode) << ": not available yet\n";
+            return 2;
+        case Action::Table:
+        case Action::Json: break;
+    }
+    return PrintStatistics(options, io);
+}
+
+}  // namespace core::analysis

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "analysis/command_line.h"
+#include "example_profile.h"
+
+namespace {
+
+using core::analysis::Action;
+using core::analysis::kUsage;
+using core::analysis::Limits;
+using core::analysis::Options;
+using core::analysis::ParseOptions;
+using core::analysis::Profile;
+using core::analysis::RunHistoryTool;
+using core::analysis::ToolIo;
+using core::analysis::UsageError;
+
+using Args = std::vector<std::string>;
+
+std::string Joined(const Args& args) {
+    std::string line;
+    for (const std::string& arg : args) {
+        line += (line.empty() ? "" : " ") + arg;
+    }
+    return "[" + line + "]";
+}
+
+// ---- option parsing ----
+
+Options Make(Action mode, std::string output, Limits limits, Args files) {
+    Options options;
+    options.Mode = mode;
+    options.Output = std::move(output);
+    options.Settings = limits;
+    options.Files = std::move(files);
+    return options;
+}
+
+struct GoodCase {
+    Args args;
+    Options expected;
+};
+
+void PrintTo(const GoodCase& c, std::ostream* os) { *os << Joined(c.args); }
+
+class GoodCommandLine : public ::testing::TestWithParam<GoodCase> {};
+TEST_P(GoodCommandLine, Parses) { EXPECT_EQ(ParseOptions(GetParam().args), GetParam().expected); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GoodCommandLine,
+    ::testing::Values(
+        GoodCase{{"a.txt"}, Make(Action::Table, "", {}, {"a.txt"})},
+        GoodCase{{"a.txt", "b.txt", "c.txt"}, Make(Action::Table, "", {}, {"a.txt", "b.txt", "c.txt"})},
+        GoodCase{{"--json", "a.txt", "b.txt"}, Make(Action::Json, "", {}, {"a.txt", "b.txt"})},
+        GoodCase{{"a.txt", "--json"}, Make(Action::Json, "", {}, {"a.txt"})},
+        GoodCase{{"--csv", "out.csv", "a.txt"}, Make(Action::Csv, "out.csv", {}, {"a.txt"})},
+        GoodCase{{"--pdf", "o.pdf", "a.txt"}, Make(Action::Pdf, "o.pdf", {}, {"a.txt"})},
+        GoodCase{{"--png", "o.png", "a.txt"}, Make(Action::Png, "o.png", {}, {"a.txt"})},
+        GoodCase{{"--liquidus", "183", "--window", "5", "a.txt"}, Make(Action::Table, "", {183, 150, 200, 5}, {"a.txt"})},
+        GoodCase{{"--soak", "140", "180", "a.txt"}, Make(Action::Table, "", {217, 140, 180, 10}, {"a.txt"})},
+        GoodCase{{"--soak", "170", "170", "--liquidus", "-5", "a.txt"},
+                 Make(Action::Table, "", {-5, 170, 170, 10}, {"a.txt"})},
+        GoodCase{{"--liquidus", "200", "--liquidus", "210", "a.txt"}, Make(Action::Table, "", {210, 150, 200, 10}, {"a.txt"})},
+        // A lone "-" is a file name; after "--" everything is.
+        GoodCase{{"-"}, Make(Action::Table, "", {}, {"-"})},
+        GoodCase{{"--", "--json", "-x"}, Make(Action::Table, "", {}, {"--json", "-x"})},
+        // --help and --version win over anything after them.
+        GoodCase{{"--help"}, Make(Action::Help, "", {}, {})},
+        GoodCase{{"a.txt", "--version", "--bogus"}, Make(Action::Version, "", {}, {})},
+        GoodCase{{"--json", "--help"}, Make(Action::Help, "", {}, {})}));
+
+struct BadCase {
+    Args args;
+    std::string reason;
+};
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << Joined(c.args); }
+
+class BadCommandLine : public ::testing::TestWithParam<BadCase> {};
+TEST_P(BadCommandLine, IsRefused) {
+    try {
+        ParseOptions(GetParam().args);
+        FAIL() << "parsed";
+    } catch (const UsageError& error) {
+        EXPECT_EQ(std::string(error.what()), GetParam().reason);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadCommandLine,
+    ::testing::Values(BadCase{{}, "no history file given"}, BadCase{{"--json"}, "no history file given"},
+                      BadCase{{"--bogus", "a.txt"}, "unknown option --bogus"},
+                      BadCase{{"-j", "a.txt"}, "unknown option -j"},
+                      BadCase{{"a.txt", "--csv"}, "--csv needs an output file"},
+                      BadCase{{"--liquidus"}, "--liquidus needs a temperature"},
+                      BadCase{{"--liquidus", "hot", "a.txt"}, "--liquidus: 'hot' is not a valid integer value"},
+                      BadCase{{"--liquidus", "217 ", "a.txt"}, "--liquidus: '217 ' is not a valid integer value"},
+                      BadCase{{"--soak", "150"}, "--soak needs two temperatures"},
+                      BadCase{{"--soak", "200", "150", "a.txt"}, "--soak: LOW is above HIGH"},
+                      BadCase{{"--window", "0", "a.txt"}, "--window: at least 1 s"},
+                      BadCase{{"--window", "-3", "a.txt"}, "--window: at least 1 s"},
+                      BadCase{{"--json", "--csv", "o.csv", "a.txt"}, "only one of --json, --csv, --pdf, --png"},
+                      BadCase{{"--csv", "o.csv", "--csv", "p.csv", "a.txt"}, "only one of --json, --csv, --pdf, --png"},
+                      BadCase{{"--csv", "o.csv", "a.txt", "b.txt"}, "--csv takes one history file"},
+                      BadCase{{"--png", "o.png", "a.txt", "b.txt"}, "--png takes one history file"}));
+
+// ---- the tool, on a loader and a file writer of the test's own ----
+
+class HistoryTool : public ::testing::Test {
+protected:
+    HistoryTool() {
+        Profile flat = analysis_test::ExampleProfile();
+        flat.Channel1.assign(30, 230);
+        flat.Channel2.assign(30, 0);
+        profiles_["run.txt"] = analysis_test::ExampleProfile();
+        profiles_["flat.txt"] = flat;
+        failures_["missing.txt"] = "File not found";
+        failures_["badcount.txt"] = "'3x' is not a valid integer value";
+    }
+
+    int Run(const Args& args) {
+        const ToolIo io{[this](const std::string& path) { return Load(path); },
+                        [this](const std::string& stored) { return decodePrefix_ + stored; },
+                        [this](const std::string& path, std::string_view contents) { Write(path, contents); },
+                        out_, err_, "9.8"};
+        return RunHistoryTool(args, io);
+    }
+
+    Profile Load(const std::string& path) {
+        loaded_.push_back(path);
+        if (failures_.count(path) != 0) {
+            throw core::SystemError(failures_.at(path));
+        }
+        return profiles_.at(path);
+    }
+    void Write(const std::string& path, std::string_view contents) {
+        if (!writeError_.empty()) {
+            throw core::SystemError(writeError_);
+        }
+        written_[path] = std::string(contents);
+    }
+
+    std::map<std::string, Profile> profiles_;
+    std::map<std::string, std::string> failures_;
+    std::vector<std::string> loaded_;
+    std::map<std::string, std::string> written_;
+    std::string writeError_;
+    std::string decodePrefix_;
+    std::ostringstream out_;
+    std::ostringstream err_;
+};
+
+TEST_F(HistoryTool, PrintsOneBlockPerFile) {
+    EXPECT_EQ(Run({"run.txt", "flat.txt"}), 0);
+    const std::string out = out_.str();
+    EXPECT_TRUE(out.starts_with("run.txt\n")) << out;
+    EXPECT_NE(out.find("\n\nflat.txt\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("  above 217 °C        30 s\n"), std::string::npos) << out;
+    EXPECT_EQ(err_.str(), "");
+}
+
+TEST_F(HistoryTool, ReportsAFailedFileAndGoesOn) {
+    EXPECT_EQ(Run({"missing.txt", "run.txt", "badcount.txt", "flat.txt"}), 1);
+    EXPECT_EQ(loaded_, (Args{"missing.txt", "run.txt", "badcount.txt", "flat.txt"}));
+    EXPECT_EQ(err_.str(), "missing.txt: File not found\nbadcount.txt: '3x' is not a valid integer value\n");
+    EXPECT_TRUE(out_.str().starts_with("run.txt\n"));
+    EXPECT_NE(out_.str().find("\n\nflat.txt\n"), std::string::npos);
+}
+
+TEST_F(HistoryTool, JsonIsOneLinePerGoodFile) {
+    EXPECT_EQ(Run({"--json", "run.txt", "missing.txt", "flat.txt"}), 1);
+    std::istringstream lines(out_.str());
+    std::vector<std::string> objects;
+    for (std::string line; std::getline(lines, line);) {
+        objects.push_back(line);
+    }
+    ASSERT_EQ(objects.size(), 2u) << out_.str();
+    EXPECT_TRUE(objects[0].starts_with(R"({"file":"run.txt",)"));
+    EXPECT_TRUE(objects[1].starts_with(R"({"file":"flat.txt",)"));
+    EXPECT_TRUE(objects[1].ends_with(R"("channel2":null})"));
+}
+
+TEST_F(HistoryTool, StoredTextsAreDecodedBeforeTheyAreShown) {
+    decodePrefix_ = "decoded ";
+    EXPECT_EQ(Run({"--json", "run.txt"}), 0);
+    EXPECT_NE(out_.str().find(R"("start_date":"decoded 2008-5-12","start_time":"decoded 9:41:07")"), std::string::npos);
+}
+
+TEST_F(HistoryTool, CsvGoesToTheOutputFileOnly) {
+    EXPECT_EQ(Run({"--csv", "out.csv", "run.txt"}), 0);
+    EXPECT_EQ(written_["out.csv"], "second,channel1,channel2\n1,25,24\n2,26,25\n3,27,26\n");
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_EQ(err_.str(), "");
+}
+
+TEST_F(HistoryTool, CsvOfAFailedFileWritesNothing) {
+    EXPECT_EQ(Run({"--csv", "out.csv", "badcount.txt"}), 1);
+    EXPECT_TRUE(written_.empty());
+    EXPECT_EQ(err_.str(), "badcount.txt: '3x' is not a valid integer value\n");
+}
+
+TEST_F(HistoryTool, AFailedWriteNamesTheOutputFile) {
+    writeError_ = "Disk full";
+    EXPECT_EQ(Run({"--csv", "out.csv", "run.txt"}), 1);
+    EXPECT_EQ(err_.str(), "out.csv: Disk full\n");
+}
+
+TEST_F(HistoryTool, ABadCommandLinePrintsTheUsageAndLoadsNothing) {
+    EXPECT_EQ(Run({"--window", "0", "run.txt"}), 2);
+    EXPECT_EQ(err_.str(), "korvalen-history: --window: at least 1 s\n" + std::string(kUsage));
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_TRUE(loaded_.empty());
+}
+
+TEST_F(HistoryTool, HelpAndVersionGoToStdout) {
+    EXPECT_EQ(Run({"--help"}), 0);
+    EXPECT_EQ(out_.str(), kUsage);
+    out_.str("");
+    EXPECT_EQ(Run({"--version"}), 0);
+    EXPECT_EQ(out_.str(), "korvalen-history 9.8\n");
+    EXPECT_EQ(err_.str(), "");
+}
+
+TEST_F(HistoryTool, PicturesAreNotAvailableYet) {
+    EXPECT_EQ(Run({"--pdf", "o.pdf", "run.txt"}), 2);
+    EXPECT_EQ(err_.str(), "korvalen-history: --pdf: not available yet\n");
+    EXPECT_TRUE(written_.empty());
+}
+
+TEST_F(HistoryTool, LimitsReachTheStatistics) {
+    EXPECT_EQ(Run({"--liquidus", "230", "flat.txt", "--soak", "220", "240"}), 0);
+    EXPECT_NE(out_.str().find("  above 230 °C        0 s\n"), std::string::npos) << out_.str();
+    EXPECT_NE(out_.str().find("  soak 220-240 °C     30 s\n"), std::string::npos) << out_.str();
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "analysis/output_file.h"
+#include "state/errors.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using core::analysis::WriteFileAtomically;
+
+// A fresh folder per test, removed afterwards.
+class OutputFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = fs::temp_directory_path() / (std::string("korvalen-output-") + info->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    std::size_t Entries() const { return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), {})); }
+    std::string ErrorOf(const std::string& path) {
+        try {
+            WriteFileAtomically(path, "x\n");
+        } catch (const core::SystemError& error) {
+            return error.what();
+        }
+        return "no error";
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(OutputFile, WritesTheBytesAsGiven) {
+    const std::string text("a,b\nc\r\n\0end", 11);
+    WriteFileAtomically(Path("out.csv"), text);
+    EXPECT_EQ(Read(Path("out.csv")), text);
+    EXPECT_EQ(Entries(), 1u);
+}
+
+TEST_F(OutputFile, ReplacesAnExistingFileAndLeavesNoTemporary) {
+    std::ofstream(Path("out.csv")) << "old contents that are longer\n";
+    WriteFileAtomically(Path("out.csv"), "new\n");
+    EXPECT_EQ(Read(Path("out.csv")), "new\n");
+    EXPECT_EQ(Entries(), 1u);
+}
+
+TEST_F(OutputFile, AMissingFolderIsAnInvalidFilename) {
+    EXPECT_EQ(ErrorOf(Path("nowhere/out.csv")), "Invalid filename");
+    EXPECT_EQ(Entries(), 0u);
+}
+
+TEST_F(OutputFile, AFolderInTheWayIsRefusedAndKept) {
+    fs::create_directory(Path("out.csv"));
+    EXPECT_EQ(ErrorOf(Path("out.csv")), "File access denied");
+    EXPECT_TRUE(fs::is_directory(Path("out.csv")));
+    EXPECT_EQ(Entries(), 1u);
+}
+
+}  // namespace
