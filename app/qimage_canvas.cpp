@@ -57,6 +57,13 @@ void QImageCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     painter_->drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
 }
 
+void QImageCanvas::SetFontSize(int points) {
+    QFont font = painter_->font();
+    font.setPointSize(points);
+    painter_->setFont(font);
+    textAscent_ = QFontMetrics(painter_->font()).ascent();
+}
+
 void QImageCanvas::TextOut(int x, int y, const std::string& text) {
     // The opaque background mode fills the text's box (advance x height).
     painter_->setPen(Qt::black);

@@ -29,6 +29,7 @@ public:
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
     void Rectangle(int x1, int y1, int x2, int y2) override;
+    void SetFontSize(int points) override;
     void TextOut(int x, int y, const std::string& text) override;
 
     // The 8-point sans-serif font of the canvas, without antialiasing.
