@@ -19,6 +19,7 @@
 #include "error_box.h"
 #include "state/recorder_state.h"
 #include "link/station.h"
+#include "printer_canvas.h"
 #include "qimage_canvas.h"
 #include "qt_clock.h"
 
@@ -33,6 +34,7 @@ class QTimer;
 struct ModalBoxes {
     ErrorSink error = ShowErrorBox;                          // the application's error box
     std::function<void(const QString&)> message = ShowMessageBox;  // "Finished!"
+    PrintDialogBox printDialog = ShowPrintDialog;                  // PrintDialog1
 };
 
 class MainWindow : public QMainWindow {
@@ -62,6 +64,7 @@ private slots:
     void RUN_buttonClick();
     void STOP_ButtonClick();
     void SpeedButton1Click();
+    void Image1MouseMove(int x, int y);
     void SpeedButton3Click();
     void Exit_ButtonClick();
     void PARAMETERRECORD1Click();
@@ -96,6 +99,7 @@ private:
     QtClock clock_;
     QtPause pause_;
     core::Station station_;
+    QtPrinter printer_;
 
     bool hintMirroring_ = false;
     int tooltipHidePauseMs_ = -1;  // the platform default until start-up sets it

@@ -3,8 +3,7 @@
 // Goal: a whole live trace (frame + 999 readings) well under 10 ms.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
+#include "bench_main.h"
 #include "chart/frame.h"
 #include "chart/live_trace.h"
 #include "qimage_canvas.h"
@@ -42,13 +41,4 @@ BENCHMARK(BM_FrameAndWholeTrace)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv); }

@@ -37,7 +37,8 @@ struct WindowRig {
     explicit WindowRig(bool failOpen = false) {
         comm.failOpen = failOpen;
         window = std::make_unique<MainWindow>(
-            comm, ModalBoxes{[this](const QString& m) { errors << m; }, [this](const QString& m) { messages << m; }});
+            comm, ModalBoxes{[this](const QString& m) { errors << m; }, [this](const QString& m) { messages << m; },
+                             [](QPrinter&) { return false; }});  // the print dialog is cancelled
         window->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();  // ticks come from the test
     }
     void Show() {
