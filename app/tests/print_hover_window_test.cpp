@@ -30,7 +30,8 @@ struct PrintRig {
     QString file;
     std::unique_ptr<MainWindow> window;
 
-    PrintRig() : file(dir.filePath(QStringLiteral("page.pdf"))) {
+    explicit PrintRig(bool failOpen = false) : file(dir.filePath(QStringLiteral("page.pdf"))) {
+        comm.failOpen = failOpen;
         ModalBoxes boxes;
         boxes.error = [this](const QString& m) { errors << m; };
         boxes.message = [](const QString&) {};
@@ -121,6 +122,24 @@ TEST(HoverReadout, WithoutAProfileNoTooltipButTheStatusTextStillFollows) {
     QHelpEvent help(QEvent::ToolTip, QPoint(20, 100), rig.Image1()->mapToGlobal(QPoint(20, 100)));
     QApplication::sendEvent(rig.Image1(), &help);
     EXPECT_FALSE(QToolTip::isVisible());
+}
+
+TEST(HoverReadout, AfterAFailedStartUpTheHintChangesButNotTheStatusText) {
+    PrintRig rig(true);
+    ASSERT_EQ(rig.errors.size(), 1);
+    rig.window->statusBar()->showMessage(QStringLiteral("fault"));
+    rig.window->State().ChartPage = 500;  // the frame was never drawn
+    rig.window->State().Channel1[100] = 215;
+    rig.Hover(176);
+    EXPECT_EQ(rig.Image1()->toolTip(), QString::fromUtf8("100S       Temp:215℃"));
+    EXPECT_EQ(rig.window->StatusText(), QStringLiteral("fault"));
+}
+
+TEST(HoverReadout, BeforeTheFirstFrameTheHintStaysEmpty) {
+    PrintRig rig(true);
+    rig.Hover(176);
+    EXPECT_EQ(rig.window->State().ChartPage, 0);
+    EXPECT_EQ(rig.Image1()->toolTip(), QString());
 }
 
 TEST(HoverReadout, PastReadingThousandTheHintStaysAsItWas) {
