@@ -1,6 +1,8 @@
 #include "chart_view.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
+#include <QStatusTipEvent>
 #include <QPainter>
 
 ChartView::ChartView(const QImage& image, QWidget* parent) : QWidget(parent), image_(image) {
@@ -9,6 +11,15 @@ ChartView::ChartView(const QImage& image, QWidget* parent) : QWidget(parent), im
 }
 
 QSize ChartView::sizeHint() const { return image_.size(); }
+
+void ChartView::SetHint(const QString& text) {
+    setToolTip(text);
+    setStatusTip(text);
+    // The hint changes under a resting pointer, where no enter event would
+    // carry it: tell the window now, whether the tooltip is on or off.
+    QStatusTipEvent tip(text);
+    QCoreApplication::sendEvent(this, &tip);
+}
 
 void ChartView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);

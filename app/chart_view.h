@@ -12,6 +12,12 @@ public:
 
     QSize sizeHint() const override;
 
+    // Image1's hint: its tooltip is shown only while ShowHint is on; the
+    // text also goes up to the window as the hint under the pointer.
+    bool ShowHint() const { return showHint_; }
+    void SetShowHint(bool on) { showHint_ = on; }
+    void SetHint(const QString& text);
+
 signals:
     // The pointer moved over the chart, in chart pixels.
     void MouseMoved(int x, int y);
@@ -22,4 +28,5 @@ protected:
 
 private:
     const QImage& image_;
+    bool showHint_ = true;
 };

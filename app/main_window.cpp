@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QCursor>
 #include <QFont>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -27,12 +28,14 @@
 #include "about_box.h"
 #include "chart/frame.h"
 #include "chart/page_views.h"
+#include "chart/hover_readout.h"
 #include "chart_view.h"
 #include "link/commands.h"
 #include "link/panel.h"
 #include "state/display.h"
 #include "link/protocol.h"
 #include "parameter_panel.h"
+#include "print/printed_profile.h"
 
 namespace {
 
@@ -165,6 +168,7 @@ MainWindow::MainWindow(CommPort& port, ModalBoxes boxes, QWidget* parent)
     image1_->setObjectName(QStringLiteral("Image1"));
     image1_->setGeometry(0, 216, QImageCanvas::kWidth, QImageCanvas::kHeight);
     WantTooltip(image1_);
+    connect(image1_, &ChartView::MouseMoved, this, &MainWindow::Image1MouseMove);
 
     BuildLabels(client);
     BuildToolbar(client);
@@ -371,7 +375,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::ToolTip) {
         auto* widget = qobject_cast<QWidget*>(watched);
         const auto* help = static_cast<QHelpEvent*>(event);
-        if (widget != nullptr && !widget->toolTip().isEmpty()) {
+        const bool hintOn = widget != image1_ || image1_->ShowHint();
+        if (widget != nullptr && hintOn && !widget->toolTip().isEmpty()) {
             QToolTip::showText(help->globalPos(), widget->toolTip(), widget, QRect(), tooltipHidePauseMs_);
         } else {
             QToolTip::hideText();
@@ -419,9 +424,31 @@ void MainWindow::save_buttonClick() {
     });
 }
 
-// Print: its command comes with the printed profile.
 void MainWindow::SpeedButton1Click() {
-    Handle([] {});
+    Handle([this] {
+        QtPrintDialog printDialog1(boxes_.printDialog, printer_.Device());
+        core::SpeedButton1Click(state_, printDialog1, printer_, pause_);
+    });
+}
+
+// Draws nothing, so the chart is not repainted.
+void MainWindow::Image1MouseMove(int x, int y) {
+    (void)y;
+    Guarded(boxes_.error, [this, x] {
+        const core::HoverHint hint = core::Image1MouseMove(state_, x);
+        image1_->SetShowHint(hint.ShowHint);
+        if (hint.Hint) {
+            image1_->SetHint(QString::fromStdString(*hint.Hint));
+        }
+        // A tooltip already up over the chart follows the pointer's reading.
+        if (QToolTip::isVisible() && image1_->underMouse()) {
+            if (image1_->ShowHint() && !image1_->toolTip().isEmpty()) {
+                QToolTip::showText(QCursor::pos(), image1_->toolTip(), image1_, QRect(), tooltipHidePauseMs_);
+            } else {
+                QToolTip::hideText();
+            }
+        }
+    });
 }
 
 void MainWindow::RUN_buttonClick() {

@@ -22,6 +22,7 @@
 #include "history/open_save.h"
 #include "state/recorder_state.h"
 #include "link/station.h"
+#include "printer_canvas.h"
 #include "qimage_canvas.h"
 #include "qt_clock.h"
 
@@ -38,6 +39,7 @@ struct ModalBoxes {
     std::function<void(const QString&)> message = ShowMessageBox;  // "Finished!"
     FileNameDialog openDialog1 = ExecuteOpenDialog1;
     FileNameDialog saveDialog1 = ExecuteSaveDialog1;
+    PrintDialogBox printDialog = ShowPrintDialog;                  // PrintDialog1
 };
 
 class MainWindow : public QMainWindow {
@@ -67,6 +69,7 @@ private slots:
     void RUN_buttonClick();
     void STOP_ButtonClick();
     void SpeedButton1Click();
+    void Image1MouseMove(int x, int y);
     void SpeedButton3Click();
     void Exit_ButtonClick();
     void PARAMETERRECORD1Click();
@@ -103,6 +106,7 @@ private:
     core::Station station_;
     core::HeldProfile held_;  // whether Save writes the live run or the opened file
     GbkFileText fileText_;
+    QtPrinter printer_;
 
     bool hintMirroring_ = false;
     QString lastHint_;  // the hint last mirrored into the status text; none at first

@@ -3,16 +3,13 @@
 
 #include <QFont>
 #include <QImage>
-#include <QPen>
 #include <QPainter>
-#include <QPoint>
 
 #include <memory>
-#include <utility>
 
-#include "state/canvas.h"
+#include "painter_canvas.h"
 
-class QImageCanvas : public core::Canvas {
+class QImageCanvas : public PainterCanvas {
 public:
     static constexpr int kWidth = 801;
     static constexpr int kHeight = 305;
@@ -23,17 +20,6 @@ public:
     QImageCanvas& operator=(const QImageCanvas&) = delete;
 
     const QImage& Image() const { return image_; }
-    // True when a drawing call changed the image since the last call;
-    // clears the mark. The window repaints the chart only then.
-    bool TakeChanged() { return std::exchange(changed_, false); }
-
-    void SetPenColor(core::Color color) override;
-    void SetPenWidth(int width) override;
-    void SetPenStyle(core::PenStyle style) override;
-    void MoveTo(int x, int y) override;
-    void LineTo(int x, int y) override;
-    void Rectangle(int x1, int y1, int x2, int y2) override;
-    void TextOut(int x, int y, const std::string& text) override;
 
     // The 8-point sans-serif font of the canvas, without antialiasing.
     static QFont CanvasFont();
@@ -41,8 +27,4 @@ public:
 private:
     QImage image_;
     std::unique_ptr<QPainter> painter_;  // open for the canvas's whole life
-    QPen pen_;
-    QPoint position_;
-    int textAscent_ = 0;
-    bool changed_ = false;  // set by every call that draws
 };

@@ -1,22 +1,10 @@
 #include "chart/live_trace.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "chart/frame.h"
 #include "chart/geometry.h"
 #include "state/int_text.h"
 
 namespace core {
-namespace {
-
-int Pixel(std::int64_t value) {
-    constexpr std::int64_t lo = std::numeric_limits<int>::min();
-    constexpr std::int64_t hi = std::numeric_limits<int>::max();
-    return static_cast<int>(std::clamp(value, lo, hi));
-}
-
-}  // namespace
 
 void PlotReading(RecorderState& state, Canvas& canvas, Display& display,
                  std::int32_t channel1Value, std::int32_t channel2Value) {
@@ -37,8 +25,8 @@ void PlotReading(RecorderState& state, Canvas& canvas, Display& display,
     state.YScale = kYScale;
     // 4.
     const std::int32_t k = n <= 500 ? n : n - 500;
-    const auto column = [&](std::int32_t p) { return Pixel(Column(p, state.XScale)); };
-    const auto row = [&](std::int32_t v) { return Pixel(Row(v, state.YScale)); };
+    const auto column = [&](std::int32_t p) { return ClampToInt(Column(p, state.XScale)); };
+    const auto row = [&](std::int32_t v) { return ClampToInt(Row(v, state.YScale)); };
     // 5. Channel 1.
     if (n == 1) {
         canvas.MoveTo(25, row(channel1Value));

@@ -31,6 +31,9 @@ public:
     // Fills white and outlines with the pen; a 1-pixel pen covers
     // x1..x2-1 and y1..y2-1.
     virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
+    // The size of the text that follows, in points; the surface turns it into
+    // its own units. 8 points until set.
+    virtual void SetFontSize(int points) = 0;
     // Top-left of the first character cell at (x, y), opaque white box. UTF-8.
     virtual void TextOut(int x, int y, const std::string& text) = 0;
 };

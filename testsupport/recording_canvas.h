@@ -22,6 +22,7 @@ struct Call {
     int x1{}, y1{}, x2{}, y2{};
     std::string text;
     Pen pen;
+    int fontSize{8};  // points, at the moment of the call
 
     friend bool operator==(const Call&, const Call&) = default;
 };
@@ -33,7 +34,7 @@ inline std::ostream& operator<<(std::ostream& os, const Call& c) {
         os << "," << c.x2 << "," << c.y2;
     }
     if (c.kind == Call::TextOut) {
-        os << ",\"" << c.text << "\"";
+        os << ",\"" << c.text << "\" " << c.fontSize << "pt";
     }
     os << ") pen rgb(" << int(c.pen.color.r) << "," << int(c.pen.color.g) << "," << int(c.pen.color.b)
        << ") w" << c.pen.width << (c.pen.style == core::PenStyle::Dot ? " dot" : " solid");
@@ -44,17 +45,19 @@ class RecordingCanvas : public core::Canvas {
 public:
     std::vector<Call> calls;
     Pen pen;
+    int fontSize = 8;
 
     void SetPenColor(core::Color color) override { pen.color = color; }
     void SetPenWidth(int width) override { pen.width = width; }
     void SetPenStyle(core::PenStyle style) override { pen.style = style; }
-    void MoveTo(int x, int y) override { calls.push_back({Call::MoveTo, x, y, 0, 0, {}, pen}); }
-    void LineTo(int x, int y) override { calls.push_back({Call::LineTo, x, y, 0, 0, {}, pen}); }
+    void SetFontSize(int points) override { fontSize = points; }
+    void MoveTo(int x, int y) override { calls.push_back({Call::MoveTo, x, y, 0, 0, {}, pen, fontSize}); }
+    void LineTo(int x, int y) override { calls.push_back({Call::LineTo, x, y, 0, 0, {}, pen, fontSize}); }
     void Rectangle(int x1, int y1, int x2, int y2) override {
-        calls.push_back({Call::Rectangle, x1, y1, x2, y2, {}, pen});
+        calls.push_back({Call::Rectangle, x1, y1, x2, y2, {}, pen, fontSize});
     }
     void TextOut(int x, int y, const std::string& text) override {
-        calls.push_back({Call::TextOut, x, y, 0, 0, text, pen});
+        calls.push_back({Call::TextOut, x, y, 0, 0, text, pen, fontSize});
     }
 
     // The calls of one kind, in order.

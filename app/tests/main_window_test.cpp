@@ -47,7 +47,7 @@ struct WindowRig {
         };
         window = std::make_unique<MainWindow>(comm, ModalBoxes{[this](const QString& m) { errors << m; },
                                                                [this](const QString& m) { messages << m; }, cancel,
-                                                               cancel});
+                                                               cancel, [](QPrinter&) { return false; }});
         window->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();  // ticks come from the test
     }
     void Show() {

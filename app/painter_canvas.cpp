@@ -1,0 +1,55 @@
+#include "painter_canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QString>
+
+void PainterCanvas::Attach(QPainter& painter, const QFont& font) {
+    painter_ = &painter;
+    pen_ = QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    painter_->setBackgroundMode(Qt::OpaqueMode);
+    painter_->setBackground(Qt::white);
+    painter_->setBrush(Qt::white);
+    painter_->setFont(font);
+    textAscent_ = painter_->fontMetrics().ascent();
+}
+
+void PainterCanvas::SetPenColor(core::Color color) { pen_.setColor(QColor(color.r, color.g, color.b)); }
+
+void PainterCanvas::SetPenWidth(int width) { pen_.setWidth(width); }
+
+void PainterCanvas::SetPenStyle(core::PenStyle style) {
+    pen_.setStyle(style == core::PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
+}
+
+void PainterCanvas::MoveTo(int x, int y) { position_ = QPoint(x, y); }
+
+void PainterCanvas::LineTo(int x, int y) {
+    const QPoint end(x, y);
+    painter_->setPen(pen_);
+    painter_->drawLine(position_, end);
+    position_ = end;
+    changed_ = true;
+}
+
+void PainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    painter_->setPen(pen_);
+    // A stroked rectangle is one pixel wider than its size, so with a
+    // 1-pixel pen the outline covers x1..x2-1 and y1..y2-1.
+    painter_->drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+    changed_ = true;
+}
+
+void PainterCanvas::SetFontSize(int points) {
+    QFont font = painter_->font();
+    font.setPointSize(points);
+    painter_->setFont(font);
+    textAscent_ = painter_->fontMetrics().ascent();
+}
+
+void PainterCanvas::TextOut(int x, int y, const std::string& text) {
+    // The opaque background mode fills the text's box (advance x height).
+    painter_->setPen(Qt::black);
+    painter_->drawText(QPoint(x, y + textAscent_), QString::fromStdString(text));
+    changed_ = true;
+}

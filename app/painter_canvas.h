@@ -1,0 +1,44 @@
+// The canvas operations on a QPainter that is open on some device: the
+// chart's QImage or a printer's page.
+#pragma once
+
+#include <QFont>
+#include <QPen>
+#include <QPoint>
+
+#include <string>
+#include <utility>
+
+#include "state/canvas.h"
+
+class QPainter;
+
+class PainterCanvas : public core::Canvas {
+public:
+    void SetPenColor(core::Color color) override;
+    void SetPenWidth(int width) override;
+    void SetPenStyle(core::PenStyle style) override;
+    void MoveTo(int x, int y) override;
+    // Flat pen ends: the end point is left out.
+    void LineTo(int x, int y) override;
+    void Rectangle(int x1, int y1, int x2, int y2) override;
+    // Points, turned into the device's units by the painter.
+    void SetFontSize(int points) override;
+    void TextOut(int x, int y, const std::string& text) override;
+
+    // True when a drawing call changed the device since the last call;
+    // clears the mark. The window repaints the chart only then.
+    bool TakeChanged() { return std::exchange(changed_, false); }
+
+protected:
+    // Draws from now on with the painter: a solid black 1-unit pen, the
+    // font, texts and the gaps of dotted lines on opaque white.
+    void Attach(QPainter& painter, const QFont& font);
+
+private:
+    QPainter* painter_ = nullptr;
+    QPen pen_;
+    QPoint position_;
+    int textAscent_ = 0;
+    bool changed_ = false;  // set by every call that draws
+};

@@ -1,0 +1,57 @@
+#include "printer_canvas.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QString>
+
+PrinterCanvas::PrinterCanvas(QPainter& painter) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    Attach(painter, font);
+}
+
+QtPrinter::QtPrinter() { printer_.setDocName(QString()); }
+
+QtPrinter::~QtPrinter() = default;
+
+bool QtPrinter::HasDefaultPrinter() {
+#ifdef Q_OS_WIN
+    // The system's dialog offers the installed printers only.
+    return !QPrinterInfo::availablePrinters().isEmpty();
+#else
+    // Qt's own dialog always offers a PDF file, so an operator without a
+    // printer still gets a page.
+    return true;
+#endif
+}
+
+bool QtPrinter::Printing() { return painter_ != nullptr; }
+
+bool QtPrinter::SetLandscape() { return printer_.setPageOrientation(QPageLayout::Landscape); }
+
+core::Canvas* QtPrinter::BeginDoc() {
+    auto painter = std::make_unique<QPainter>();
+    if (!painter->begin(&printer_)) {
+        return nullptr;
+    }
+    painter_ = std::move(painter);
+    canvas_ = std::make_unique<PrinterCanvas>(*painter_);
+    return canvas_.get();
+}
+
+void QtPrinter::EndDoc() {
+    if (painter_ == nullptr) {
+        return;
+    }
+    painter_->end();  // ends the page and hands the job over
+    canvas_.reset();
+    painter_.reset();
+}
+
+bool ShowPrintDialog(QPrinter& printer) {
+    QPrintDialog dialog(&printer);
+    return dialog.exec() == QDialog::Accepted;
+}

@@ -1,0 +1,59 @@
+// The printer on Qt: its page canvas in device units, the process-wide
+// printer at full resolution, and PrintDialog1.
+#pragma once
+
+#include <QPrinter>
+
+#include <functional>
+#include <memory>
+
+#include "painter_canvas.h"
+#include "print/printer.h"
+
+class QPainter;
+
+// A printer's page canvas on a painter open on the printer, in its device
+// units; the canvas's default typeface, texts sized in points.
+class PrinterCanvas : public PainterCanvas {
+public:
+    explicit PrinterCanvas(QPainter& painter);
+};
+
+// The one printer of the program: high resolution, the painter's origin at
+// the top-left of the printable area.
+class QtPrinter : public core::Printer {
+public:
+    QtPrinter();
+    ~QtPrinter() override;
+    QtPrinter(const QtPrinter&) = delete;
+    QtPrinter& operator=(const QtPrinter&) = delete;
+
+    QPrinter& Device() { return printer_; }
+
+    bool HasDefaultPrinter() override;
+    bool Printing() override;
+    bool SetLandscape() override;
+    core::Canvas* BeginDoc() override;
+    void EndDoc() override;
+
+private:
+    QPrinter printer_{QPrinter::HighResolution};
+    std::unique_ptr<QPainter> painter_;  // open from BeginDoc to EndDoc
+    std::unique_ptr<PrinterCanvas> canvas_;
+};
+
+// The modal print dialog on a printer; true when the operator confirmed.
+using PrintDialogBox = std::function<bool(QPrinter& printer)>;
+// QPrintDialog with all its settings at their defaults.
+bool ShowPrintDialog(QPrinter& printer);
+
+// PrintDialog1: the dialog box on the program's printer.
+class QtPrintDialog : public core::PrintDialog {
+public:
+    QtPrintDialog(const PrintDialogBox& box, QPrinter& printer) : box_(box), printer_(printer) {}
+    bool Execute() override { return box_ && box_(printer_); }
+
+private:
+    const PrintDialogBox& box_;
+    QPrinter& printer_;
+};
