@@ -1,5 +1,6 @@
 #include "serial_comm.h"
 
+#include <cstdio>
 #include <utility>
 
 #include "state/errors.h"
@@ -19,6 +20,12 @@ bool HoldOff(QSerialPort& serial, bool (QSerialPort::*set)(bool)) {
     const bool unsupported = serial.error() == QSerialPort::UnsupportedOperationError;
     serial.clearError();
     return unsupported;
+}
+
+// The operator sees the short text; the port's name and the system's
+// reason go to stderr.
+void ReportReason(const QString& portName, const QString& reason) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(portName), qPrintable(reason));
 }
 
 }  // namespace
@@ -71,11 +78,13 @@ void SerialComm::OpenPort() {
         // device (a plain file, /dev/null). Anything else - missing, locked,
         // no permission - is the general failure.
         const bool notTerminal = serial_.error() == QSerialPort::UnsupportedOperationError;
+        ReportReason(portName_, serial_.errorString());
         serial_.clearError();
         throw core::SystemError(notTerminal ? kNotCommHandle : kErrorOpening);
     }
     if (!HoldOff(serial_, &QSerialPort::setDataTerminalReady) ||
         !HoldOff(serial_, &QSerialPort::setRequestToSend) || !serial_.clear(QSerialPort::AllDirections)) {
+        ReportReason(portName_, serial_.errorString());
         serial_.close();
         serial_.clearError();
         throw core::SystemError(kErrorOpening);
@@ -155,15 +164,17 @@ void SerialComm::OnError(QSerialPort::SerialPortError error) {
         return;
     }
     // The line is dead: from now on the port counts as closed and writes
-    // send nothing, as with a recorder that has gone silent. Bytes already
-    // gathered are still delivered. The device is closed from the event
-    // loop, not from inside Qt's own notification.
+    // send nothing. Bytes already gathered are still delivered. The device
+    // is closed from the event loop, not from inside Qt's own
+    // notification, and the loss is reported then; OpenPort opens the same
+    // port again with the same settings.
     failed_ = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
             if (failed_) {
                 CloseDevice();
+                emit PortLost();
             }
         },
         Qt::QueuedConnection);

@@ -30,7 +30,9 @@ public:
     // "File handle is not a comm handle " when the device exists but is not
     // a terminal (it refuses the terminal settings); "Error opening serial
     // port" for everything else (missing, held by another program, no
-    // permission). The port is left closed on failure.
+    // permission). The port is left closed on failure, and stderr gets one
+    // line with the port's name and the system's reason. After a loss
+    // (PortLost) it opens the same port again.
     void OpenPort() override;
     // Drops any half-gathered burst. Does nothing when closed.
     void ClosePort() override;
