@@ -1,10 +1,8 @@
 // SerialComm against a pseudo-terminal whose far side plays the recorder.
 #include <gtest/gtest.h>
 
-#include <QEventLoop>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <atomic>
 #include <chrono>
@@ -111,7 +109,11 @@ TEST_F(SerialCommTest, WriteLeavesWithoutTheEventLoop) {
     pty.Start();
     Open();
     ASSERT_TRUE(Write(3));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Blocked, as in the pause: no event loop runs while the far side waits.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+    while (pty.ReceivedCount() == 0 && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     EXPECT_EQ(pty.Received(), Bytes{3});
 }
 
@@ -329,9 +331,8 @@ TEST_F(SerialCommTest, NestedLoopInAHandlerKeepsOrder) {
         if (events.size() == 1) {
             nested = true;
             pty.Send({2});
-            QEventLoop loop;
-            QTimer::singleShot(60, &loop, &QEventLoop::quit);
-            loop.exec();
+            // A nested loop that lasts until the 2 has come as an event of its own.
+            testsupport::WaitUntil([&] { return events.size() >= 2; }, kWaitMs);
             pty.Send({4});
             testsupport::Idle(1);
             nested = false;
