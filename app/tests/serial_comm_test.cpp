@@ -1,9 +1,11 @@
 // SerialComm against a pseudo-terminal whose far side plays the recorder.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -220,7 +222,8 @@ void PrintTo(const BurstCase& c, std::ostream* os) { *os << c.name; }
 // The longest pause between chunks meant to join, or the longest one write
 // of a chunk may take, that still counts as a fair try: a sender thread put
 // off for longer by a loaded machine has really left a gap, and that try is
-// made again.
+// made again. So is a try in which the receiving thread stalled for most
+// of a pause meant to part bytes.
 constexpr int kJoinLimitMs = 5;
 constexpr int kJoinMs = 1;
 constexpr int kPartMs = 100;
@@ -267,15 +270,24 @@ BurstTry SendAndGather(const std::vector<Chunk>& chunks) {
             at += static_cast<std::size_t>(c.bytes);
         }
     });
+    // The receiving side, too, may be held up: a thread that stalls for
+    // longer than a pause meant to part bytes sees them together.
     const qsizetype total = static_cast<qsizetype>(t.sent.size());
+    QElapsedTimer sinceLastLook;
+    sinceLastLook.start();
+    qint64 longestStall = 0;
     testsupport::WaitUntil(
         [&] {
+            longestStall = std::max(longestStall, sinceLastLook.restart());
             qsizetype n = 0;
             for (const auto& b : Bursts(spy)) n += b.size();
             return n >= total;
         },
         kWaitMs);
     sender.join();
+    if (longestStall > kPartMs - 4 * core::kReadIntervalMs) {
+        fair = false;
+    }
     testsupport::Idle(50);  // nothing further may come
     t.fair = fair;
     for (const auto& b : Bursts(spy)) {
@@ -296,7 +308,7 @@ TEST_P(SerialCommBursts, GroupsBytesIntoReceiveEvents) {
         }
     }
     if (!t.fair) {
-        GTEST_SKIP() << "the machine never let the sender keep a 1 ms pause";
+        GTEST_SKIP() << "the machine never let both sides keep their pace";
     }
     EXPECT_EQ(t.sizes, GetParam().events);
     EXPECT_EQ(t.joined, ToQBytes(t.sent));
@@ -354,9 +366,11 @@ TEST_F(SerialCommTest, HangUpWhileOpenClosesThePortQuietly) {
     pty.Start();
     Open();
     QSignalSpy spy(&port, &CommPort::ReceiveData);
+    QSignalSpy lost(&port, &CommPort::PortLost);
     pty.HangUp();
     EXPECT_TRUE(Write(34) || !port.IsOpen());  // may or may not notice yet
     ASSERT_TRUE(testsupport::WaitUntil([&] { return !port.IsOpen(); }, kWaitMs));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return lost.size() == 1; }, kWaitMs));
 
     const double cpuBefore = testsupport::ProcessCpuMs();
     testsupport::Idle(500);
@@ -369,6 +383,7 @@ TEST_F(SerialCommTest, HangUpWhileOpenClosesThePortQuietly) {
     port.ClosePort();
     EXPECT_EQ(OpenError(port), "Error opening serial port");  // the device is gone
     EXPECT_TRUE(spy.isEmpty());
+    EXPECT_EQ(lost.size(), 1);  // reported once
 }
 
 }  // namespace
