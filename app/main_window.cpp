@@ -202,6 +202,7 @@ MainWindow::MainWindow(CommPort& port, ModalBoxes boxes, QWidget* parent)
     }
 
     connect(&port_, &CommPort::ReceiveData, this, &MainWindow::Comm1ReceiveData);
+    connect(&port_, &CommPort::PortLost, this, &MainWindow::Comm1PortLost);
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(1000);
@@ -396,6 +397,10 @@ void MainWindow::Comm1ReceiveData(const QByteArray& burst) {
         const auto length = static_cast<std::uint16_t>(std::min<qsizetype>(burst.size(), 65535));
         core::Comm1ReceiveData(station_, reinterpret_cast<const std::uint8_t*>(burst.constData()), length);
     });
+}
+
+void MainWindow::Comm1PortLost() {
+    Handle([this] { core::Comm1PortLost(station_); });
 }
 
 void MainWindow::open_ButtonClick() {

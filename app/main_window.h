@@ -64,6 +64,7 @@ public:
 private slots:
     void Timer1Timer();
     void Comm1ReceiveData(const QByteArray& burst);
+    void Comm1PortLost();
     void open_ButtonClick();
     void save_buttonClick();
     void RUN_buttonClick();

@@ -195,15 +195,17 @@ void SerialComm::OnError(QSerialPort::SerialPortError error) {
         return;
     }
     // The line is dead: from now on the port counts as closed and writes
-    // send nothing, as with a recorder that has gone silent. Bytes already
-    // gathered are still delivered. The device is closed from the event
-    // loop, not from inside Qt's own notification.
+    // send nothing. Bytes already gathered are still delivered. The device
+    // is closed from the event loop, not from inside Qt's own
+    // notification, and the loss is reported then; OpenPort opens the same
+    // port again with the same settings.
     failed_ = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
             if (failed_) {
                 CloseDevice();
+                emit PortLost();
             }
         },
         Qt::QueuedConnection);

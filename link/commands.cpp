@@ -3,6 +3,28 @@
 #include "link/protocol.h"
 
 namespace core {
+namespace {
+
+// A read-back (4 to 10) or a parameter write (3 and its six bytes) is
+// waiting for its answer.
+bool ChainWaits(const Station& s) {
+    const std::uint8_t command = s.state.LastCommand;
+    const bool chain = command == kCmdWriteParameters ||
+                       (command >= kCmdReadParameters && command <= kCmdReadTime3);
+    return chain && s.line.answerOwed;
+}
+
+// Run, Parameter Load and Parameter Send open a lost port again before
+// they send; when that fails, the error ends the command unsent.
+void OpenLostPort(Station& s) {
+    if (!s.line.portLost) {
+        return;
+    }
+    s.port.OpenPort();
+    s.line.portLost = false;
+}
+
+}  // namespace
 
 void Timer1Timer(Station& s) {
     RecorderState& st = s.state;
@@ -10,13 +32,20 @@ void Timer1Timer(Station& s) {
     if (st.SilentTicks > 3 && st.LinkAlive == 0) {
         s.display.SetStatusText("fault");
     }
-    if (st.Polling == 1 && st.PlottedCount < 999) {
+    // A poll would take the line from a chain that waits for its answer:
+    // such a tick sends nothing, but never two ticks in a row, so a
+    // recorder that fell silent mid-chain does not stop the polling.
+    const bool poll = st.Polling == 1 && st.PlottedCount < 999;
+    const bool leaveToChain = poll && ChainWaits(s) && !s.line.tickSkipped;
+    s.line.tickSkipped = leaveToChain;
+    if (poll && !leaveToChain) {
         SendCommand(s, kCmdHigh1);
     }
 }
 
 void RUN_buttonClick(Station& s) {
     RecorderState& st = s.state;
+    OpenLostPort(s);
     SendCommand(s, kCmdReadParameters);
     st.AckCount = 0;
     st.RunRequested = 1;
@@ -34,12 +63,21 @@ void STOP_ButtonClick(Station& s) {
 }
 
 void PARAMETERRECORD1Click(Station& s) {
+    OpenLostPort(s);
     SendCommand(s, kCmdReadParameters);
     s.state.AckCount = 0;
 }
 
 void PARAMETERSAVE1Click(Station& s) {
+    OpenLostPort(s);
     SendCommand(s, kCmdWriteParameters);
+}
+
+void Comm1PortLost(Station& s) {
+    s.line.portLost = true;
+    s.line.answerOwed = false;  // nothing will answer what went out before
+    s.display.SetStatusText("fault");
+    s.state.Polling = 0;
 }
 
 }  // namespace core

@@ -137,6 +137,16 @@ void Acknowledge(Station& s) {
     s.pause.Sleep(100);
 }
 
+// Whether a byte answers the command waiting for it. An answer other than 4
+// to command 4, or other than 3 while a write waits, is no answer: the
+// chain stays where it is and a later correct byte continues it.
+bool Answers(std::uint8_t command, std::uint8_t rx) {
+    if (command == kCmdWriteParameters || command == kCmdReadParameters) {
+        return rx == command;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::uint8_t EncodeSetPoint(std::int32_t value) {
@@ -153,6 +163,7 @@ std::int32_t DecodeSetPoint(std::uint8_t byte) {
 void SendCommand(Station& s, std::uint8_t command) {
     s.state.LastCommand = command;
     s.state.TxByte = command;
+    s.line.answerOwed = true;
     s.port.WritePort(&s.state.TxByte, 1);
 }
 
@@ -163,6 +174,12 @@ void Comm1ReceiveData(Station& s, const std::uint8_t* buffer, std::uint16_t buff
     RecorderState& st = s.state;
     st.RxByte = buffer[0];
     const std::uint8_t rx = st.RxByte;
+    // Line noise, an echo, or a second byte after the answer: the last byte
+    // sent has had its answer, and a stray byte is not read as another one.
+    if (!s.line.answerOwed || !Answers(st.LastCommand, rx)) {
+        return;
+    }
+    s.line.answerOwed = false;  // sending the next byte of a chain owes again
     switch (st.LastCommand) {
         case kCmdStart:
             st.LinkAlive = 1;
@@ -181,14 +198,10 @@ void Comm1ReceiveData(Station& s, const std::uint8_t* buffer, std::uint16_t buff
             }
             break;
         case kCmdWriteParameters:
-            if (rx == kCmdWriteParameters) {
-                Acknowledge(s);
-            }
+            Acknowledge(s);
             break;
         case kCmdReadParameters:
-            if (rx == kCmdReadParameters) {
-                SendCommand(s, kCmdReadTemp1);
-            }
+            SendCommand(s, kCmdReadTemp1);
             break;
         case kCmdReadTemp1:
             st.Temp1 = rx;

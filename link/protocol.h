@@ -31,9 +31,11 @@ enum : std::uint8_t {
 std::uint8_t EncodeSetPoint(std::int32_t value);
 std::int32_t DecodeSetPoint(std::uint8_t byte);
 
+// Sends one byte and owes it an answer.
 void SendCommand(Station& s, std::uint8_t command);
 
-// One receive event: only its first byte counts.
+// One receive event: only its first byte counts, and only when the last
+// byte sent is still owed its answer.
 void Comm1ReceiveData(Station& s, const std::uint8_t* buffer, std::uint16_t bufferLength);
 
 }  // namespace core

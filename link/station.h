@@ -1,4 +1,5 @@
-// Everything a handler may touch: the recorder state and the outside world.
+// Everything a handler may touch: the recorder state, the outside world,
+// and what the station knows about the line.
 #pragma once
 
 #include "state/canvas.h"
@@ -6,6 +7,7 @@
 #include "state/display.h"
 #include "state/port.h"
 #include "state/recorder_state.h"
+#include "link/line.h"
 
 namespace core {
 
@@ -16,6 +18,7 @@ struct Station {
     Canvas& canvas;
     Clock& clock;
     Pause& pause;
+    Line line{};  // fresh with every station
 };
 
 }  // namespace core

@@ -80,6 +80,7 @@ public:
     explicit SimulatedPort(Recorder& recorder);
     bool open = true;
     bool WritePort(const std::uint8_t* buffer, std::size_t length) override;
+    void OpenPort() override { open = true; }
     bool HasPending() const;
     std::vector<std::uint8_t> TakePending();  // everything not yet delivered, in order
 

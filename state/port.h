@@ -1,5 +1,6 @@
-// The narrow write side of the serial line. Received bytes come back to
-// the core through Comm1ReceiveData, one call per receive event.
+// The narrow write side of the serial line, and its opening. Received
+// bytes come back to the core through Comm1ReceiveData, one call per
+// receive event.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +19,10 @@ public:
     // Copies the bytes and returns at once; false, sending nothing,
     // when the port is not open.
     virtual bool WritePort(const std::uint8_t* buffer, std::size_t length) = 0;
+    // Opens the port with its settings, the same port as at start-up.
+    // Throws SystemError with the operator's text ("Error opening serial
+    // port"); the port is then left closed.
+    virtual void OpenPort() = 0;
 };
 
 }  // namespace core

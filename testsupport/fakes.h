@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "state/clock.h"
+#include "state/errors.h"
 #include "state/port.h"
 #include "link/station.h"
 #include "testsupport/fake_display.h"
@@ -21,6 +22,17 @@ public:
     bool open = true;
     // Called after each accepted write, e.g. by a scripted recorder.
     std::function<void(std::uint8_t)> onWrite;
+
+    // Opening fails with the operator's text while openFails is set.
+    bool openFails = false;
+    int opens = 0;
+    void OpenPort() override {
+        ++opens;
+        if (openFails) {
+            throw core::SystemError("Error opening serial port");
+        }
+        open = true;
+    }
 
     bool WritePort(const std::uint8_t* buffer, std::size_t length) override {
         if (!open) {

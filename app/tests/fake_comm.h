@@ -43,6 +43,11 @@ public:
         line.open = open;
         return line.WritePort(buffer, length);
     }
+    // The device goes away while open, as an unplugged adapter.
+    void Lose() {
+        open = false;
+        emit PortLost();
+    }
     // One receive event.
     void Deliver(const QByteArray& burst) { emit ReceiveData(burst); }
     void Deliver(std::initializer_list<std::uint8_t> bytes) {

@@ -38,6 +38,8 @@ TEST(LiveRun, RunReadBackAndReadingsReachLabelsAndChart) {
     window.FireTimer1();  // the first reading is stored, not drawn
     QTRY_COMPARE_WITH_TIMEOUT(st.ReadingIndex, 1, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(st.LastCommand, std::uint8_t{36}, 5000);
+    // Its checksum taken: the recorder's first reading becomes the last good one.
+    QTRY_VERIFY_WITH_TIMEOUT(st.LastGood1 != 0, 5000);
     QTest::qWait(40);
     EXPECT_EQ(chartPaints.paints, 0);  // a tick and five answers that draw nothing
     for (int reading = 2; reading <= 6; ++reading) {

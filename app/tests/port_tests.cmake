@@ -13,6 +13,9 @@ if(UNIX)
   add_qt_test(pty_link_tests pty_link_test.cpp port_station.h)
   target_link_libraries(pty_link_tests PRIVATE pty_recorder)
 
+  add_qt_test(unplug_tests unplug_test.cpp)
+  target_link_libraries(unplug_tests PRIVATE pty_recorder)
+
   # Built only; run by hand: port_bench [readings] [tick-ms]
   add_executable(port_bench port_bench.cpp port_station.h)
   target_link_libraries(port_bench PRIVATE app_core pty_recorder)

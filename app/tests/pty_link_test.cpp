@@ -88,15 +88,18 @@ TEST_P(PtyLink, ParameterSendReachesTheRecorder) {
     EXPECT_EQ(r.ParametersOwed(), 0);
 }
 
+// Each tick comes once the reading before it is complete, however slowly a
+// loaded machine lets the answers through: no reading is cut short.
 TEST_P(PtyLink, RunRecordsReadingsOfTheOven) {
-    QTimer ticks;
-    ticks.setInterval(400);  // room for five slow answers
-    QObject::connect(&ticks, &QTimer::timeout, [&] { core::Timer1Timer(rig.station); });
     core::RUN_buttonClick(rig.station);
-    ticks.start();
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return rig.state.PlottedCount >= 4; }, kWaitMs));
-    ticks.stop();
-    testsupport::Idle(100);  // the reading under way completes
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return rig.state.Polling == 1; }, kWaitMs));
+    for (int reading = 1; reading <= 5; ++reading) {
+        core::Timer1Timer(rig.station);
+        ASSERT_TRUE(testsupport::WaitUntil(
+            [&] { return rig.state.ReadingIndex == reading && !rig.station.line.answerOwed; }, kWaitMs))
+            << "reading " << reading;
+    }
+    testsupport::Idle(50);  // nothing further comes
 
     EXPECT_EQ(rig.display.status, "Running...");
     EXPECT_EQ(rig.state.Polling, 1);

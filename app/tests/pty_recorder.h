@@ -10,6 +10,7 @@
 
 #include <sys/types.h>
 #include <termios.h>
+#include <time.h>
 
 #include <atomic>
 #include <cstdint>
@@ -74,5 +75,12 @@ private:
     Bytes received_;
     std::mutex writeMutex_;
 };
+
+// CPU time the whole process has used, in milliseconds.
+inline double ProcessCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
 
 }  // namespace testsupport

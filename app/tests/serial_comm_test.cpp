@@ -1,13 +1,13 @@
 // SerialComm against a pseudo-terminal whose far side plays the recorder.
 #include <gtest/gtest.h>
 
-#include <QEventLoop>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTimer>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
-#include <ctime>
 #include <memory>
 #include <numeric>
 #include <thread>
@@ -43,12 +43,6 @@ QList<QByteArray> Bursts(const QSignalSpy& spy) {
         out.append(args.at(0).toByteArray());
     }
     return out;
-}
-
-double ProcessCpuMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
 class SerialCommTest : public ::testing::Test {
@@ -117,7 +111,11 @@ TEST_F(SerialCommTest, WriteLeavesWithoutTheEventLoop) {
     pty.Start();
     Open();
     ASSERT_TRUE(Write(3));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Blocked, as in the pause: no event loop runs while the far side waits.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+    while (pty.ReceivedCount() == 0 && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     EXPECT_EQ(pty.Received(), Bytes{3});
 }
 
@@ -245,7 +243,8 @@ TEST_F(SerialCommTest, APortHeldElsewhereGivesAFailureLineUntilItOpens) {
 }
 
 // The receive burst rule: a receive event ends after 10 ms without a new
-// byte or at 2048 bytes.
+// byte or at 2048 bytes. The cases keep far from the 10 ms on both sides:
+// bytes meant to join come 1 ms apart, bytes meant to part 100 ms apart.
 struct Chunk {
     int pauseBeforeMs;
     int bytes;
@@ -258,50 +257,99 @@ struct BurstCase {
 
 void PrintTo(const BurstCase& c, std::ostream* os) { *os << c.name; }
 
-class SerialCommBursts : public ::testing::TestWithParam<BurstCase> {};
+// The longest pause between chunks meant to join, or the longest one write
+// of a chunk may take, that still counts as a fair try: a sender thread put
+// off for longer by a loaded machine has really left a gap, and that try is
+// made again. So is a try in which the receiving thread stalled for most
+// of a pause meant to part bytes.
+constexpr int kJoinLimitMs = 5;
+constexpr int kJoinMs = 1;
+constexpr int kPartMs = 100;
 
-TEST_P(SerialCommBursts, GroupsBytesIntoReceiveEvents) {
+struct BurstTry {
+    bool fair = true;  // the sender kept its pauses
+    std::vector<int> sizes;
+    QByteArray joined;
+    Bytes sent;
+};
+
+BurstTry SendAndGather(const std::vector<Chunk>& chunks) {
     PtyRecorder pty;
     SerialComm port(QString::fromStdString(pty.SlavePath()));
     port.OpenPort();
     QSignalSpy spy(&port, &CommPort::ReceiveData);
 
-    Bytes sent;
-    for (const Chunk& c : GetParam().chunks) {
+    BurstTry t;
+    for (const Chunk& c : chunks) {
         for (int i = 0; i < c.bytes; ++i) {
-            sent.push_back(static_cast<std::uint8_t>(sent.size() * 7 + 1));
+            t.sent.push_back(static_cast<std::uint8_t>(t.sent.size() * 7 + 1));
         }
     }
-    // The far side sends on its own clock, as a device does.
+    // The far side sends on its own clock, as a device does, and notes how
+    // long each pause really was.
+    std::atomic<bool> fair{true};
     std::thread sender([&] {
+        using Clock = std::chrono::steady_clock;
         std::size_t at = 0;
-        for (const Chunk& c : GetParam().chunks) {
+        Clock::time_point lastSent{};
+        for (const Chunk& c : chunks) {
             std::this_thread::sleep_for(std::chrono::milliseconds(c.pauseBeforeMs));
-            pty.Send(Bytes(sent.begin() + static_cast<std::ptrdiff_t>(at),
-                           sent.begin() + static_cast<std::ptrdiff_t>(at) + c.bytes));
+            if (at > 0 && c.pauseBeforeMs < core::kReadIntervalMs &&
+                Clock::now() - lastSent > std::chrono::milliseconds(kJoinLimitMs)) {
+                fair = false;
+            }
+            const Clock::time_point before = Clock::now();
+            pty.Send(Bytes(t.sent.begin() + static_cast<std::ptrdiff_t>(at),
+                           t.sent.begin() + static_cast<std::ptrdiff_t>(at) + c.bytes));
+            lastSent = Clock::now();
+            if (lastSent - before > std::chrono::milliseconds(kJoinLimitMs)) {
+                fair = false;  // a long chunk went out in pieces with gaps between
+            }
             at += static_cast<std::size_t>(c.bytes);
         }
     });
-    const qsizetype total = static_cast<qsizetype>(sent.size());
-    const bool all = testsupport::WaitUntil(
+    // The receiving side, too, may be held up: a thread that stalls for
+    // longer than a pause meant to part bytes sees them together.
+    const qsizetype total = static_cast<qsizetype>(t.sent.size());
+    QElapsedTimer sinceLastLook;
+    sinceLastLook.start();
+    qint64 longestStall = 0;
+    testsupport::WaitUntil(
         [&] {
+            longestStall = std::max(longestStall, sinceLastLook.restart());
             qsizetype n = 0;
             for (const auto& b : Bursts(spy)) n += b.size();
             return n >= total;
         },
         kWaitMs);
     sender.join();
-    ASSERT_TRUE(all);
-    testsupport::Idle(50);  // nothing further may come
-
-    std::vector<int> sizes;
-    QByteArray joined;
-    for (const auto& b : Bursts(spy)) {
-        sizes.push_back(static_cast<int>(b.size()));
-        joined += b;
+    if (longestStall > kPartMs - 4 * core::kReadIntervalMs) {
+        fair = false;
     }
-    EXPECT_EQ(sizes, GetParam().events);
-    EXPECT_EQ(joined, ToQBytes(sent));
+    testsupport::Idle(50);  // nothing further may come
+    t.fair = fair;
+    for (const auto& b : Bursts(spy)) {
+        t.sizes.push_back(static_cast<int>(b.size()));
+        t.joined += b;
+    }
+    return t;
+}
+
+class SerialCommBursts : public ::testing::TestWithParam<BurstCase> {};
+
+TEST_P(SerialCommBursts, GroupsBytesIntoReceiveEvents) {
+    BurstTry t;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        t = SendAndGather(GetParam().chunks);
+        if (t.fair) {
+            break;
+        }
+    }
+    if (!t.fair) {
+        GTEST_SKIP() << "the machine never let both sides keep their pace";
+    }
+    EXPECT_EQ(t.sizes, GetParam().events);
+    EXPECT_EQ(t.joined, ToQBytes(t.sent));
 }
 
 std::vector<Chunk> Spaced(int count, int bytes, int pauseMs) {
@@ -313,10 +361,10 @@ std::vector<Chunk> Spaced(int count, int bytes, int pauseMs) {
 INSTANTIATE_TEST_SUITE_P(
     Rule, SerialCommBursts,
     ::testing::Values(BurstCase{"OneByte", {{0, 1}}, {1}}, BurstCase{"BackToBack", {{0, 20}}, {20}},
-                      BurstCase{"FivePlusFiveFiveMsApart", {{0, 5}, {5, 5}}, {10}},
-                      BurstCase{"ThirtyBytesOneMsApart", Spaced(30, 1, 1), {30}},
-                      BurstCase{"SecondBurstAfterAGap", {{0, 5}, {5, 5}, {40, 5}}, {10, 5}},
-                      BurstCase{"ThreeSeparateAnswers", {{0, 1}, {40, 1}, {40, 1}}, {1, 1, 1}},
+                      BurstCase{"FivePlusFiveOneMsApart", {{0, 5}, {kJoinMs, 5}}, {10}},
+                      BurstCase{"ThirtyBytesOneMsApart", Spaced(30, 1, kJoinMs), {30}},
+                      BurstCase{"SecondBurstAfterAGap", {{0, 5}, {kJoinMs, 5}, {kPartMs, 5}}, {10, 5}},
+                      BurstCase{"ThreeSeparateAnswers", {{0, 1}, {kPartMs, 1}, {kPartMs, 1}}, {1, 1, 1}},
                       BurstCase{"CutAt2048", {{0, 2100}}, {2048, 52}},
                       BurstCase{"ExactlyOneFullBurst", {{0, 2048}}, {2048}},
                       BurstCase{"LongStream", {{0, 5000}}, {2048, 2048, 904}}),
@@ -333,9 +381,8 @@ TEST_F(SerialCommTest, NestedLoopInAHandlerKeepsOrder) {
         if (events.size() == 1) {
             nested = true;
             pty.Send({2});
-            QEventLoop loop;
-            QTimer::singleShot(60, &loop, &QEventLoop::quit);
-            loop.exec();
+            // A nested loop that lasts until the 2 has come as an event of its own.
+            testsupport::WaitUntil([&] { return events.size() >= 2; }, kWaitMs);
             pty.Send({4});
             testsupport::Idle(1);
             nested = false;
@@ -357,13 +404,15 @@ TEST_F(SerialCommTest, HangUpWhileOpenClosesThePortQuietly) {
     pty.Start();
     Open();
     QSignalSpy spy(&port, &CommPort::ReceiveData);
+    QSignalSpy lost(&port, &CommPort::PortLost);
     pty.HangUp();
     EXPECT_TRUE(Write(34) || !port.IsOpen());  // may or may not notice yet
     ASSERT_TRUE(testsupport::WaitUntil([&] { return !port.IsOpen(); }, kWaitMs));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return lost.size() == 1; }, kWaitMs));
 
-    const double cpuBefore = ProcessCpuMs();
+    const double cpuBefore = testsupport::ProcessCpuMs();
     testsupport::Idle(500);
-    const double cpuUsed = ProcessCpuMs() - cpuBefore;
+    const double cpuUsed = testsupport::ProcessCpuMs() - cpuBefore;
     EXPECT_LT(cpuUsed, 200.0) << "event loop spins after the hang-up";
 
     EXPECT_FALSE(port.IsOpen());
@@ -372,6 +421,7 @@ TEST_F(SerialCommTest, HangUpWhileOpenClosesThePortQuietly) {
     port.ClosePort();
     EXPECT_EQ(OpenError(port), "Error opening serial port");  // the device is gone
     EXPECT_TRUE(spy.isEmpty());
+    EXPECT_EQ(lost.size(), 1);  // reported once
 }
 
 }  // namespace

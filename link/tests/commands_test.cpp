@@ -9,6 +9,7 @@
 #include "chart/frame.h"
 #include "link/commands.h"
 #include "link/protocol.h"
+#include "state/errors.h"
 #include "link/tests/scripted_line.h"
 #include "testsupport/fakes.h"
 
@@ -261,17 +262,166 @@ TEST_F(Commands, StopAnsweredKeepsPollingEveryTick) {
     EXPECT_EQ(r.display.status, "Stop");
 }
 
-TEST_F(Commands, ATickDuringARunsReadBackTurnsItIntoAReading) {
+// ---------------------------------------------------------------- a tick waits for a chain
+
+// Recording, so every tick would poll; a second Run reads back and starts.
+TEST_F(Commands, ATickInsideTheReadBackSendsNothingAndTheRunStarts) {
     core::RUN_buttonClick(r.station);
     line.Pump();
     ASSERT_EQ(r.state.Polling, 1);
     core::RUN_buttonClick(r.station);  // a second run while recording
     line.PumpOne();                    // 4 -> sends 5
-    core::Timer1Timer(r.station);      // sends 34: the owed Temp1 answer becomes H1
+    const auto written = r.port.written.size();
+    core::Timer1Timer(r.station);  // the answer to 5 is still owed
+    EXPECT_EQ(r.port.written.size(), written);
     line.Pump();
+    EXPECT_EQ(r.state.ReadingIndex, 0);
+    EXPECT_EQ(r.state.RunRequested, 0);
+    EXPECT_EQ(Count(r.port.written, core::kCmdStart), 2);
+    EXPECT_EQ(Count(r.port.written, core::kCmdHigh1), 0);
+    EXPECT_EQ(r.display.status, "Running...");
+    Tick();  // the new run polls
+    EXPECT_EQ(r.port.written.back(), core::kCmdHigh1);
+}
+
+// Stopped (the answer 2 keeps the polling on); a write with a tick inside.
+TEST_F(Commands, ATickInsideTheWriteSendsNothingAndTheWriteCompletes) {
+    linktest::SetParameters(r.state, {150, 90, 280, 60, 230, 40});
+    core::STOP_ButtonClick(r.station);
+    Receive(r, {2});
+    ASSERT_EQ(r.state.Polling, 1);
+    core::PARAMETERSAVE1Click(r.station);
+    for (int ack = 1; ack <= 7; ++ack) {
+        if (ack == 3) {
+            core::Timer1Timer(r.station);  // the third acknowledgement is owed
+        }
+        Receive(r, {3});
+    }
+    EXPECT_EQ(r.port.written, (Bytes{2, 3, 150, 90, 80, 60, 230, 40}));
+    EXPECT_EQ(r.display.messages, std::vector<std::string>{"Finished!"});
+    Tick();
+    EXPECT_EQ(r.port.written.back(), core::kCmdHigh1);
+}
+
+// A recorder gone silent mid-chain: the first tick waits, the second polls,
+// and so does every tick after it.
+TEST_F(Commands, TwoTicksWithASilentRecorderPollAtTheSecond) {
+    core::RUN_buttonClick(r.station);
+    line.Pump();
+    line.answer = nullptr;  // switched off
+    core::PARAMETERRECORD1Click(r.station);
+    core::Timer1Timer(r.station);
+    EXPECT_EQ(r.port.written.back(), core::kCmdReadParameters);
+    core::Timer1Timer(r.station);
+    EXPECT_EQ(r.port.written.back(), core::kCmdHigh1);
+    core::Timer1Timer(r.station);
+    core::Timer1Timer(r.station);
+    EXPECT_EQ(Count(r.port.written, core::kCmdHigh1), 3);
+    // The answer to 4 came too late: the chain was taken over by the polls.
+    Receive(r, {4});
     EXPECT_EQ(r.state.ReadingIndex, 1);
-    EXPECT_EQ(r.state.RunRequested, 1);
-    EXPECT_EQ(Count(r.port.written, core::kCmdStart), 1);
+}
+
+// Not even a stalled chain stops the watchdog count.
+TEST_F(Commands, ATickThatWaitsStillCountsAndWatches) {
+    r.state.Polling = 1;
+    r.state.LinkAlive = 0;
+    r.state.SilentTicks = 3;
+    core::PARAMETERRECORD1Click(r.station);
+    line.Drop();
+    core::Timer1Timer(r.station);
+    EXPECT_EQ(r.state.SilentTicks, 4);
+    EXPECT_EQ(r.display.status, "fault");
+    EXPECT_EQ(r.port.written.back(), core::kCmdReadParameters);
+}
+
+// ---------------------------------------------------------------- a lost port
+
+// Recording when the adapter is pulled out.
+class LostPort : public Commands {
+protected:
+    void SetUp() override {
+        Commands::SetUp();
+        core::RUN_buttonClick(r.station);
+        line.Pump();
+        Tick();
+        r.port.open = false;
+        core::Comm1PortLost(r.station);
+        r.port.written.clear();
+    }
+};
+
+TEST_F(LostPort, SaysFaultAndStopsPolling) {
+    EXPECT_EQ(r.display.status, "fault");
+    EXPECT_EQ(r.state.Polling, 0);
+    for (int tick = 0; tick < 5; ++tick) {
+        Tick();
+    }
+    EXPECT_EQ(r.state.LastCommand, core::kCmdHigh1);  // no poll even tried
+    EXPECT_EQ(r.port.opens, 0);
+}
+
+using Command = void (*)(core::Station&);
+
+struct Reopening {
+    const char* name;
+    Command command;
+    std::uint8_t byte;
+};
+
+class LostPortCommand : public LostPort, public ::testing::WithParamInterface<Reopening> {};
+
+TEST_P(LostPortCommand, OpensThePortAgainFirst) {
+    GetParam().command(r.station);
+    EXPECT_EQ(r.port.opens, 1);
+    EXPECT_EQ(r.port.written, Bytes{GetParam().byte});
+    GetParam().command(r.station);  // open now: not again
+    EXPECT_EQ(r.port.opens, 1);
+}
+
+TEST_P(LostPortCommand, FailingToOpenSendsNothingAndTriesAgainNextTime) {
+    r.port.openFails = true;
+    const std::uint8_t last = r.state.LastCommand;
+    const auto runRequested = r.state.RunRequested;
+    EXPECT_THROW(
+        {
+            try {
+                GetParam().command(r.station);
+            } catch (const core::SystemError& e) {
+                EXPECT_STREQ(e.what(), "Error opening serial port");
+                throw;
+            }
+        },
+        core::SystemError);
+    EXPECT_TRUE(r.port.written.empty());
+    EXPECT_EQ(r.state.LastCommand, last);
+    EXPECT_EQ(r.state.RunRequested, runRequested);
+    r.port.openFails = false;
+    GetParam().command(r.station);
+    EXPECT_EQ(r.port.opens, 2);
+    EXPECT_EQ(r.port.written, Bytes{GetParam().byte});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, LostPortCommand,
+    ::testing::Values(Reopening{"Run", core::RUN_buttonClick, core::kCmdReadParameters},
+                      Reopening{"ParameterLoad", core::PARAMETERRECORD1Click, core::kCmdReadParameters},
+                      Reopening{"ParameterSend", core::PARAMETERSAVE1Click, core::kCmdWriteParameters}),
+    [](const ::testing::TestParamInfo<Reopening>& info) { return std::string(info.param.name); });
+
+TEST_F(LostPort, RunAfterReopeningReadsBackAndStarts) {
+    core::RUN_buttonClick(r.station);
+    line.Pump();
+    EXPECT_EQ(r.port.written, (Bytes{4, 5, 6, 7, 8, 9, 10, 1}));
+    EXPECT_EQ(r.display.status, "Running...");
+    Tick();
+    EXPECT_EQ(r.port.written.back(), core::kCmdHigh1);
+}
+
+TEST_F(LostPort, StopDoesNotOpenThePort) {
+    core::STOP_ButtonClick(r.station);
+    EXPECT_EQ(r.port.opens, 0);
+    EXPECT_EQ(r.state.LastCommand, core::kCmdStop);
 }
 
 TEST_F(Commands, CommandsOnAClosedPortStillMoveLastCommand) {
@@ -283,6 +433,8 @@ TEST_F(Commands, CommandsOnAClosedPortStillMoveLastCommand) {
     core::PARAMETERSAVE1Click(r.station);
     EXPECT_EQ(r.state.LastCommand, core::kCmdWriteParameters);
     r.state.Polling = 1;
+    core::Timer1Timer(r.station);  // leaves the line to the write, owed its answer
+    EXPECT_EQ(r.state.LastCommand, core::kCmdWriteParameters);
     core::Timer1Timer(r.station);
     EXPECT_EQ(r.state.LastCommand, core::kCmdHigh1);
     EXPECT_TRUE(r.port.written.empty());

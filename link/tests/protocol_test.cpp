@@ -1,6 +1,7 @@
 // The receive handler's chains, fed one receive event at a time.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -173,7 +174,8 @@ TEST(ParameterRead, WithRunRequestedStartsTheRunInOrder) {
             EXPECT_EQ(r.state.RunRequested, 1);
         }
     };
-    r.state.LastCommand = core::kCmdReadTime3;
+    core::SendCommand(r.station, core::kCmdReadTime3);
+    r.port.written.clear();
     Receive(r, {40});
     EXPECT_TRUE(checkedAtStart);
     EXPECT_EQ(r.port.written, Bytes{1});
@@ -369,19 +371,20 @@ TEST_F(ReadingTest, PlotsTheSecondReadingOnFromItsOwnValues) {
     EXPECT_EQ(lines[1].pen.color, core::clRed);
 }
 
-TEST_F(ReadingTest, ARepeatedChecksumReplotsTheSameReading) {
+// A reading is answered once: a byte after its checksum, a repeat of the
+// checksum or any other, is no second reading.
+TEST_F(ReadingTest, AByteAfterTheChecksumIsNotReadAsAnotherReading) {
     Take(50, 40);
     Take(52, 41);
     EXPECT_EQ(r.state.PlottedCount, 1);
+    const auto calls = r.canvas.calls.size();
     Receive(r, {BytesFor(52, 41).c});
-    EXPECT_EQ(r.state.ReadingIndex, 2);
-    EXPECT_EQ(r.state.PlottedCount, 2);
-    EXPECT_EQ(r.display.Text(Field::Label2), "2 S");
-    // A repeat that no longer matches the checksum falls back to the last good values.
     Receive(r, {0});
-    EXPECT_EQ(r.state.PlottedCount, 3);
-    EXPECT_EQ(r.state.Channel1[2], 52);
     EXPECT_EQ(r.state.ReadingIndex, 2);
+    EXPECT_EQ(r.state.PlottedCount, 1);
+    EXPECT_EQ(r.state.Channel1[2], 52);
+    EXPECT_EQ(r.display.Text(Field::Label2), "1 S");
+    EXPECT_EQ(r.canvas.calls.size(), calls);
 }
 
 TEST_F(ReadingTest, AReadingCutShortKeepsItsIndex) {
@@ -436,12 +439,7 @@ protected:
     void SetUp() override {
         // Temp1 34 and Time1 4 are also command bytes: the acknowledgements
         // must still be read as acknowledgements.
-        r.state.Temp1 = 34;
-        r.state.Time1 = 4;
-        r.state.Temp2 = 280;
-        r.state.Time2 = 60;
-        r.state.Temp3 = 150;
-        r.state.Time3 = 40;
+        linktest::SetParameters(r.state, {34, 4, 280, 60, 150, 40});
     }
     void Ack() { Receive(r, {3}); }
 };
@@ -462,8 +460,8 @@ TEST_F(ParameterWrite, SevenAcknowledgementsSendTheSixParameters) {
     EXPECT_EQ(r.display.messages, std::vector<std::string>{"Finished!"});
     EXPECT_EQ(r.port.written, (Bytes{3, 34, 4, 80, 60, 150, 40}));
     EXPECT_EQ(r.pause.pauses, std::vector<int>(6, 100));
-    Ack();  // an eighth does nothing
-    EXPECT_EQ(r.state.AckCount, 8);
+    Ack();  // an eighth, with nothing sent that it could answer, does nothing
+    EXPECT_EQ(r.state.AckCount, 7);
     EXPECT_EQ(r.display.messages.size(), 1u);
     EXPECT_EQ(r.port.written.size(), 7u);
     EXPECT_EQ(r.pause.pauses.size(), 6u);
@@ -506,7 +504,9 @@ TEST_F(ParameterWrite, ASecondSendAfterOneLoadSendsOnlyTheCommand) {
     EXPECT_EQ(r.display.messages.size(), 1u);
 }
 
-TEST_F(ParameterWrite, AnAcknowledgementWhileFinishedIsOpenLeavesTheStepWithoutEffect) {
+// The seventh acknowledgement answers the last parameter byte; one more 3
+// while "Finished!" is open answers nothing and is not counted.
+TEST_F(ParameterWrite, AnAcknowledgementWhileFinishedIsOpenIsNotCounted) {
     core::PARAMETERSAVE1Click(r.station);
     for (int i = 0; i < 6; ++i) {
         Ack();
@@ -515,12 +515,12 @@ TEST_F(ParameterWrite, AnAcknowledgementWhileFinishedIsOpenLeavesTheStepWithoutE
     r.display.whileMessageOpen = [&](const std::string&) {
         ++nested;
         Ack();
-        EXPECT_EQ(r.state.AckCount, 8);
+        EXPECT_EQ(r.state.AckCount, 7);
     };
     const auto written = r.port.written.size();
     Ack();
     EXPECT_EQ(nested, 1);
-    EXPECT_EQ(r.state.AckCount, 8);
+    EXPECT_EQ(r.state.AckCount, 7);
     EXPECT_EQ(r.display.messages.size(), 1u);
     EXPECT_EQ(r.port.written.size(), written);
     EXPECT_EQ(r.pause.pauses.size(), 6u);
@@ -539,6 +539,124 @@ TEST_F(ParameterWrite, APollWhileFinishedIsOpenKeepsItsChain) {
     Receive(r, {9});
     EXPECT_EQ(r.state.ReadingIndex, 1);
     EXPECT_EQ(r.port.written.back(), core::kCmdLow1);
+}
+
+// ---------------------------------------------------------------- answered once
+
+// A chain that has come to its end; the bytes after it are line noise, an
+// echo, or a recorder being switched on or off.
+struct EndedChain {
+    const char* name;
+    std::function<void(testsupport::Rig&)> run;
+};
+
+class StrayAfterTheEnd : public ::testing::TestWithParam<EndedChain> {};
+
+TEST_P(StrayAfterTheEnd, IsIgnored) {
+    testsupport::Rig r;
+    GetParam().run(r);
+    r.state.SilentTicks = 5;  // the answers 1 and 2 would clear it
+    const core::RecorderState before = r.state;
+    const auto written = r.port.written.size();
+    const auto writes = r.display.writes.size();
+    const auto statuses = r.display.statusHistory.size();
+    const auto calls = r.canvas.calls.size();
+    for (const std::uint8_t byte : {r.state.RxByte, std::uint8_t{0}, std::uint8_t{1}, std::uint8_t{2},
+                                    std::uint8_t{3}, std::uint8_t{4}, std::uint8_t{36}, std::uint8_t{255}}) {
+        Receive(r, {byte, byte});
+    }
+    EXPECT_EQ(r.port.written.size(), written);
+    EXPECT_EQ(r.display.writes.size(), writes);
+    EXPECT_EQ(r.display.statusHistory.size(), statuses);
+    EXPECT_EQ(r.display.messages.size(), before.AckCount == 7 ? 1u : 0u);
+    EXPECT_EQ(r.canvas.calls.size(), calls);
+    EXPECT_EQ(r.state.LastCommand, before.LastCommand);
+    EXPECT_EQ(r.state.SilentTicks, 5);
+    EXPECT_EQ(r.state.LinkAlive, before.LinkAlive);
+    EXPECT_EQ(r.state.Polling, before.Polling);
+    EXPECT_EQ(r.state.AckCount, before.AckCount);
+    EXPECT_EQ(r.state.ReadingIndex, before.ReadingIndex);
+    EXPECT_EQ(r.state.PlottedCount, before.PlottedCount);
+    EXPECT_EQ(r.state.LastGood1, before.LastGood1);
+    EXPECT_EQ(r.state.Time3, before.Time3);
+    EXPECT_EQ(r.state.Channel1, before.Channel1);
+    EXPECT_EQ(r.state.Channel2, before.Channel2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chains, StrayAfterTheEnd,
+    ::testing::Values(EndedChain{"Start",
+                                 [](testsupport::Rig& r) {
+                                     core::SendCommand(r.station, core::kCmdStart);
+                                     Receive(r, {1});
+                                 }},
+                      EndedChain{"Stop",
+                                 [](testsupport::Rig& r) {
+                                     core::STOP_ButtonClick(r.station);
+                                     Receive(r, {2});
+                                 }},
+                      EndedChain{"ReadBack",
+                                 [](testsupport::Rig& r) {
+                                     core::PARAMETERRECORD1Click(r.station);
+                                     for (int answer : {4, 150, 90, 45, 60, 230, 40}) {
+                                         Receive(r, {static_cast<std::uint8_t>(answer)});
+                                     }
+                                 }},
+                      EndedChain{"Reading",
+                                 [](testsupport::Rig& r) {
+                                     r.state.Polling = 1;
+                                     linktest::Reading(r, BytesFor(50, 40));
+                                     linktest::Reading(r, BytesFor(52, 41));
+                                 }},
+                      EndedChain{"Write",
+                                 [](testsupport::Rig& r) {
+                                     core::PARAMETERSAVE1Click(r.station);
+                                     for (int i = 0; i < 7; ++i) {
+                                         Receive(r, {3});
+                                     }
+                                 }}),
+    [](const ::testing::TestParamInfo<EndedChain>& info) { return std::string(info.param.name); });
+
+// A flood of bytes between two polls plots nothing more than the reading
+// that was asked for, so it can neither stretch the run nor end it early.
+TEST_F(ReadingTest, AFloodDoesNotAdvanceThePlottedCount) {
+    Take(50, 40);
+    Take(52, 41);
+    for (int event = 0; event < 5000; ++event) {
+        const auto byte = static_cast<std::uint8_t>(event * 37);
+        Receive(r, {byte, 0x24, byte});
+    }
+    EXPECT_EQ(r.state.ReadingIndex, 2);
+    EXPECT_EQ(r.state.PlottedCount, 1);
+    Take(53, 42);
+    EXPECT_EQ(r.state.ReadingIndex, 3);
+    EXPECT_EQ(r.state.PlottedCount, 2);
+}
+
+// Every byte sent is owed its answer until one comes, however late.
+TEST(AnsweredOnce, ALateAnswerToAStalledChainStillCounts) {
+    testsupport::Rig r;
+    core::PARAMETERRECORD1Click(r.station);
+    Receive(r, {4});
+    Receive(r, {150});
+    // ... a long silence ...
+    Receive(r, {90});
+    EXPECT_EQ(r.state.Temp1, 150);
+    EXPECT_EQ(r.state.Time1, 90);
+    EXPECT_EQ(r.port.written, (Bytes{4, 5, 6, 7}));
+}
+
+// A wrong answer to 4 or to a write is no answer: the byte stays owed.
+TEST(AnsweredOnce, AWrongAnswerLeavesTheCommandWaiting) {
+    testsupport::Rig r;
+    core::PARAMETERRECORD1Click(r.station);
+    Receive(r, {9});
+    Receive(r, {4});
+    EXPECT_EQ(r.port.written, (Bytes{4, 5}));
+    core::PARAMETERSAVE1Click(r.station);
+    Receive(r, {0xEE});
+    Receive(r, {3});
+    EXPECT_EQ(r.state.AckCount, 1);
 }
 
 }  // namespace

@@ -55,6 +55,19 @@ private:
     std::deque<std::uint8_t> queue_;
 };
 
+// The station's six parameters, given in wire order.
+struct Parameters {
+    int temp1, time1, temp2, time2, temp3, time3;
+};
+inline void SetParameters(core::RecorderState& st, const Parameters& p) {
+    st.Temp1 = p.temp1;
+    st.Time1 = p.time1;
+    st.Temp2 = p.temp2;
+    st.Time2 = p.time2;
+    st.Temp3 = p.temp3;
+    st.Time3 = p.time3;
+}
+
 // Feeds one receive event holding the given bytes.
 inline void Receive(testsupport::Rig& rig, std::vector<std::uint8_t> bytes) {
     core::Comm1ReceiveData(rig.station, bytes.data(), static_cast<std::uint16_t>(bytes.size()));
