@@ -1,3 +1,6 @@
+// The tool's output files (CSV, PDF, PNG) go through the history files'
+// whole-file replacement: the bytes as given, an old file replaced only once
+// the new one is whole, no temporary left behind, Save's error texts.
 #include <gtest/gtest.h>
 
 #include <filesystem>
