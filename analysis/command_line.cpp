@@ -111,10 +111,7 @@ namespace {
 // Loads one file; a failure goes on stderr with the file's name.
 std::optional<Profile> LoadOrReport(const std::string& path, const ToolIo& io) {
     try {
-        Profile profile = io.Load(path);
-        profile.StartDateText = io.StoredTextToUtf8(profile.StartDateText);
-        profile.StartTimeText = io.StoredTextToUtf8(profile.StartTimeText);
-        return profile;
+        return io.Load(path);
     } catch (const SystemError& error) {
         io.Err << path << ": " << error.what() << "\n";
         return std::nullopt;
@@ -141,13 +138,17 @@ int PrintStatistics(const Options& options, const ToolIo& io) {
     return status;
 }
 
-int WriteCsv(const Options& options, const ToolIo& io) {
+// --csv, --pdf, --png: one file in, one file out.
+int WriteOutput(const Options& options, const ToolIo& io) {
     const std::optional<Profile> profile = LoadOrReport(options.Files.front(), io);
     if (!profile) {
         return 1;
     }
     try {
-        io.WriteFile(options.Output, FormatCsv(*profile));
+        const std::string bytes = options.Mode == Action::Csv   ? FormatCsv(*profile)
+                                  : options.Mode == Action::Pdf ? io.Pdf(*profile)
+                                                                : io.Png(*profile);
+        io.WriteFile(options.Output, bytes);
         return 0;
     } catch (const SystemError& error) {
         io.Err << options.Output << ": " << error.what() << "\n";
@@ -168,11 +169,9 @@ int RunHistoryTool(std::span<const std::string> args, const ToolIo& io) {
     switch (options.Mode) {
         case Action::Help: io.Out << kUsage; return 0;
         case Action::Version: io.Out << "korvalen-history " << io.Version << "\n"; return 0;
-        case Action::Csv: return WriteCsv(options, io);
+        case Action::Csv:
         case Action::Pdf:
-        case Action::Png:
-            io.Err << "korvalen-history: " << OutputOption(options.Mode) << ": not available yet\n";
-            return 2;
+        case Action::Png: return WriteOutput(options, io);
         case Action::Table:
         case Action::Json: break;
     }

@@ -51,10 +51,14 @@ inline constexpr std::string_view kUsage =
 Options ParseOptions(std::span<const std::string> args);
 
 struct ToolIo {
+    // Reads a history file; the date and time texts come back in UTF-8.
     std::function<Profile(const std::string& path)> Load;
-    // Turns a date or time text as stored (GBK) into UTF-8.
-    std::function<std::string(const std::string& stored)> StoredTextToUtf8;
-    std::function<void(const std::string& path, std::string_view contents)> WriteFile;
+    // Puts the bytes in place of the file only once written whole.
+    std::function<void(const std::string& path, const std::string& bytes)> WriteFile;
+    // The station's printed page as a PDF file's bytes, and its chart as a
+    // PNG file's bytes.
+    std::function<std::string(const Profile& profile)> Pdf;
+    std::function<std::string(const Profile& profile)> Png;
     std::ostream& Out;
     std::ostream& Err;
     std::string Version;

@@ -1,16 +1,39 @@
-// The one way the history tool loads a history file.
+// The one way the history tool loads a history file: the station's own
+// Open, into a recorder state of its own.
 #pragma once
 
 #include <string>
 
 #include "analysis/profile.h"
+#include "history/file_text.h"
+#include "state/date_time_text.h"
+#include "state/display.h"
+#include "state/recorder_state.h"
 
 namespace core::analysis {
 
-// Reads the history file at path: the ten header lines and the N reading
-// pairs the count announces, readings 1 to N (all of them, where the
-// station's Open keeps N - 1). Throws SystemError with the same texts as the
-// station's Open, a file shorter than its count included.
-Profile LoadProfile(const std::string& path);
+// The station's drawing and Open write to the window's labels; the tool has
+// no window.
+class NoWindow : public Display {
+public:
+    void SetText(Field /*field*/, const std::string& /*text*/) override {}
+    void SetStatusText(const std::string& /*text*/) override {}
+    void ShowMessage(const std::string& /*text*/) override {}
+};
+
+// Reads the history file at path as the station's Open does, with the
+// locale's date and time formats and the file's text conversion: the ten
+// header lines and the N reading pairs the count announces, readings 1 to N
+// (all of them, where the station's chart shows N - 1). The date and time
+// texts come back as stored, in UTF-8. Throws SystemError with Open's texts:
+// "File not found", "'<line>' is not a valid reading count", a file shorter
+// than its count included.
+Profile LoadProfile(const std::string& path, const DateTimeFormat& format, FileText& text);
+
+// The state as the station holds it after Open of the profile's file: the
+// header values and readings 1 to N (at most the 1000 the arrays hold),
+// everything else as at start-up. The chart's redraw and the printed page
+// work on it.
+RecorderState OpenedState(const Profile& profile);
 
 }  // namespace core::analysis

@@ -11,8 +11,8 @@ namespace core::analysis {
 struct Profile {
     double StartDate{};              // whole days since 30 December 1899
     double StartTime{};              // fraction of a day
-    std::string StartDateText;       // line 1 as stored
-    std::string StartTimeText;       // line 2 as stored
+    std::string StartDateText;       // line 1 as stored, in UTF-8
+    std::string StartTimeText;       // line 2 as stored, in UTF-8
     std::int32_t Count{};            // line 3: count N of reading pairs
     std::int32_t PeakTemp{};         // line 4
     std::int32_t Temp1{};            // lines 5 to 10, in file order

@@ -49,9 +49,3 @@ std::string GbkFileText::FromFile(const std::string& bytes) {
     }
     return text.toStdString();
 }
-
-namespace app {
-
-std::string GbkToUtf8(const std::string& gbk) { return GbkFileText().FromFile(gbk); }
-
-}  // namespace app

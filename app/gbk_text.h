@@ -14,10 +14,3 @@ public:
     // Bytes that are no GBK become U+FFFD.
     std::string FromFile(const std::string& bytes) override;
 };
-
-namespace app {
-
-// The stored GBK date and time texts as UTF-8, for output outside the window.
-std::string GbkToUtf8(const std::string& gbk);
-
-}  // namespace app

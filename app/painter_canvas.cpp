@@ -53,3 +53,10 @@ void PainterCanvas::TextOut(int x, int y, const std::string& text) {
     painter_->drawText(QPoint(x, y + textAscent_), QString::fromStdString(text));
     changed_ = true;
 }
+
+PrinterCanvas::PrinterCanvas(QPainter& painter) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    Attach(painter, font);
+}

@@ -1,5 +1,6 @@
 // The canvas operations on a QPainter that is open on some device: the
-// chart's QImage or a printer's page.
+// chart's QImage, a printer's page or a PDF writer's. Qt Gui only, so the
+// command-line companion draws with it too.
 #pragma once
 
 #include <QFont>
@@ -41,4 +42,11 @@ private:
     QPoint position_;
     int textAscent_ = 0;
     bool changed_ = false;  // set by every call that draws
+};
+
+// A page canvas on a painter open on a printer or a PDF writer, in its
+// device units; the canvas's default typeface, texts sized in points.
+class PrinterCanvas : public PainterCanvas {
+public:
+    explicit PrinterCanvas(QPainter& painter);
 };

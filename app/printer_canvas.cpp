@@ -6,13 +6,6 @@
 #include <QPrinterInfo>
 #include <QString>
 
-PrinterCanvas::PrinterCanvas(QPainter& painter) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(8);
-    Attach(painter, font);
-}
-
 QtPrinter::QtPrinter() { printer_.setDocName(QString()); }
 
 QtPrinter::~QtPrinter() = default;

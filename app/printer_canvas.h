@@ -1,5 +1,5 @@
-// The printer on Qt: its page canvas in device units, the process-wide
-// printer at full resolution, and PrintDialog1.
+// The printer on Qt: the process-wide printer at full resolution, drawn on
+// with the page canvas of painter_canvas.h, and PrintDialog1.
 #pragma once
 
 #include <QPrinter>
@@ -11,13 +11,6 @@
 #include "print/printer.h"
 
 class QPainter;
-
-// A printer's page canvas on a painter open on the printer, in its device
-// units; the canvas's default typeface, texts sized in points.
-class PrinterCanvas : public PainterCanvas {
-public:
-    explicit PrinterCanvas(QPainter& painter);
-};
 
 // The one printer of the program: high resolution, the painter's origin at
 // the top-left of the printable area.

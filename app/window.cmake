@@ -1,7 +1,6 @@
 # main window, About box, parameter panel, the two executables
 target_sources(app_core PRIVATE
   error_box.h error_box.cpp
-  qt_clock.h qt_clock.cpp
   file_dialogs.h file_dialogs.cpp
   chart_view.h chart_view.cpp
   about_box.h about_box.cpp

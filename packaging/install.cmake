@@ -25,9 +25,11 @@ add_custom_command(
   DEPENDS image_to_png ${CMAKE_SOURCE_DIR}/app/resources/korvalen.xpm
   COMMENT "Converting the window icon to PNG")
 
-# Man pages, compressed as Debian keeps them (-n: no name or time stamp inside).
+# Man pages, compressed as Debian keeps them (-n: no name or time stamp inside),
+# one for each program installed.
 set(man_pages)
-foreach(page IN ITEMS korvalen.1 korvalen-demo.1)
+foreach(program IN LISTS installed_programs)
+  set(page ${program}.1)
   set(gz ${CMAKE_BINARY_DIR}/packaging/${page}.gz)
   add_custom_command(
     OUTPUT ${gz}

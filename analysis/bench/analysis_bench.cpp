@@ -1,11 +1,17 @@
-// Statistics and CSV for 1000 profiles of 1000 readings, all in memory.
-// Goal: the whole batch in well under a second.
+// Statistics and CSV for 1000 profiles of 1000 readings: in memory, and
+// from 1000 real history files read through LoadProfile. Goal: the whole
+// batch in well under a second.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <string>
 #include <vector>
 
+#include "analysis/load_profile.h"
 #include "analysis/report.h"
+#include "history/history_file.h"
+#include "history/open_save.h"
 
 namespace {
 
@@ -49,6 +55,71 @@ void BM_StatisticsOnly1000x1000(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StatisticsOnly1000x1000)->Unit(benchmark::kMillisecond);
+
+// The dates and times of these files are ASCII, which the GBK conversion
+// passes on as it is.
+class AsciiText : public core::FileText {
+public:
+    std::string ToFile(const std::string& utf8) override { return utf8; }
+    std::string FromFile(const std::string& bytes) override { return bytes; }
+};
+
+// 1000 history files of 1000 readings, saved by the station's Save into a
+// temporary folder that goes again with the fixture.
+class HistoryFiles {
+public:
+    HistoryFiles() : folder_(std::filesystem::temp_directory_path() / "korvalen-analysis-bench") {
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        core::HeldProfile held{true};
+        for (const Profile& profile : MakeProfiles()) {
+            Paths.push_back((folder_ / ("run" + std::to_string(Paths.size()) + ".txt")).string());
+            core::SaveHistory(core::analysis::OpenedState(profile), held, Format, Text, Paths.back());
+        }
+    }
+    ~HistoryFiles() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    HistoryFiles(const HistoryFiles&) = delete;
+    HistoryFiles& operator=(const HistoryFiles&) = delete;
+
+    std::string Csv(std::size_t i) const { return (folder_ / ("run" + std::to_string(i) + ".csv")).string(); }
+
+    std::vector<std::string> Paths;
+    core::DateTimeFormat Format;
+    AsciiText Text;
+
+private:
+    std::filesystem::path folder_;
+};
+
+// What `korvalen-history --json` and `--csv` do per file, minus the process:
+// read, statistics, JSON and CSV text; with writeCsv also each CSV file
+// written as Save writes.
+void ReadStatisticsAndCsv(benchmark::State& state, bool writeCsv) {
+    HistoryFiles files;
+    for (auto _ : state) {
+        std::size_t bytes = 0;
+        for (std::size_t i = 0; i < files.Paths.size(); ++i) {
+            const Profile profile = core::analysis::LoadProfile(files.Paths[i], files.Format, files.Text);
+            const auto report = core::analysis::AnalyseProfile(files.Paths[i], profile, {});
+            bytes += core::analysis::FormatJson(report, profile).size();
+            const std::string csv = core::analysis::FormatCsv(profile);
+            bytes += csv.size();
+            if (writeCsv) {
+                core::ReplaceFile(files.Csv(i), csv);
+            }
+        }
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+
+void BM_FilesReadStatisticsAndCsv1000x1000(benchmark::State& state) { ReadStatisticsAndCsv(state, false); }
+BENCHMARK(BM_FilesReadStatisticsAndCsv1000x1000)->Unit(benchmark::kMillisecond);
+
+void BM_FilesReadStatisticsAndCsvWritten1000x1000(benchmark::State& state) { ReadStatisticsAndCsv(state, true); }
+BENCHMARK(BM_FilesReadStatisticsAndCsvWritten1000x1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

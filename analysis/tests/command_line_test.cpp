@@ -125,9 +125,12 @@ protected:
 
     int Run(const Args& args) {
         const ToolIo io{[this](const std::string& path) { return Load(path); },
-                        [this](const std::string& stored) { return decodePrefix_ + stored; },
-                        [this](const std::string& path, std::string_view contents) { Write(path, contents); },
-                        out_, err_, "9.8"};
+                        [this](const std::string& path, const std::string& bytes) { Write(path, bytes); },
+                        [](const Profile& profile) { return "PDF of " + std::to_string(profile.Count); },
+                        [](const Profile& profile) { return "PNG of " + std::to_string(profile.Count); },
+                        out_,
+                        err_,
+                        "9.8"};
         return RunHistoryTool(args, io);
     }
 
@@ -150,7 +153,6 @@ protected:
     std::vector<std::string> loaded_;
     std::map<std::string, std::string> written_;
     std::string writeError_;
-    std::string decodePrefix_;
     std::ostringstream out_;
     std::ostringstream err_;
 };
@@ -185,10 +187,9 @@ TEST_F(HistoryTool, JsonIsOneLinePerGoodFile) {
     EXPECT_TRUE(objects[1].ends_with(R"("channel2":null})"));
 }
 
-TEST_F(HistoryTool, StoredTextsAreDecodedBeforeTheyAreShown) {
-    decodePrefix_ = "decoded ";
+TEST_F(HistoryTool, StoredTextsAreShownAsLoaded) {
     EXPECT_EQ(Run({"--json", "run.txt"}), 0);
-    EXPECT_NE(out_.str().find(R"("start_date":"decoded 2008-5-12","start_time":"decoded 9:41:07")"), std::string::npos);
+    EXPECT_NE(out_.str().find(R"("start_date":"2008-5-12","start_time":"9:41:07")"), std::string::npos);
 }
 
 TEST_F(HistoryTool, CsvGoesToTheOutputFileOnly) {
@@ -226,10 +227,19 @@ TEST_F(HistoryTool, HelpAndVersionGoToStdout) {
     EXPECT_EQ(err_.str(), "");
 }
 
-TEST_F(HistoryTool, PicturesAreNotAvailableYet) {
-    EXPECT_EQ(Run({"--pdf", "o.pdf", "run.txt"}), 2);
-    EXPECT_EQ(err_.str(), "korvalen-history: --pdf: not available yet\n");
+TEST_F(HistoryTool, PicturesGoToTheOutputFileOnly) {
+    EXPECT_EQ(Run({"--pdf", "o.pdf", "run.txt"}), 0);
+    EXPECT_EQ(Run({"--png", "o.png", "flat.txt"}), 0);
+    EXPECT_EQ(written_, (std::map<std::string, std::string>{{"o.pdf", "PDF of 3"}, {"o.png", "PNG of 3"}}));
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_EQ(err_.str(), "");
+}
+
+TEST_F(HistoryTool, APictureOfAFailedFileWritesNothing) {
+    EXPECT_EQ(Run({"--png", "o.png", "missing.txt"}), 1);
+    EXPECT_EQ(Run({"--pdf", "o.pdf", "badcount.txt"}), 1);
     EXPECT_TRUE(written_.empty());
+    EXPECT_EQ(err_.str(), "missing.txt: File not found\nbadcount.txt: '3x' is not a valid integer value\n");
 }
 
 TEST_F(HistoryTool, LimitsReachTheStatistics) {

@@ -1,3 +1,6 @@
+// The tool's output files (CSV, PDF, PNG) go through the history files'
+// whole-file replacement: the bytes as given, an old file replaced only once
+// the new one is whole, no temporary left behind, Save's error texts.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -5,13 +8,12 @@
 #include <iterator>
 #include <string>
 
-#include "analysis/output_file.h"
+#include "history/history_file.h"
 #include "state/errors.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using core::analysis::WriteFileAtomically;
 
 // A fresh folder per test, removed afterwards.
 class OutputFile : public ::testing::Test {
@@ -32,7 +34,7 @@ protected:
     std::size_t Entries() const { return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), {})); }
     std::string ErrorOf(const std::string& path) {
         try {
-            WriteFileAtomically(path, "x\n");
+            core::ReplaceFile(path, "x\n");
         } catch (const core::SystemError& error) {
             return error.what();
         }
@@ -44,14 +46,14 @@ protected:
 
 TEST_F(OutputFile, WritesTheBytesAsGiven) {
     const std::string text("a,b\nc\r\n\0end", 11);
-    WriteFileAtomically(Path("out.csv"), text);
+    core::ReplaceFile(Path("out.csv"), text);
     EXPECT_EQ(Read(Path("out.csv")), text);
     EXPECT_EQ(Entries(), 1u);
 }
 
 TEST_F(OutputFile, ReplacesAnExistingFileAndLeavesNoTemporary) {
     std::ofstream(Path("out.csv")) << "old contents that are longer\n";
-    WriteFileAtomically(Path("out.csv"), "new\n");
+    core::ReplaceFile(Path("out.csv"), "new\n");
     EXPECT_EQ(Read(Path("out.csv")), "new\n");
     EXPECT_EQ(Entries(), 1u);
 }

@@ -14,7 +14,7 @@ struct TextCase {
 void PrintTo(const TextCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.gbk); }
 
 class GbkText : public ::testing::TestWithParam<TextCase> {};
-TEST_P(GbkText, BecomesUtf8) { EXPECT_EQ(app::GbkToUtf8(GetParam().gbk), GetParam().utf8); }
+TEST_P(GbkText, BecomesUtf8) { EXPECT_EQ(GbkFileText().FromFile(GetParam().gbk), GetParam().utf8); }
 
 // ASCII dates and times, the degree-Celsius sign, a Chinese PM designator
 // before the time, and a lead byte without its second byte.

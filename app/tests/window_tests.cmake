@@ -6,7 +6,7 @@ add_qt_test(window_tests
   qt_clock_test.cpp
   parameter_panel_test.cpp
   main_window_test.cpp
-  history_window_test.cpp)
+  history_rig.h history_window_test.cpp)
 add_qt_test(window_live_tests live_run_test.cpp paint_counter.h)
 
 # Start-up time and peak memory of the demo station; built, not run by ctest.

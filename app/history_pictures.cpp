@@ -1,0 +1,80 @@
+#include "history_pictures.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "analysis/load_profile.h"
+#include "chart/frame.h"
+#include "chart/page_views.h"
+#include "painter_canvas.h"
+#include "print/printed_profile.h"
+#include "qimage_canvas.h"
+#include "qt_clock.h"
+#include "state/errors.h"
+
+namespace app {
+namespace {
+
+constexpr int kPrinterDpi = 1200;
+constexpr double kPageMarginPoints = 10.0;
+
+std::string Bytes(const QBuffer& buffer) { return buffer.data().toStdString(); }
+
+}  // namespace
+
+std::string PrintedPagePdf(const core::RecorderState& opened) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(kPrinterDpi);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                         QMarginsF(kPageMarginPoints, kPageMarginPoints, kPageMarginPoints,
+                                                   kPageMarginPoints),
+                                         QPageLayout::Point));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            throw core::SystemError(core::kPrinterNotValid);
+        }
+        PrinterCanvas canvas(painter);
+        QtPause pause;
+        core::DrawPrintedProfile(opened, canvas, pause);
+        painter.end();  // writes the document
+    }
+    return Bytes(buffer);
+}
+
+QImage StoredProfileChart(core::RecorderState opened) {
+    QImageCanvas canvas;
+    core::analysis::NoWindow display;
+    core::ResetChart(opened, canvas);  // the window's start-up
+    core::RedrawStoredProfile(opened, canvas, display);
+    constexpr int kSecondPage = 1000;
+    if (opened.ChartPage != kSecondPage) {
+        return canvas.Image().copy();
+    }
+    const QImage second = canvas.Image().copy();
+    core::up_peekClick(opened, canvas);
+    QImage both(2 * QImageCanvas::kWidth, QImageCanvas::kHeight, QImage::Format_RGB32);
+    QPainter painter(&both);
+    painter.drawImage(0, 0, canvas.Image());
+    painter.drawImage(QImageCanvas::kWidth, 0, second);
+    painter.end();
+    return both;
+}
+
+std::string PngBytes(const QImage& image) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
+        throw core::SystemError("the picture could not be encoded");
+    }
+    return Bytes(buffer);
+}
+
+}  // namespace app

@@ -1,0 +1,181 @@
+// korvalen-history run as a program: its PNG against the window's own chart
+// after Open of the same file, its PDF against the station's own print of
+// that file, its CSV, and the error paths with their exit status.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QStringList>
+
+#include <string>
+
+#include "history_rig.h"
+#include "image_checks.h"
+#include "pdf_checks.h"
+#include "print/printed_profile.h"
+#include "printer_canvas.h"
+#include "testsupport/fakes.h"
+
+namespace {
+
+using namespace historyrig;
+
+struct Finished {
+    int status{-1};
+    QString out;
+    QString err;
+};
+
+// Runs the program as a desktop session would: with a runtime folder of
+// its own, so Qt's warning about a missing one does not mix into stderr.
+Finished RunCompanion(const QStringList& arguments) {
+    QProcess process;
+    QTemporaryDir runtime;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR"))) {
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    }
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(KORVALEN_HISTORY), arguments);
+    Finished result;
+    if (process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit) {
+        result.status = process.exitCode();
+    }
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+// ---- the chart: the same pixels as the window's ----
+
+class ChartPicture : public ::testing::TestWithParam<int> {};
+
+TEST_P(ChartPicture, IsTheWindowsChartAfterOpen) {
+    const int n = GetParam();
+    HistoryRig rig;
+    WriteAll(rig.Path("run.txt"), HistoryFile(n));
+    const Finished run = RunCompanion({QStringLiteral("--png"), rig.Path("out.png"), rig.Path("run.txt")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QString());
+    const QImage png = Rgb(QImage(rig.Path("out.png"), "PNG"));
+    ASSERT_FALSE(png.isNull());
+
+    rig.Open(rig.Path("run.txt"));
+    ASSERT_TRUE(rig.errors.isEmpty()) << rig.errors.join(u'|').toStdString();
+    const QImage shown = Rgb(rig.window->ChartImage());
+    if (rig.window->State().ChartPage == 500) {
+        EXPECT_EQ(png, shown);
+    } else {
+        ASSERT_EQ(png.size(), QSize(2 * shown.width(), shown.height()));
+        EXPECT_EQ(png.copy(shown.width(), 0, shown.width(), shown.height()), shown);  // as the redraw left it
+        rig.Click("up_peek");
+        EXPECT_EQ(png.copy(0, 0, shown.width(), shown.height()), Rgb(rig.window->ChartImage()));
+    }
+    EXPECT_EQ(HasColor(png, qRgb(255, 0, 255)), n >= 3);  // the curve drawn, not just the frame
+}
+
+// 501 readings still fit the first page; from 502 on the redraw shows the
+// second.
+INSTANTIATE_TEST_SUITE_P(Readings, ChartPicture, ::testing::Values(0, 1, 120, 501, 502, 700, 1000));
+
+TEST(ChartPicture, ADifferentProfileGivesADifferentPicture) {
+    HistoryRig rig;
+    WriteAll(rig.Path("a.txt"), HistoryFile(300));
+    QByteArray other = HistoryFile(300);
+    other.replace("\r\n121\r\n", "\r\n122\r\n");  // one reading of channel 1 a degree higher
+    WriteAll(rig.Path("b.txt"), other);
+    ASSERT_EQ(RunCompanion({QStringLiteral("--png"), rig.Path("a.png"), rig.Path("a.txt")}).status, 0);
+    ASSERT_EQ(RunCompanion({QStringLiteral("--png"), rig.Path("b.png"), rig.Path("b.txt")}).status, 0);
+    EXPECT_NE(QImage(rig.Path("a.png")), QImage(rig.Path("b.png")));
+}
+
+// ---- the printed page: the station's own print ----
+
+QImage RenderPage(const QString& pdf) {
+    return QImage::fromData(RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"),
+                                                                 QStringLiteral("-gray"), QStringLiteral("-png"),
+                                                                 QStringLiteral("-singlefile"), pdf}),
+                            "PNG");
+}
+
+TEST(PrintedPicture, IsTheStationsPrintOfTheOpenedFile) {
+    HistoryRig rig;
+    WriteAll(rig.Path("run.txt"), HistoryFile(700));
+    const Finished run = RunCompanion({QStringLiteral("--pdf"), rig.Path("tool.pdf"), rig.Path("run.txt")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+
+    const QString text = PdfText(rig.Path("tool.pdf"));
+    EXPECT_TRUE(text.contains(QStringLiteral("KORVALEN"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("℃"))) << text.toStdString();
+    for (const char* label : {"0S", "250S", "500S", "300", "225", "150", "75"}) {
+        EXPECT_TRUE(text.contains(QString::fromLatin1(label))) << label;
+    }
+    EXPECT_EQ(text.count(QStringLiteral("\f")), 1);  // one page
+
+    rig.Open(rig.Path("run.txt"));
+    QtPrinter printer;
+    testsupport::FakePause pause;
+    PdfDialog dialog(printer.Device(), rig.Path("station.pdf"));
+    core::SpeedButton1Click(rig.window->State(), dialog, printer, pause);
+    const QImage station = RenderPage(rig.Path("station.pdf"));
+    const QImage tool = RenderPage(rig.Path("tool.pdf"));
+    ASSERT_FALSE(station.isNull());
+    EXPECT_GT(station.width(), station.height());  // landscape
+    EXPECT_EQ(tool, station);
+}
+
+// ---- CSV and the error paths ----
+
+TEST(CompanionProgram, CsvHoldsEveryReadingOfTheFile) {
+    HistoryRig rig;
+    WriteAll(rig.Path("run.txt"), HistoryFile(1000));
+    WriteAll(rig.Path("out.csv"), "old");
+    const Finished run = RunCompanion({QStringLiteral("--csv"), rig.Path("out.csv"), rig.Path("run.txt")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    QByteArray expected("second,channel1,channel2\n");
+    for (int k = 1; k <= 1000; ++k) {
+        expected += QByteArray::number(k) + ',' + QByteArray::number(20 + k % 200) + ',' +
+                    QByteArray::number(25 + k % 150) + '\n';
+    }
+    EXPECT_EQ(ReadAll(rig.Path("out.csv")), expected);
+    EXPECT_EQ(QDir(rig.dir.path()).entryList(QDir::Files).size(), 2);  // no temporary file left
+}
+
+TEST(CompanionProgram, AFailedFileIsNamedAndTheOthersAreStillReported) {
+    HistoryRig rig;
+    WriteAll(rig.Path("good.txt"), HistoryFile(40));
+    QByteArray badCount = HistoryFile(0);
+    badCount.replace("\r\n0\r\n231\r\n", "\r\n1001\r\n231\r\n");
+    WriteAll(rig.Path("badcount.txt"), badCount);
+    const Finished run = RunCompanion(
+        {rig.Path("good.txt"), rig.Path("missing.txt"), rig.Path("badcount.txt"), rig.Path("good.txt")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, rig.Path("missing.txt") + QStringLiteral(": File not found\n") + rig.Path("badcount.txt") +
+                           QStringLiteral(": '1001' is not a valid reading count\n"));
+    EXPECT_EQ(run.out.count(rig.Path("good.txt") + u'\n'), 2) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("40, 231"))) << run.out.toStdString();
+}
+
+TEST(CompanionProgram, AnOutputThatCannotBeWrittenFailsAndNamesIt) {
+    HistoryRig rig;
+    WriteAll(rig.Path("run.txt"), HistoryFile(40));
+    for (const char* option : {"--csv", "--pdf", "--png"}) {
+        const QString out = rig.Path("no-such-dir/out");
+        const Finished run = RunCompanion({QString::fromLatin1(option), out, rig.Path("run.txt")});
+        EXPECT_EQ(run.status, 1) << option;
+        EXPECT_EQ(run.err, out + QStringLiteral(": Invalid filename\n")) << option;
+    }
+}
+
+TEST(CompanionProgram, ABadCommandLinePrintsTheUsage) {
+    const Finished run = RunCompanion({QStringLiteral("--frobnicate"), QStringLiteral("run.txt")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("korvalen-history: unknown option --frobnicate\nusage: ")))
+        << run.err.toStdString();
+    EXPECT_EQ(run.out, QString());
+}
+
+}  // namespace
