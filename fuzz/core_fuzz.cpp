@@ -4,29 +4,22 @@
 // after every step the invariants hold or the target stops with a message.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "chart/frame.h"
+#include "fuzz/fuzz_check.h"
 #include "link/commands.h"
+#include "link/panel.h"
 #include "link/protocol.h"
 #include "sim/delivery.h"
 #include "sim/recorder.h"
 #include "state/errors.h"
+#include "state/int_text.h"
 #include "testsupport/fakes.h"
 
 namespace {
-
-#define FUZZ_CHECK(cond)                                                             \
-    do {                                                                             \
-        if (!(cond)) {                                                               \
-            std::fprintf(stderr, "%s:%d: invariant broken: %s\n", __FILE__, __LINE__, #cond); \
-            std::abort();                                                            \
-        }                                                                            \
-    } while (false)
 
 // The input, consumed from the front; zeros once it runs out.
 class Input {
@@ -92,27 +85,52 @@ public:
     void ShowMessage(const std::string&) override {}
 };
 
-// The panel's OK as it acts on the six parameters: all six edits convert,
-// or nothing is stored; then each is brought within its limits.
+// The parameters as the panel's OK left them; valid once an OK went through.
 struct PanelValues {
     bool valid = false;
     std::int32_t temp1{}, time1{}, temp2{}, time2{}, temp3{}, time3{};
 };
 
-std::int32_t Within(std::int32_t v, std::int32_t lo, std::int32_t hi) { return v < lo ? lo : (v > hi ? hi : v); }
-
-PanelValues PanelOk(core::RecorderState& st, Input& in) {
-    const std::int32_t edits[6] = {in.Int(), in.Int(), in.Int(), in.Int(), in.Int(), in.Int()};
-    if ((in.Byte() & 7) == 0) {
-        return {};  // one edit is no integer: nothing stored
-    }
-    st.Temp1 = edits[0] > 200 ? 199 : Within(edits[0], 140, 200);
-    st.Time1 = Within(edits[1], 0, 255);
-    st.Temp2 = Within(edits[2], 140, 299);
-    st.Time2 = Within(edits[3], 0, 255);
-    st.Temp3 = Within(edits[4], 140, 299);
-    st.Time3 = Within(edits[5], 0, 255);
+PanelValues Parameters(const core::RecorderState& st) {
     return {true, st.Temp1, st.Time1, st.Temp2, st.Time2, st.Temp3, st.Time3};
+}
+
+// One edit's text: empty (the parameter stays), the decimal text of any
+// 32-bit value, or up to 15 bytes of any text (blanks, "$" hex, letters).
+std::string EditText(Input& in) {
+    switch (in.Byte() % 3) {
+        case 0: return {};
+        case 1: return core::IntToStr(in.Int());
+        default: {
+            const std::vector<std::uint8_t> bytes = in.Bytes(in.Byte() % 16);
+            return {bytes.begin(), bytes.end()};
+        }
+    }
+}
+
+// The panel's OK with six texts from the input. All six convert or nothing
+// is stored; after a stored OK every parameter is within its limits.
+PanelValues PanelOk(core::RecorderState& st, core::Display& display, Input& in) {
+    core::PanelTexts edits;
+    for (std::string& edit : edits) {
+        edit = EditText(in);
+    }
+    const PanelValues before = Parameters(st);
+    try {
+        core::yesClick(st, display, edits);
+    } catch (const core::SystemError&) {
+        const PanelValues after = Parameters(st);
+        FUZZ_CHECK(after.temp1 == before.temp1 && after.time1 == before.time1 && after.temp2 == before.temp2 &&
+                   after.time2 == before.time2 && after.temp3 == before.temp3 && after.time3 == before.time3);
+        return {};
+    }
+    FUZZ_CHECK(st.Temp1 >= 140 && st.Temp1 <= 200);
+    FUZZ_CHECK(st.Temp2 >= 140 && st.Temp2 <= 299);
+    FUZZ_CHECK(st.Temp3 >= 140 && st.Temp3 <= 299);
+    FUZZ_CHECK(st.Time1 >= 0 && st.Time1 <= 255);
+    FUZZ_CHECK(st.Time2 >= 0 && st.Time2 <= 255);
+    FUZZ_CHECK(st.Time3 >= 0 && st.Time3 <= 255);
+    return Parameters(st);
 }
 
 // The simulated recorder behind a port that notes the last byte written
@@ -218,7 +236,7 @@ enum Step : std::uint8_t {
     kStop,
     kLoad,
     kSend,
-    kPanelOk,      // six values, in or beyond their limits
+    kPanelOk,      // the panel's OK with six edit texts from the input
     kFaults,       // the recorder's faults
     kLosePort,     // the port goes away; later opens may fail
     kLineDrops,    // the recorder's answers lost on the line
@@ -254,7 +272,7 @@ void RunSteps(Rig& r, Input& in) {
             case kLoad: Command(r, core::PARAMETERRECORD1Click); break;
             case kSend: Command(r, core::PARAMETERSAVE1Click); break;
             case kPanelOk: {
-                const PanelValues taken = PanelOk(r.state, in);
+                const PanelValues taken = PanelOk(r.state, r.display, in);
                 if (taken.valid) {
                     r.ok = taken;
                 }

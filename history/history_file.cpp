@@ -130,6 +130,8 @@ LineReader::LineReader(const std::string& path) : path_(path) {
     }
 }
 
+LineReader::LineReader(std::FILE* file, const std::string& name) : path_(name), file_(file) {}
+
 LineReader::~LineReader() { std::fclose(file_); }
 
 std::string LineReader::ReadLine() {

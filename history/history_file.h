@@ -20,6 +20,9 @@ std::string FileErrorText(int error, const std::string& path);
 class LineReader {
 public:
     explicit LineReader(const std::string& path);  // throws SystemError
+    // A stream opened elsewhere (a file, or bytes in memory), closed when
+    // the reader goes away; the name stands in its error texts.
+    LineReader(std::FILE* file, const std::string& name);
     ~LineReader();
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;

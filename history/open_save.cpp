@@ -63,6 +63,11 @@ void OpenHistory(RecorderState& state, Display& display, HeldProfile& held, cons
                  FileText& text, const std::string& path) {
     // 2. Open; the reader closes the file however this ends.
     LineReader file(path);
+    ReadHistory(state, display, held, format, text, file);
+}
+
+void ReadHistory(RecorderState& state, Display& display, HeldProfile& held, const DateTimeFormat& format,
+                 FileText& text, LineReader& file) {
     const auto line = [&] { return text.FromFile(file.ReadLine()); };
     // 3. The header, each line stored as soon as it is read.
     state.StartDate = ParseShortDate(format, line());
@@ -92,7 +97,7 @@ void OpenHistory(RecorderState& state, Display& display, HeldProfile& held, cons
         state.Channel1[static_cast<std::size_t>(k)] = StrToInt(line());
         state.Channel2[static_cast<std::size_t>(k)] = StrToInt(line());
     }
-    // 6. The reader closes the file on leaving.
+    // 6. The caller's reader closes the file on leaving.
 }
 
 }  // namespace core

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "history/file_text.h"
+#include "history/history_file.h"
 #include "state/date_time_text.h"
 #include "state/display.h"
 #include "state/recorder_state.h"
@@ -42,5 +43,9 @@ void SaveHistory(const RecorderState& state, const HeldProfile& held, const Date
 // complete Open.
 void OpenHistory(RecorderState& state, Display& display, HeldProfile& held, const DateTimeFormat& format,
                  FileText& text, const std::string& path);
+
+// Open from the header on, for a file already open.
+void ReadHistory(RecorderState& state, Display& display, HeldProfile& held, const DateTimeFormat& format,
+                 FileText& text, LineReader& file);
 
 }  // namespace core

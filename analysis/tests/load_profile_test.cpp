@@ -11,7 +11,7 @@
 #include "analysis/load_profile.h"
 #include "analysis/report.h"
 #include "history/open_save.h"
-#include "history/tests/table_file_text.h"
+#include "testsupport/table_file_text.h"
 #include "history/tests/temp_dir.h"
 #include "link/commands.h"
 #include "sim/tests/sim_rig.h"
@@ -33,7 +33,7 @@ const std::string kExample =
 
 struct Loader : ::testing::Test {
     TempDir dir;
-    historytest::TableFileText text;
+    testsupport::TableFileText text;
     core::DateTimeFormat format = testsupport::YearMonthDay24();
 
     Profile Load(const std::string& name) { return LoadProfile(dir.Path(name), format, text); }

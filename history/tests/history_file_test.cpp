@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <functional>
 #include <filesystem>
 #include <string>
@@ -47,13 +48,31 @@ struct EndsCase {
     std::string bytes;
 };
 
-class LineEnds : public ::testing::TestWithParam<EndsCase> {};
+class LineEnds : public ::testing::TestWithParam<EndsCase> {
+protected:
+    // The six lines every case holds, the last two past its end.
+    const std::vector<std::string> expected{"12", "", " 3 ", "x", "", ""};
+};
 
 TEST_P(LineEnds, ReadTheSameLines) {
     TempDir dir;
     WriteBytes(dir.Path("f"), GetParam().bytes);
-    const std::vector<std::string> expected{"12", "", " 3 ", "x", "", ""};
     EXPECT_EQ(Lines(dir.Path("f"), 6), expected);
+}
+
+// A stream opened elsewhere reads as the file of the same bytes would.
+TEST_P(LineEnds, ReadTheSameLinesFromAStream) {
+    std::FILE* stream = std::tmpfile();
+    ASSERT_NE(stream, nullptr);
+    const std::string& bytes = GetParam().bytes;
+    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), stream), bytes.size());
+    std::rewind(stream);
+    core::LineReader reader(stream, "stream");
+    std::vector<std::string> lines;
+    for (int i = 0; i < 6; ++i) {
+        lines.push_back(reader.ReadLine());
+    }
+    EXPECT_EQ(lines, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LineEnds,

@@ -10,7 +10,6 @@
 
 #include "chart/page_views.h"
 #include "history/open_save.h"
-#include "history/tests/table_file_text.h"
 #include "history/tests/temp_dir.h"
 #include "link/commands.h"
 #include "sim/tests/sim_rig.h"
@@ -18,6 +17,7 @@
 #include "state/int_text.h"
 #include "testsupport/date_time_formats.h"
 #include "testsupport/fake_display.h"
+#include "testsupport/table_file_text.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ struct History : ::testing::Test {
     core::RecorderState st;
     core::HeldProfile held;
     testsupport::FakeDisplay display;
-    historytest::TableFileText text;
+    testsupport::TableFileText text;
     core::DateTimeFormat format = testsupport::YearMonthDay24();
 
     void Save(const std::string& name) { core::SaveHistory(st, held, format, text, dir.Path(name)); }

@@ -9,7 +9,7 @@
 
 #include "history/file_text.h"
 
-namespace historytest {
+namespace testsupport {
 
 class TableFileText : public core::FileText {
 public:
@@ -68,4 +68,4 @@ private:
     }};
 };
 
-}  // namespace historytest
+}  // namespace testsupport
