@@ -458,8 +458,8 @@ void MainWindow::Image1MouseMove(int x, int y) {
 
 void MainWindow::RUN_buttonClick() {
     Handle([this] {
-        held_ = {};  // Save writes the live run from now on
         core::RUN_buttonClick(station_);
+        held_ = {};  // Save writes the live run from now on, once Run went out
     });
 }
 

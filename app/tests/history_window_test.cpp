@@ -102,6 +102,22 @@ TEST(HistoryWindow, FailuresShowTheErrorBoxAndLeaveTheChart) {
     EXPECT_EQ(rig.Text("Label2"), QStringLiteral("10 S"));  // the header was shown
 }
 
+// A Run that never went out (the lost port would not open again) leaves
+// the opened profile the one Save writes.
+TEST(HistoryWindow, ARunRefusedByALostPortKeepsSavingTheOpenedFile) {
+    HistoryRig rig;
+    const QByteArray file = HistoryFile(40);
+    WriteAll(rig.Path("run.txt"), file);
+    rig.Open(rig.Path("run.txt"));
+    rig.comm.Lose();
+    rig.comm.failOpen = true;
+    rig.Click("RUN_button");
+    EXPECT_EQ(rig.errors, QStringList{QStringLiteral("Error opening serial port")});
+    rig.saveAnswer = rig.Path("copy.txt");
+    rig.Click("save_button");
+    EXPECT_EQ(ReadAll(rig.Path("copy.txt")), file);
+}
+
 TEST(HistoryWindow, OpenWhilePollingEndsThePollingAndRunGoesBackToTheLiveCount) {
     HistoryRig rig;
     WriteAll(rig.Path("run.txt"), HistoryFile(30));
