@@ -53,7 +53,7 @@ std::vector<std::int32_t> Readings(const ChannelArray& channel, std::int32_t cou
 
 Profile LoadProfile(const std::string& path, const DateTimeFormat& format, FileText& text) {
     RecorderState state;
-    NoWindow display;
+    NoDisplay display;
     HeldProfile held;
     KeepDateAndTime lines(text);
     OpenHistory(state, display, held, format, lines, path);

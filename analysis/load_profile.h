@@ -12,15 +12,6 @@
 
 namespace core::analysis {
 
-// The station's drawing and Open write to the window's labels; the tool has
-// no window.
-class NoWindow : public Display {
-public:
-    void SetText(Field /*field*/, const std::string& /*text*/) override {}
-    void SetStatusText(const std::string& /*text*/) override {}
-    void ShowMessage(const std::string& /*text*/) override {}
-};
-
 // Reads the history file at path as the station's Open does, with the
 // locale's date and time formats and the file's text conversion: the ten
 // header lines and the N reading pairs the count announces, readings 1 to N

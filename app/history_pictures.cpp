@@ -51,7 +51,7 @@ std::string PrintedPagePdf(const core::RecorderState& opened) {
 
 QImage StoredProfileChart(core::RecorderState opened) {
     QImageCanvas canvas;
-    core::analysis::NoWindow display;
+    core::NoDisplay display;
     core::ResetChart(opened, canvas);  // the window's start-up
     core::RedrawStoredProfile(opened, canvas, display);
     constexpr int kSecondPage = 1000;

@@ -15,6 +15,7 @@
 #include "link/protocol.h"
 #include "sim/delivery.h"
 #include "sim/recorder.h"
+#include "state/display.h"
 #include "state/errors.h"
 #include "state/int_text.h"
 #include "testsupport/fakes.h"
@@ -76,13 +77,6 @@ private:
         FUZZ_CHECK(x >= 0 && x < kWidth);
         FUZZ_CHECK(y < kHeight);
     }
-};
-
-class QuietDisplay : public core::Display {
-public:
-    void SetText(core::Field, const std::string&) override {}
-    void SetStatusText(const std::string&) override {}
-    void ShowMessage(const std::string&) override {}
 };
 
 // The parameters as the panel's OK left them; valid once an OK went through.
@@ -203,7 +197,7 @@ struct Rig {
     sim::SimulatedPort line{recorder};
     LinePort port{line};
     core::RecorderState state;
-    QuietDisplay display;
+    core::NoDisplay display;
     CheckingCanvas canvas;
     testsupport::FakeClock clock;
     PanelValues ok;

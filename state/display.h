@@ -30,4 +30,13 @@ public:
     virtual void ShowMessage(const std::string& text) = 0;
 };
 
+// A display that shows nothing, for callers without a window (the history
+// companion, the fuzz targets) that run the station's own handlers.
+class NoDisplay : public Display {
+public:
+    void SetText(Field /*field*/, const std::string& /*text*/) override {}
+    void SetStatusText(const std::string& /*text*/) override {}
+    void ShowMessage(const std::string& /*text*/) override {}
+};
+
 }  // namespace core
