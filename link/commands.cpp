@@ -78,6 +78,9 @@ void Comm1PortLost(Station& s) {
     s.line.answerOwed = false;  // nothing will answer what went out before
     s.display.SetStatusText("fault");
     s.state.Polling = 0;
+    if (s.runEvents != nullptr) {
+        s.runEvents->RunEnded();
+    }
 }
 
 }  // namespace core

@@ -40,6 +40,9 @@ void StartOfRun(Station& s) {
     st.StartTime = now.time;
     st.StartDate = now.date;
     st.RunRequested = 0;
+    if (s.runEvents != nullptr) {
+        s.runEvents->RunStarted();
+    }
 }
 
 void ReadBackComplete(Station& s, std::uint8_t answer) {
@@ -112,6 +115,9 @@ void ChecksumByte(Station& s, std::uint8_t c) {
     }
     s.display.SetText(Field::Label1, IntToStr(st.PeakTemp) + " ℃");
     PlotReading(st, s.canvas, s.display, ch1, ch2);
+    if (s.runEvents != nullptr) {
+        s.runEvents->ReadingPlotted();
+    }
 }
 
 // One acknowledgement of a parameter write.
@@ -195,6 +201,9 @@ void Comm1ReceiveData(Station& s, const std::uint8_t* buffer, std::uint16_t buff
                 s.display.SetStatusText("Stop");
                 st.SilentTicks = 0;
                 st.Polling = 1;
+                if (s.runEvents != nullptr) {
+                    s.runEvents->RunEnded();
+                }
             }
             break;
         case kCmdWriteParameters:

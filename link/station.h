@@ -8,6 +8,7 @@
 #include "state/port.h"
 #include "state/recorder_state.h"
 #include "link/line.h"
+#include "link/run_events.h"
 
 namespace core {
 
@@ -19,6 +20,7 @@ struct Station {
     Clock& clock;
     Pause& pause;
     Line line{};  // fresh with every station
+    RunEvents* runEvents{nullptr};  // told what the run does, when someone follows it
 };
 
 }  // namespace core

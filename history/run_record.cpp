@@ -1,0 +1,181 @@
+#include "history/run_record.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "history/history_file.h"
+#include "history/open_save.h"
+#include "state/errors.h"
+
+namespace core {
+namespace {
+
+// The last reading the poll limit lets a run draw.
+constexpr std::int32_t kLastPlotted = kLastReading - 1;
+// Runs that may start within one second before names run out.
+constexpr int kMaxSuffix = 1000;
+
+// Year-month-day and hours-minutes-seconds, every field in fixed width.
+DateTimeFormat SortableFormat() {
+    DateTimeFormat format;
+    format.order = DateOrder::YearMonthDay;
+    format.dateSeparator = "-";
+    format.dayLeadingZero = true;
+    format.monthLeadingZero = true;
+    format.yearDigits = 4;
+    format.timeSeparator = "-";
+    format.hourLeadingZero = true;
+    format.twelveHour = false;
+    return format;
+}
+
+std::string Joined(const std::string& folder, const std::string& name) {
+    return (std::filesystem::path(folder) / name).string();
+}
+
+// The folder, made with its parents when missing.
+void MakeFolder(const std::string& folder) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder, ec)) {
+        return;
+    }
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        // A file standing where the folder should be is no folder name.
+        const int error = ec.value() == EEXIST ? ENOTDIR : ec.value();
+        throw SystemError(FileErrorText(error, folder));
+    }
+}
+
+// Takes the name for the file alone: created empty, never an existing one.
+bool CreateExclusively(const std::string& path) {
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "wbx");
+    if (file == nullptr) {
+        if (errno == EEXIST) {
+            return false;
+        }
+        throw SystemError(FileErrorText(errno, path));
+    }
+    std::fclose(file);
+    return true;
+}
+
+}  // namespace
+
+std::string RecordFileName(double startDate, double startTime, int suffix) {
+    const DateTimeFormat format = SortableFormat();
+    std::string name = FormatShortDate(format, startDate) + "_" + FormatLongTime(format, startTime);
+    if (suffix > 1) {
+        name += "_" + std::to_string(suffix);
+    }
+    return name + ".txt";
+}
+
+RunRecord::RunRecord(std::string folder, const RecorderState& state, const DateTimeFormat& format, FileText& text,
+                     std::ostream& errors, std::string prefix)
+    : folder_(std::move(folder)), state_(state), format_(format), text_(text), errors_(errors),
+      prefix_(std::move(prefix)) {}
+
+void RunRecord::RunStarted() {
+    following_ = true;
+    unwritten_ = false;
+    due_ = false;
+    path_.clear();
+}
+
+bool RunRecord::ReadingPlotted() {
+    if (!following_) {
+        return false;
+    }
+    unwritten_ = true;
+    const std::int32_t n = state_.PlottedCount;
+    if (n == 1 || n % kRecordEvery == 0 || n >= kLastPlotted) {
+        due_ = true;
+    }
+    return due_;
+}
+
+bool RunRecord::RunEnded() {
+    if (following_ && unwritten_) {
+        due_ = true;
+    }
+    return due_;
+}
+
+void RunRecord::Finish() {
+    RunEnded();
+    WriteIfDue();
+    following_ = false;
+}
+
+void RunRecord::WriteIfDue() {
+    const bool due = due_ && following_;
+    due_ = false;
+    if (!due) {
+        return;
+    }
+    try {
+        Write();
+    } catch (const SystemError& error) {
+        Failed(error.what());
+    }
+}
+
+void RunRecord::Write() {
+    MakeFolder(folder_);
+    const bool first = path_.empty();
+    if (first) {
+        NameTheFile();
+    }
+    try {
+        SaveHistory(state_, HeldProfile{}, format_, text_, path_);
+    } catch (const SystemError&) {
+        if (first) {
+            // No empty file stays behind; the next write takes a name again.
+            std::error_code ec;
+            std::filesystem::remove(path_, ec);
+            path_.clear();
+        }
+        throw;
+    }
+    unwritten_ = false;
+    failure_.reset();
+    failureTold_ = false;
+}
+
+void RunRecord::NameTheFile() {
+    for (int suffix = 1; suffix <= kMaxSuffix; ++suffix) {
+        const std::string path = Joined(folder_, RecordFileName(state_.StartDate, state_.StartTime, suffix));
+        if (CreateExclusively(path)) {
+            path_ = path;
+            return;
+        }
+    }
+    throw SystemError(FileErrorText(EEXIST, Joined(folder_, RecordFileName(state_.StartDate, state_.StartTime))));
+}
+
+void RunRecord::Failed(const std::string& reason) {
+    const bool sameAsTold = failureTold_ && failure_ == reason;
+    failure_ = reason;
+    if (!sameAsTold) {
+        const std::string where = path_.empty() ? folder_ : path_;
+        errors_ << prefix_ << "run not recorded in " << where << ": " << reason << '\n' << std::flush;
+        failureTold_ = true;
+    }
+}
+
+std::string RunRecord::Indicator() const {
+    if (failure_) {
+        return "Not recorded: " + *failure_;
+    }
+    if (path_.empty()) {
+        return "Record: " + folder_;
+    }
+    return "Record: " + std::filesystem::path(path_).filename().string();
+}
+
+}  // namespace core

@@ -1,0 +1,87 @@
+// The record of every run: each run, from its first drawn reading on, kept
+// in a history file of its own in one folder, with exactly the bytes Save
+// would write for it. The file is rewritten whole every 10 readings and
+// whenever the run stops, each time by the same whole-file replacement as
+// Save, so what stands on disk is always a complete history file.
+//
+// The station tells the record what the run does (started, a reading
+// drawn, stopped, left behind); the record says when a write is due, and
+// the station has it written once the reading is on the screen.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "history/file_text.h"
+#include "state/date_time_text.h"
+#include "state/recorder_state.h"
+
+namespace core {
+
+// Readings between two periodic writes of a run's record.
+inline constexpr std::int32_t kRecordEvery = 10;
+
+// The record's file name for a run that started at the date and time (day
+// counts, as StartDate and StartTime hold them), in an order that sorts:
+// "2026-12-16_09-41-07.txt"; a suffix above 1 adds "_<suffix>" before the
+// extension.
+std::string RecordFileName(double startDate, double startTime, int suffix = 1);
+
+class RunRecord {
+public:
+    // Records the live run that the state holds into the folder (made when
+    // missing), with the date and time lines of the format. A write that
+    // fails is told once on errors, each line beginning with the prefix.
+    RunRecord(std::string folder, const RecorderState& state, const DateTimeFormat& format, FileText& text,
+              std::ostream& errors, std::string prefix);
+
+    // The start of a run: its first drawn reading opens a new file.
+    void RunStarted();
+    // A reading was drawn; true when a write is now due (the first reading,
+    // every tenth, the last one the poll limit lets in).
+    bool ReadingPlotted();
+    // The run stopped for now (Stop acknowledged, the port lost): a write
+    // is due when readings came since the last one. Readings that still
+    // come belong to the same run and its file.
+    bool RunEnded();
+    // The run is left behind (Run pressed again, Open, the window closed):
+    // what is not yet on disk is written now, and no later change of the
+    // arrays reaches its file.
+    void Finish();
+
+    bool WriteDue() const { return due_; }
+    // The write that is due, if any. A failure keeps the run going: the
+    // reason shows in the indicator, goes to errors once, and the next
+    // write tries again.
+    void WriteIfDue();
+
+    // One line for the status bar: the file being recorded, or the folder
+    // before the first one, or why the last write failed.
+    std::string Indicator() const;
+    // The path of the current run's file, empty before it was made.
+    const std::string& Path() const { return path_; }
+    const std::string& Folder() const { return folder_; }
+
+private:
+    void Write();
+    void NameTheFile();
+    void Failed(const std::string& reason);
+
+    std::string folder_;
+    const RecorderState& state_;
+    const DateTimeFormat& format_;
+    FileText& text_;
+    std::ostream& errors_;
+    std::string prefix_;
+
+    bool following_{false};  // the arrays hold the run this record follows
+    bool unwritten_{false};  // readings drawn since the last complete write
+    bool due_{false};
+    std::string path_;                   // the run's file, once made
+    std::optional<std::string> failure_;  // why the last write failed
+    bool failureTold_{false};            // said on errors since the last success
+};
+
+}  // namespace core
