@@ -76,6 +76,12 @@ CommandLine ReadCommandLine(const QStringList& arguments, Program program,
         parser.addOption(port);
         parser.addOption(listPorts);
     }
+    const QCommandLineOption record(
+        QStringLiteral("record"),
+        QStringLiteral("Keep every run in a history file of its own in DIR (made if missing), named from the run's "
+                       "start (2026-12-16_09-41-07.txt), rewritten every 10 readings and when the run stops."),
+        QStringLiteral("DIR"));
+    parser.addOption(record);
     // The usage line names the program as it was called, whether or not an
     // application object exists yet.
     QString usage = parser.helpText();
@@ -97,6 +103,14 @@ CommandLine ReadCommandLine(const QStringList& arguments, Program program,
         return Ending(0, name + QStringLiteral(" " KORVALEN_VERSION "\n"), QString());
     }
     CommandLine line;
+    const QStringList folders = parser.values(record);
+    if (folders.size() > 1) {
+        return wrong(QStringLiteral("--record given more than once."));
+    }
+    if (!folders.isEmpty() && folders.front().isEmpty()) {
+        return wrong(QStringLiteral("--record needs a folder."));
+    }
+    line.recordFolder = folders.isEmpty() ? QString() : folders.front();
     if (program == Program::Station) {
         if (parser.isSet(listPorts)) {
             const std::vector<PortEntry> found = ports();

@@ -1,8 +1,8 @@
 // The programs' command line, read before any window exists, so that
 // --help, --version, --list-ports and a wrong option need no display.
 //
-//   korvalen [--port NAME] [--list-ports] [--help] [--version]
-//   korvalen-demo [--help] [--version]
+//   korvalen [--port NAME] [--record DIR] [--list-ports] [--help] [--version]
+//   korvalen-demo [--record DIR] [--help] [--version]
 //
 // Without options the station opens the platform's first serial port.
 #pragma once
@@ -40,10 +40,13 @@ struct CommandLine {
     QString err;  // for standard error
     // The station's serial port: --port NAME, or the first serial port.
     QString portName;
+    // --record DIR: every run kept in a history file of its own there;
+    // empty without the option.
+    QString recordFolder;
 };
 
 // arguments[0] is the program's path. An unknown option, a missing or
-// repeated --port value, or an argument that is no option gives the usage
+// repeated --port or --record value, or an argument that is no option gives the usage
 // on err and status 2.
 CommandLine ReadCommandLine(const QStringList& arguments, Program program,
                             const std::function<std::vector<PortEntry>()>& ports = AvailablePorts);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFile>
 #include <QCursor>
 #include <QFont>
@@ -36,6 +37,7 @@
 #include "link/protocol.h"
 #include "parameter_panel.h"
 #include "print/printed_profile.h"
+#include "run_recording.h"
 
 namespace {
 
@@ -214,7 +216,24 @@ MainWindow::MainWindow(CommPort& port, ModalBoxes boxes, QWidget* parent)
     Handle([this] { FormCreate(); });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    if (recording_) {
+        station_.runEvents = nullptr;
+        recording_->Finish();
+    }
+}
+
+void MainWindow::RecordRunsInto(const QString& folder) {
+    recording_ = std::make_unique<RunRecording>(folder, state_, clock_.Format(), fileText_, statusBar());
+    station_.runEvents = recording_.get();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (recording_) {
+        recording_->Finish();  // the run goes to disk before the window goes
+    }
+    QMainWindow::closeEvent(event);
+}
 
 void MainWindow::BuildLabels(QWidget* client) {
     QFont font(QStringLiteral("SimSun"));
@@ -410,6 +429,9 @@ void MainWindow::open_ButtonClick() {
         if (!name) {
             return;
         }
+        if (recording_) {
+            recording_->Finish();  // before the file takes the arrays
+        }
         // 2 to 6.
         core::OpenHistory(state_, *display_, held_, clock_.Format(), fileText_, QFile::encodeName(*name).toStdString());
         // 7. Only after a complete Open.
@@ -458,6 +480,9 @@ void MainWindow::Image1MouseMove(int x, int y) {
 
 void MainWindow::RUN_buttonClick() {
     Handle([this] {
+        if (recording_) {
+            recording_->Finish();  // before Run clears the arrays
+        }
         core::RUN_buttonClick(station_);
         held_ = {};  // Save writes the live run from now on, once Run went out
     });

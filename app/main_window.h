@@ -32,6 +32,7 @@ class ParameterPanel;
 class QAction;
 class QLabel;
 class QTimer;
+class RunRecording;
 
 // The modal boxes the window opens; tests put their own in.
 struct ModalBoxes {
@@ -61,6 +62,11 @@ public:
     // One tick of Timer1, as the timer delivers it.
     void FireTimer1() { Timer1Timer(); }
 
+    // Keeps every run from now on in a history file of its own in the
+    // folder (--record DIR); without it nothing is recorded.
+    void RecordRunsInto(const QString& folder);
+    RunRecording* Recording() const { return recording_.get(); }
+
 private slots:
     void Timer1Timer();
     void Comm1ReceiveData(const QByteArray& burst);
@@ -83,6 +89,7 @@ private slots:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     class WindowDisplay;
@@ -108,6 +115,7 @@ private:
     core::HeldProfile held_;  // whether Save writes the live run or the opened file
     GbkFileText fileText_;
     QtPrinter printer_;
+    std::unique_ptr<RunRecording> recording_;  // with --record only
 
     bool hintMirroring_ = false;
     QString lastHint_;  // the hint last mirrored into the status text; none at first

@@ -21,6 +21,9 @@ int RunProgram(int argc, char** argv, Program program, MakeComm makeComm) {
     QApplication app(argc, argv);
     const auto comm = makeComm(line);  // outlives the window; released when the program ends
     MainWindow window(*comm);          // a failed OpenPort shows its box before the window shows
+    if (!line.recordFolder.isEmpty()) {
+        window.RecordRunsInto(line.recordFolder);
+    }
     window.show();
     return QApplication::exec();
 }

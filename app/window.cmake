@@ -6,6 +6,7 @@ target_sources(app_core PRIVATE
   about_box.h about_box.cpp
   parameter_panel.h parameter_panel.cpp
   main_window.h main_window.cpp
+  run_recording.h run_recording.cpp
   command_line.h command_line.cpp
   resources/korvalen.qrc)
 

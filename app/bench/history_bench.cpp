@@ -1,5 +1,6 @@
-// Save and Open of a 1000-reading history file, and the redraw after Open
-// on the real QImage canvas:
+// Save and Open of a 1000-reading history file, the redraw after Open
+// on the real QImage canvas, and the periodic write of a 1000-reading run
+// record (--record), which follows the reading's paint:
 //   build/app/bench/history_bench
 // Goal: each under 5 ms (median).
 #include <benchmark/benchmark.h>
@@ -7,11 +8,13 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <sstream>
 #include <string>
 
 #include "chart/page_views.h"
 #include "gbk_text.h"
 #include "history/open_save.h"
+#include "history/run_record.h"
 #include "qimage_canvas.h"
 #include "qt_clock.h"
 #include "testsupport/fake_display.h"
@@ -76,5 +79,26 @@ void BM_RedrawAfterOpen1000(benchmark::State& bench) {
     }
 }
 BENCHMARK(BM_RedrawAfterOpen1000)->Unit(benchmark::kMillisecond);
+
+// One periodic write of a run's record at 1000 readings: the file's bytes
+// made from the live run and put in place of the last write.
+void BM_RecordWrite1000(benchmark::State& bench) {
+    Files files;
+    core::RecorderState st = LongProfile();
+    const QtClock clock;
+    GbkFileText text;
+    std::ostringstream errors;
+    core::RunRecord record(files.Path("runs"), st, clock.Format(), text, errors, "");
+    record.RunStarted();
+    st.PlottedCount = 1000;
+    for (auto _ : bench) {
+        record.ReadingPlotted();  // every tenth reading makes a write due
+        record.WriteIfDue();
+    }
+    if (!errors.str().empty()) {
+        bench.SkipWithError(errors.str().c_str());
+    }
+}
+BENCHMARK(BM_RecordWrite1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -36,6 +36,8 @@ expect 0 out '' -- "$station" --list-ports
 expect 0 out 'Usage: korvalen-demo' -- "$demo" --help
 expect 0 out '^korvalen-demo [0-9]' -- "$demo" --version
 expect 2 err 'Unknown option' -- "$demo" --port /dev/ttyUSB0
+expect 0 out '--record <DIR>' -- "$demo" --help
+expect 2 err 'needs a folder' -- "$station" --record ''
 
 # A wrong option prints nothing on standard output.
 env -u DISPLAY QT_QPA_PLATFORM=xcb "$station" --bogus >"$out" 2>/dev/null

@@ -28,13 +28,18 @@ class CommandLineCase : public ::testing::TestWithParam<LineCase> {};
 // No port on this pretend machine.
 std::vector<PortEntry> NoPorts() { return {}; }
 
-TEST_P(CommandLineCase, StartsOrEndsWithItsOutput) {
-    const LineCase& c = GetParam();
-    QStringList arguments{QStringLiteral("/opt/k/korvalen")};
-    for (const char* argument : c.arguments) {
+// The command line of the program at the path with the arguments after it.
+CommandLine Read(const char* path, const std::vector<const char*>& after, Program program) {
+    QStringList arguments{QString::fromUtf8(path)};
+    for (const char* argument : after) {
         arguments << QString::fromUtf8(argument);
     }
-    const CommandLine line = ReadCommandLine(arguments, c.program, NoPorts);
+    return ReadCommandLine(arguments, program, NoPorts);
+}
+
+TEST_P(CommandLineCase, StartsOrEndsWithItsOutput) {
+    const LineCase& c = GetParam();
+    const CommandLine line = Read("/opt/k/korvalen", c.arguments, c.program);
     EXPECT_EQ(line.exitStatus, c.exitStatus);
     if (!c.exitStatus) {
         EXPECT_TRUE(line.out.isEmpty());
@@ -69,8 +74,44 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"Version", Program::Station, {"--version"}, 0, nullptr, "korvalen ", ""},
         LineCase{"DemoStartsWithoutOptions", Program::Demo, {}, std::nullopt, nullptr, "", ""},
         LineCase{"DemoHelp", Program::Demo, {"--help"}, 0, nullptr, "simulated recorder", ""},
+        LineCase{"HelpNamesRecord", Program::Station, {"--help"}, 0, nullptr, "--record <DIR>", ""},
+        LineCase{"DemoHelpNamesRecord", Program::Demo, {"--help"}, 0, nullptr, "--record <DIR>", ""},
         LineCase{"DemoVersion", Program::Demo, {"-v"}, 0, nullptr, "korvalen ", ""},
         LineCase{"DemoHasNoPortOption", Program::Demo, {"--port", "COM3"}, 2, nullptr, "", "Unknown option 'port'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RecordCase {
+    const char* name;
+    Program program;
+    std::vector<const char*> arguments;
+    std::optional<int> exitStatus;
+    const char* folder;  // --record's folder when the program starts
+    const char* errHas;
+};
+
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
+
+class RecordOption : public ::testing::TestWithParam<RecordCase> {};
+
+// Both programs take --record DIR; nothing records without it.
+TEST_P(RecordOption, NamesTheFolderOrEndsWithTheUsage) {
+    const RecordCase& c = GetParam();
+    const CommandLine line = Read("korvalen", c.arguments, c.program);
+    EXPECT_EQ(line.exitStatus, c.exitStatus);
+    EXPECT_EQ(line.recordFolder, QString::fromUtf8(c.folder));
+    EXPECT_TRUE(line.err.contains(QString::fromUtf8(c.errHas))) << line.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, RecordOption,
+    ::testing::Values(
+        RecordCase{"StationWithout", Program::Station, {}, std::nullopt, "", ""},
+        RecordCase{"Station", Program::Station, {"--record", "/srv/runs", "--port", "COM3"}, std::nullopt, "/srv/runs",
+                   ""},
+        RecordCase{"DemoWithEquals", Program::Demo, {"--record=runs dir"}, std::nullopt, "runs dir", ""},
+        RecordCase{"WithoutItsFolder", Program::Demo, {"--record"}, 2, "", "Missing value after '--record'"},
+        RecordCase{"AnEmptyFolder", Program::Station, {"--record", ""}, 2, "", "--record needs a folder"},
+        RecordCase{"Twice", Program::Demo, {"--record", "a", "--record", "b"}, 2, "", "--record given more than once"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, HelpOfTheDemoLeavesOutThePortOptions) {

@@ -18,3 +18,15 @@ if(UNIX)
   add_test(NAME CommandLine.AnswersWithoutADisplay
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/command_line_smoke.sh $<TARGET_FILE:korvalen> $<TARGET_FILE:korvalen-demo>)
 endif()
+
+# The record of every run (--record): on the window, and in the real demo
+# program killed mid-run; run_starter is a Qt generic plugin the child loads
+# to press Run and speed up its poll timer.
+add_qt_test(record_tests record_checks.h record_window_test.cpp record_kill_test.cpp)
+add_library(run_starter MODULE run_starter_plugin.cpp run_starter.json)
+target_link_libraries(run_starter PRIVATE Qt6::Widgets)
+set_target_properties(run_starter PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/plugins/generic)
+add_dependencies(record_tests run_starter korvalen-demo)
+target_compile_definitions(record_tests PRIVATE
+  KORVALEN_DEMO_PATH="$<TARGET_FILE:korvalen-demo>"
+  RUN_STARTER_PLUGIN_PATH="${CMAKE_CURRENT_BINARY_DIR}/plugins")

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "link/commands.h"
 #include "link/protocol.h"
@@ -95,3 +97,34 @@ TEST_F(FullRun, CutShortReadingsStopAtTheLastIndex) {
 }
 
 }  // namespace
+
+// Whoever follows the run hears of its start, of each reading drawn (after
+// it is drawn), and of a stop the recorder acknowledged or a lost port.
+struct EventLog : core::RunEvents {
+    const core::RecorderState& state;
+    const testsupport::FakeDisplay& display;
+    std::vector<std::string> events;
+    EventLog(const core::RecorderState& st, const testsupport::FakeDisplay& d) : state(st), display(d) {}
+    void Note(const char* what) { events.push_back(std::string(what) + " " + std::to_string(state.PlottedCount)); }
+    void RunStarted() override { Note(state.RunRequested == 0 ? "started" : "started too early"); }
+    void ReadingPlotted() override {
+        Note(display.Text(core::Field::Label2) == std::to_string(state.PlottedCount) + " S" ? "drawn" : "not drawn");
+    }
+    void RunEnded() override { Note("ended"); }
+};
+
+TEST(RunEvents, StartEachDrawnReadingStopAndLostPort) {
+    simtest::SimRig rig;
+    EventLog log(rig.state, rig.display);
+    rig.station.runEvents = &log;
+    core::RUN_buttonClick(rig.station);
+    rig.Deliver();
+    for (int tick = 1; tick <= 4; ++tick) {  // reading 1 is stored, not drawn
+        core::Timer1Timer(rig.station);
+        rig.Deliver();
+    }
+    core::STOP_ButtonClick(rig.station);
+    rig.Deliver();
+    core::Comm1PortLost(rig.station);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"started 0", "drawn 1", "drawn 2", "drawn 3", "ended 3", "ended 3"}));
+}

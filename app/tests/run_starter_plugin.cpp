@@ -1,0 +1,57 @@
+// A Qt generic plugin for tests that run the real programs as child
+// processes: loaded into the child with QT_PLUGIN_PATH and
+// QT_QPA_GENERIC_PLUGINS=run_starter, it waits for the main window, sets
+// its poll timer to RUN_STARTER_TICK_MS (default 100 ms, so a run takes
+// seconds, not minutes) and presses Run. Nothing of it is in the programs.
+#include <QApplication>
+#include <QGenericPlugin>
+#include <QTimer>
+#include <QToolButton>
+#include <QWidget>
+
+namespace {
+
+class RunStarter : public QObject {
+public:
+    RunStarter() {
+        poll_.setInterval(50);
+        connect(&poll_, &QTimer::timeout, this, &RunStarter::TryToStart);
+        poll_.start();
+    }
+
+private:
+    void TryToStart() {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() != QStringLiteral("Form1") || !top->isVisible()) {
+                continue;
+            }
+            auto* run = top->findChild<QToolButton*>(QStringLiteral("RUN_button"));
+            auto* timer1 = top->findChild<QTimer*>(QStringLiteral("Timer1"));
+            if (run == nullptr || timer1 == nullptr) {
+                continue;
+            }
+            bool ok = false;
+            const int tick = qEnvironmentVariableIntValue("RUN_STARTER_TICK_MS", &ok);
+            timer1->setInterval(ok && tick > 0 ? tick : 100);
+            run->click();
+            poll_.stop();
+            return;
+        }
+    }
+
+    QTimer poll_;
+};
+
+}  // namespace
+
+class RunStarterPlugin : public QGenericPlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "run_starter.json")
+public:
+    QObject* create(const QString& name, const QString& spec) override {
+        (void)spec;
+        return name.compare(QStringLiteral("run_starter"), Qt::CaseInsensitive) == 0 ? new RunStarter : nullptr;
+    }
+};
+
+#include "run_starter_plugin.moc"
