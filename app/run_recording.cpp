@@ -29,8 +29,8 @@ std::string ErrorPrefix() {
 RunRecording::RunRecording(const QString& folder, const core::RecorderState& state,
                            const core::DateTimeFormat& format, core::FileText& text, QStatusBar* statusBar)
     : QObject(),
-      record_(QFile::encodeName(QDir::cleanPath(folder)).toStdString(), state, format, text, std::cerr,
-              ErrorPrefix()) {
+      record_(QFile::encodeName(QDir::cleanPath(QDir(folder).absolutePath())).toStdString(), state, format, text,
+              std::cerr, ErrorPrefix()) {
     indicator_ = new QLabel(statusBar);
     indicator_->setObjectName(QStringLiteral("RecordIndicator"));
     // However long the folder's name, the window keeps its size and the

@@ -126,5 +126,6 @@ TEST(RunEvents, StartEachDrawnReadingStopAndLostPort) {
     core::STOP_ButtonClick(rig.station);
     rig.Deliver();
     core::Comm1PortLost(rig.station);
-    EXPECT_EQ(log.events, (std::vector<std::string>{"started 0", "drawn 1", "drawn 2", "drawn 3", "ended 3", "ended 3"}));
+    EXPECT_EQ(log.events,
+              (std::vector<std::string>{"started 0", "drawn 1", "drawn 2", "drawn 3", "ended 3", "ended 3"}));
 }
