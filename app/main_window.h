@@ -105,7 +105,6 @@ private:
     QtClock clock_;
     QtPause pause_;
     core::Station station_;
-    core::HeldProfile held_;  // whether Save writes the live run or the opened file
     GbkFileText fileText_;
     QtPrinter printer_;
 
