@@ -162,6 +162,22 @@ TEST(ReplaceFileOwners, AWritableFileInAFolderThatRefusesNewFiles) {
     EXPECT_EQ(Entries(folder), 1U);
 }
 
+// Root passes every permission check; the user nobody meets them.
+TEST(ReplaceFileOwners, AFolderWithoutRightsRefusesReadingAndWriting) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "LineReader.DirectoryWithoutRights covers this for other users";
+    }
+    TempDir dir;
+    ASSERT_EQ(::chmod(dir.Dir().c_str(), 0755), 0);
+    fs::create_directory(dir.Path("locked"));
+    WriteBytes(dir.Path("locked/f"), "1\r\n");
+    ASSERT_EQ(::chmod(dir.Path("locked").c_str(), 0700), 0);
+    EXPECT_EQ(AsNobody([&] { core::LineReader reader(dir.Path("locked/f")); }), "File access denied");
+    EXPECT_EQ(AsNobody([&] { core::ReplaceFile(dir.Path("locked/f"), "x"); }), "File access denied");
+    EXPECT_EQ(AsNobody([&] { core::ReplaceFile(dir.Path("locked/g"), "x"); }), "File access denied");
+    EXPECT_EQ(ReadBytes(dir.Path("locked/f")), "1\r\n");
+}
+
 // Someone else's file the user may write, in a folder the user may write:
 // a rename would make it the user's, so it is written in place.
 TEST(ReplaceFileOwners, SomeoneElsesWritableFileKeepsItsOwner) {
