@@ -1,7 +1,7 @@
 // The date and time lines of history files in every locale Qt knows:
 // written, encoded in GBK, decoded and read back, they give the same date
-// and time, and the labels show the same text; the description's example
-// file opens whatever the locale.
+// and time, and the labels show the same text; a file of the oldest
+// stations' kind opens whatever the locale.
 #include <gtest/gtest.h>
 
 #include <QLocale>
@@ -63,7 +63,7 @@ TEST(EveryLocale, DateAndTimeLinesReadBackOnTheInstallationThatWroteThem) {
     }
 }
 
-// The 16 lines of the description's example: its date "2008-5-12" is the
+// A 16-line run as the oldest stations wrote it: its date "2008-5-12" is the
 // short date of the stations that wrote the oldest files.
 TEST(EveryLocale, TheExampleFileOpens) {
     historytest::TempDir dir;
