@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QSerialPortInfo>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "serial_comm.h"
 
@@ -33,7 +35,39 @@ CommandLine Ending(int status, QString out, QString err) {
     return line;
 }
 
+// Qt's standard options, which the application object takes for itself
+// (-platform offscreen, -style fusion, -style=fusion; also with two dashes).
+constexpr const char* kQtOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon", "qwindowtitle",
+    "session",  "display",            "geometry",      "title",  "icon",            "style",       "stylesheet",
+};
+constexpr const char* kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "testability"};
+
 }  // namespace
+
+QStringList WithoutQtOptions(const QStringList& arguments) {
+    QStringList rest;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (i == 0 || !argument.startsWith(u'-') || argument == QStringLiteral("--")) {
+            rest << argument;
+            continue;
+        }
+        const QString name = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
+        const auto is = [&name](const char* option) { return name == QLatin1String(option); };
+        const auto isWithValue = [&name](const char* option) {
+            return name.startsWith(QLatin1String(option) + u'=');
+        };
+        if (std::any_of(std::begin(kQtOptionsWithValue), std::end(kQtOptionsWithValue), is)) {
+            ++i;  // and its value
+        } else if (std::none_of(std::begin(kQtFlags), std::end(kQtFlags), is) &&
+                   std::none_of(std::begin(kQtOptionsWithValue), std::end(kQtOptionsWithValue), isWithValue) &&
+                   !name.startsWith(QStringLiteral("qmljsdebugger="))) {
+            rest << argument;
+        }
+    }
+    return rest;
+}
 
 std::vector<PortEntry> AvailablePorts() {
     std::vector<PortEntry> ports;
@@ -90,7 +124,8 @@ CommandLine ReadCommandLine(const QStringList& arguments, Program program,
         return Ending(kUsageError, QString(), name + QStringLiteral(": ") + why + u'\n' + usage);
     };
 
-    if (!parser.parse(arguments)) {
+    // Qt's own options are the application's, as in every Qt program.
+    if (!parser.parse(WithoutQtOptions(arguments))) {
         return wrong(parser.errorText());
     }
     if (!parser.positionalArguments().isEmpty()) {

@@ -1,8 +1,8 @@
 // The programs' command line, read before any window exists, so that
 // --help, --version, --list-ports and a wrong option need no display.
 //
-//   korvalen [--port NAME] [--record DIR] [--list-ports] [--help] [--version]
-//   korvalen-demo [--record DIR] [--help] [--version]
+//   korvalen [--port NAME] [--record DIR] [--list-ports] [--help] [--version] [Qt options]
+//   korvalen-demo [--record DIR] [--help] [--version] [Qt options]
 //
 // Without options the station opens the platform's first serial port.
 #pragma once
@@ -45,11 +45,16 @@ struct CommandLine {
     QString recordFolder;
 };
 
-// arguments[0] is the program's path. An unknown option, a missing or
-// repeated --port or --record value, or an argument that is no option gives the usage
-// on err and status 2.
+// arguments[0] is the program's path. Qt's standard options (-platform,
+// -style and the others every Qt program takes) are left to the
+// application object. An unknown option, a missing or repeated --port
+// or --record value, or an argument that is no option gives the usage on err and
+// status 2.
 CommandLine ReadCommandLine(const QStringList& arguments, Program program,
                             const std::function<std::vector<PortEntry>()>& ports = AvailablePorts);
+
+// The arguments without Qt's standard options and their values.
+QStringList WithoutQtOptions(const QStringList& arguments);
 
 // argv as text, before the application object exists.
 QStringList ArgumentsOf(int argc, char** argv);

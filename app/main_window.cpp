@@ -433,7 +433,8 @@ void MainWindow::open_ButtonClick() {
             recording_->Finish();  // before the file takes the arrays
         }
         // 2 to 6.
-        core::OpenHistory(state_, *display_, held_, clock_.Format(), fileText_, QFile::encodeName(*name).toStdString());
+        core::OpenHistory(state_, *display_, station_.held, clock_.Format(), fileText_,
+                          QFile::encodeName(*name).toStdString());
         // 7. Only after a complete Open.
         core::RedrawStoredProfile(state_, canvas_, *display_);
     });
@@ -447,7 +448,7 @@ void MainWindow::save_buttonClick() {
             return;
         }
         // 2 to 5.
-        core::SaveHistory(state_, held_, clock_.Format(), fileText_, QFile::encodeName(*name).toStdString());
+        core::SaveHistory(state_, station_.held, clock_.Format(), fileText_, QFile::encodeName(*name).toStdString());
     });
 }
 
@@ -483,8 +484,7 @@ void MainWindow::RUN_buttonClick() {
         if (recording_) {
             recording_->Finish();  // before Run clears the arrays
         }
-        core::RUN_buttonClick(station_);
-        held_ = {};  // Save writes the live run from now on, once Run went out
+        core::RUN_buttonClick(station_);  // the run's start holds the live run for Save
     });
 }
 

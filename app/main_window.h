@@ -112,7 +112,6 @@ private:
     QtClock clock_;
     QtPause pause_;
     core::Station station_;
-    core::HeldProfile held_;  // whether Save writes the live run or the opened file
     GbkFileText fileText_;
     QtPrinter printer_;
     std::unique_ptr<RunRecording> recording_;  // with --record only

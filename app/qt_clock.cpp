@@ -6,6 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+
+#include "gbk_text.h"
+#include "state/errors.h"
 
 namespace {
 
@@ -66,6 +70,8 @@ struct Field {
     QString before;  // literal text since the previous field
 };
 
+// The last entry has no letter: it holds the literal text after the last
+// field.
 QList<Field> Fields(const QString& format) {
     QList<Field> fields;
     QString literal;
@@ -85,7 +91,44 @@ QList<Field> Fields(const QString& format) {
             literal += c;
         }
     }
+    fields.append(Field{QChar(), 0, literal});
     return fields;
+}
+
+// Dates and times of every month, both halves of the day and the ends of
+// the hours a clock shows; years within the century a two-digit year keeps.
+constexpr double kSampleDates[] = {39580.0 /* 2008-05-12 */, 46372.0 /* 2026-12-16 */, 36161.0 /* 1999-01-01 */,
+                                   54788.0 /* 2049-12-31 */, 18545.0 /* 1950-10-09 */, 36585.0 /* 2000-02-29 */};
+constexpr int kSampleSeconds[] = {0, 9 * 3600 + 41 * 60 + 7, 11 * 3600 + 59 * 60 + 59, 12 * 3600,
+                                  12 * 3600 + 30 * 60 + 5, 21 * 3600 + 5 * 60 + 9, 23 * 3600 + 59 * 60 + 59};
+
+// Whether a text comes back from the file's encoding as it went in and reads
+// back as the value it was made of.
+template <typename Format, typename Parse>
+bool ReadsBack(double value, Format format, Parse parse, core::FileText& file) {
+    const std::string text = format(value);
+    const std::string back = file.FromFile(file.ToFile(text));
+    try {
+        return back == text && parse(back) == value;
+    } catch (const core::SystemError&) {
+        return false;
+    }
+}
+
+bool DatesReadBack(const core::DateTimeFormat& format, core::FileText& file) {
+    return std::all_of(std::begin(kSampleDates), std::end(kSampleDates), [&](double date) {
+        return ReadsBack(
+            date, [&](double d) { return core::FormatShortDate(format, d); },
+            [&](const std::string& t) { return core::ParseShortDate(format, t); }, file);
+    });
+}
+
+bool TimesReadBack(const core::DateTimeFormat& format, core::FileText& file) {
+    return std::all_of(std::begin(kSampleSeconds), std::end(kSampleSeconds), [&](int seconds) {
+        return ReadsBack(
+            seconds * 1000 / kMsPerDay, [&](double t) { return core::FormatLongTime(format, t); },
+            [&](const std::string& t) { return core::ParseLongTime(format, t); }, file);
+    });
 }
 
 }  // namespace
@@ -100,6 +143,9 @@ core::DateTimeFormat DateTimeFormatFor(const QLocale& locale) {
     bool monthNames = false;
     for (const Field& field : Fields(locale.dateFormat(QLocale::ShortFormat))) {
         const char letter = field.letter.toLatin1();
+        if (letter == 0) {
+            continue;  // the text after the last field
+        }
         if ((letter != 'd' && letter != 'M' && letter != 'y') || order.contains(QChar::fromLatin1(letter)) ||
             (letter == 'd' && field.count > 2)) {
             continue;  // weekday names and repeats
@@ -131,6 +177,12 @@ core::DateTimeFormat DateTimeFormatFor(const QLocale& locale) {
         separator = QStringLiteral("-");
     }
     format.dateSeparator = separator.toStdString();
+    // The text after the year (or whichever field comes last): "." in
+    // "yyyy. MM. dd.", " г." in "d.MM.yy 'г'.".
+    const QList<Field> date = Fields(locale.dateFormat(QLocale::ShortFormat));
+    if (date.size() >= 2 && QStringLiteral("dMy").contains(date[date.size() - 2].letter) && !monthNames) {
+        format.dateSuffix = date.back().before.trimmed().isEmpty() ? std::string() : date.back().before.toStdString();
+    }
 
     // Long time: the hour field, its separator, and the AM/PM field.
     int hourAt = -1;
@@ -153,6 +205,25 @@ core::DateTimeFormat DateTimeFormatFor(const QLocale& locale) {
     format.designatorFirst = designatorAt >= 0 && designatorAt < hourAt;
     format.amDesignator = locale.amText().toStdString();
     format.pmDesignator = locale.pmText().toStdString();
+
+    // Where the locale's form does not come back from a history file (text
+    // GBK cannot hold, a direction mark, a form the reader cannot take),
+    // the numbers every installation reads: 2008-5-12 and 09:41:07.
+    GbkFileText file;
+    const core::DateTimeFormat numeric;
+    if (!DatesReadBack(format, file)) {
+        format.order = numeric.order;
+        format.dateSeparator = numeric.dateSeparator;
+        format.dayLeadingZero = numeric.dayLeadingZero;
+        format.monthLeadingZero = numeric.monthLeadingZero;
+        format.yearDigits = numeric.yearDigits;
+        format.dateSuffix = numeric.dateSuffix;
+    }
+    if (!TimesReadBack(format, file)) {
+        format.timeSeparator = numeric.timeSeparator;
+        format.hourLeadingZero = true;
+        format.twelveHour = false;
+    }
     return format;
 }
 

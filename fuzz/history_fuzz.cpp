@@ -89,10 +89,10 @@ void CheckUntouched(const core::RecorderState& st) {
     }
 }
 
-// The text a failure on line n must carry, %s being the line as read.
-// Compared as C strings: a line may hold a NUL byte.
+// The text a failure on line n must carry, %s being the line as read with
+// its control characters escaped: the whole text, no NUL that cuts it.
 void CheckFailureText(const char* what, int line, const std::string& text) {
-    const std::string quoted = "'" + text + "' is not a valid ";
+    const std::string quoted = "'" + core::Visible(text) + "' is not a valid ";
     bool listed = false;
     if (line == 1) {
         listed = std::strcmp(what, (quoted + "date").c_str()) == 0;
@@ -176,7 +176,7 @@ void OpenFromMemory(const std::uint8_t* data, std::size_t size) {
     } catch (const core::SystemError& e) {
         CheckFailureText(e.what(), text.lines, text.last);
         CheckUntouched(st);
-        FUZZ_CHECK(held.fromFile == (text.lines > 3));  // once the count is stored
+        FUZZ_CHECK(!held.fromFile && !held.opened);  // only a complete Open holds the file
         // The header is shown only once all ten lines converted.
         FUZZ_CHECK(display.writes.size() == (text.lines > 10 ? 10U : 0U));
         return;

@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
     } catch (const core::SystemError& e) {
-        // Compared as C strings: the text may hold a NUL byte.
-        const std::string expected = "'" + text + "' is not a valid integer value";
+        // Compared as C strings: no byte of the text, a NUL included, cuts it short.
+        const std::string expected = "'" + core::Visible(text) + "' is not a valid integer value";
         if (std::strcmp(e.what(), expected.c_str()) != 0) {
             std::fprintf(stderr, "unexpected failure text: %s\n", e.what());
             std::abort();

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "state/errors.h"
+#include "history/system_files.h"
 
 namespace core {
 namespace {
@@ -17,92 +17,18 @@ bool DirectoryOnPathMissing(const std::string& path) {
     return !parent.empty() && !std::filesystem::is_directory(parent, ec);
 }
 
-[[noreturn]] void Fail(int error, const std::string& path) { throw SystemError(FileErrorText(error, path)); }
-
-// A file nobody may write is refused, as writing it in place would be,
-// even though the directory would let a new file take its name.
-void RefuseReadOnlyFile(const std::string& path) {
-    using std::filesystem::perms;
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (!ec && std::filesystem::is_regular_file(status) &&
-        (status.permissions() & (perms::owner_write | perms::group_write | perms::others_write)) == perms::none) {
-        Fail(EACCES, path);
-    }
-}
-
-// The new file beside the target, removed again unless it was put in place.
-class TempFile {
-public:
-    explicit TempFile(const std::string& target) {
-        for (int n = 0; n < 100; ++n) {
-            path_ = target + ".~" + std::to_string(n);
-            errno = 0;
-            file_ = std::fopen(path_.c_str(), "wbx");  // never an existing file
-            if (file_ != nullptr || errno != EEXIST) {
-                break;
-            }
-        }
-        if (file_ == nullptr) {
-            Fail(errno, target);
-        }
-    }
-    ~TempFile() {
-        if (file_ != nullptr) {
-            std::fclose(file_);
-        }
-        if (!placed_) {
-            std::error_code ec;
-            std::filesystem::remove(path_, ec);
-        }
-    }
-    TempFile(const TempFile&) = delete;
-    TempFile& operator=(const TempFile&) = delete;
-
-    void Write(const std::string& bytes, const std::string& target) {
-        errno = 0;
-        const std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), file_);
-        const bool flushed = written == bytes.size() && std::fflush(file_) == 0;
-        const int error = errno;
-        const int closed = std::fclose(file_);
-        const int closeError = errno;
-        file_ = nullptr;
-        if (!flushed) {
-            Fail(error == 0 ? ENOSPC : error, target);  // a short write without a reason
-        }
-        if (closed != 0) {
-            Fail(closeError, target);
-        }
-    }
-
-    void PutInPlaceOf(const std::string& target) {
-        std::error_code ec;
-        // The replacement keeps the old file's permissions where it can.
-        const auto old = std::filesystem::status(target, ec);
-        if (!ec && std::filesystem::exists(old)) {
-            std::filesystem::permissions(path_, old.permissions(), ec);
-        }
-        ec.clear();
-        std::filesystem::rename(path_, target, ec);
-        if (ec) {
-            Fail(ec.value(), target);
-        }
-        placed_ = true;
-    }
-
-private:
-    std::string path_;
-    std::FILE* file_{};
-    bool placed_{false};
-};
-
 }  // namespace
 
 std::string FileErrorText(int error, const std::string& path) {
+    if (path.empty()) {
+        return "Invalid filename";  // whatever the system said about no name at all
+    }
     switch (error) {
         case ENOENT:
             return DirectoryOnPathMissing(path) ? "Invalid filename" : "File not found";
         case ENOTDIR:
+        case ENAMETOOLONG:
+        case ELOOP:  // the name leads round a loop of links, never to a file
             return "Invalid filename";
         case EMFILE:
         case ENFILE:
@@ -122,13 +48,7 @@ std::string FileErrorText(int error, const std::string& path) {
     }
 }
 
-LineReader::LineReader(const std::string& path) : path_(path) {
-    errno = 0;
-    file_ = std::fopen(path.c_str(), "rb");
-    if (file_ == nullptr) {
-        Fail(errno, path);
-    }
-}
+LineReader::LineReader(const std::string& path) : path_(path), file_(systemfiles::OpenForReading(path)) {}
 
 LineReader::LineReader(std::FILE* file, const std::string& name) : path_(name), file_(file) {}
 
@@ -141,7 +61,7 @@ std::string LineReader::ReadLine() {
         const int c = std::getc(file_);
         if (c == EOF) {
             if (std::ferror(file_) != 0) {
-                Fail(errno, path_);
+                systemfiles::Fail(errno, path_);
             }
             atEnd_ = true;
         } else if (c == kCtrlZ) {
@@ -154,6 +74,11 @@ std::string LineReader::ReadLine() {
                 std::ungetc(next, file_);
             }
             break;
+        } else if (line.size() == kMaxLineBytes) {
+            // Longer than any line of a history file: its start, marked,
+            // and nothing more is read.
+            line += "...";
+            atEnd_ = true;
         } else {
             line.push_back(static_cast<char>(c));
         }
@@ -161,11 +86,6 @@ std::string LineReader::ReadLine() {
     return line;
 }
 
-void ReplaceFile(const std::string& path, const std::string& bytes) {
-    RefuseReadOnlyFile(path);
-    TempFile temp(path);
-    temp.Write(bytes, path);
-    temp.PutInPlaceOf(path);
-}
+void ReplaceFile(const std::string& path, const std::string& bytes) { systemfiles::Replace(path, bytes); }
 
 }  // namespace core

@@ -18,38 +18,45 @@ void AddLine(std::string& bytes, const std::string& line) {
 std::int32_t ReadingCount(const std::string& line) {
     const std::int32_t count = StrToInt(line);
     if (count < 0 || count > kMaxReadingCount) {
-        throw SystemError("'" + line + "' is not a valid reading count");
+        throw SystemError("'" + Visible(line) + "' is not a valid reading count");
     }
     return count;
+}
+
+// The run Save writes: the opened file's as Open read it, or the state's.
+const RecorderState& HeldRun(const RecorderState& state, const HeldProfile& held) {
+    return held.fromFile && held.opened ? *held.opened : state;
 }
 
 }  // namespace
 
 std::int32_t SavedReadingCount(const RecorderState& state, const HeldProfile& held) {
-    const std::int32_t count = held.fromFile ? state.ProfileLength : state.PlottedCount;
+    const RecorderState& run = HeldRun(state, held);
+    const std::int32_t count = held.fromFile ? run.ProfileLength : run.PlottedCount;
     return std::clamp(count, 0, kMaxReadingCount);
 }
 
 std::string HistoryFileBytes(const RecorderState& state, const HeldProfile& held, const DateTimeFormat& format,
                              FileText& text) {
+    const RecorderState& run = HeldRun(state, held);
     const std::int32_t count = SavedReadingCount(state, held);
     std::string bytes;
     bytes.reserve(64 + 12 * static_cast<std::size_t>(count));
     // Lines 1 to 10.
-    AddLine(bytes, text.ToFile(FormatShortDate(format, state.StartDate)));
-    AddLine(bytes, text.ToFile(FormatLongTime(format, state.StartTime)));
+    AddLine(bytes, text.ToFile(FormatShortDate(format, run.StartDate)));
+    AddLine(bytes, text.ToFile(FormatLongTime(format, run.StartTime)));
     AddLine(bytes, IntToStr(count));
-    AddLine(bytes, IntToStr(state.PeakTemp));
-    AddLine(bytes, IntToStr(state.Temp1));
-    AddLine(bytes, IntToStr(state.Time1));
-    AddLine(bytes, IntToStr(state.Temp2));
-    AddLine(bytes, IntToStr(state.Time2));
-    AddLine(bytes, IntToStr(state.Temp3));
-    AddLine(bytes, IntToStr(state.Time3));
+    AddLine(bytes, IntToStr(run.PeakTemp));
+    AddLine(bytes, IntToStr(run.Temp1));
+    AddLine(bytes, IntToStr(run.Time1));
+    AddLine(bytes, IntToStr(run.Temp2));
+    AddLine(bytes, IntToStr(run.Time2));
+    AddLine(bytes, IntToStr(run.Temp3));
+    AddLine(bytes, IntToStr(run.Time3));
     // The pairs, reading 1 upward.
     for (std::int32_t k = 1; k <= count; ++k) {
-        AddLine(bytes, IntToStr(state.Channel1[static_cast<std::size_t>(k)]));
-        AddLine(bytes, IntToStr(state.Channel2[static_cast<std::size_t>(k)]));
+        AddLine(bytes, IntToStr(run.Channel1[static_cast<std::size_t>(k)]));
+        AddLine(bytes, IntToStr(run.Channel2[static_cast<std::size_t>(k)]));
     }
     return bytes;
 }
@@ -73,7 +80,6 @@ void ReadHistory(RecorderState& state, Display& display, HeldProfile& held, cons
     state.StartDate = ParseShortDate(format, line());
     state.StartTime = ParseLongTime(format, line());
     state.ProfileLength = ReadingCount(line());
-    held.fromFile = true;
     state.PeakTemp = StrToInt(line());
     state.Temp1 = StrToInt(line());
     state.Time1 = StrToInt(line());
@@ -97,6 +103,9 @@ void ReadHistory(RecorderState& state, Display& display, HeldProfile& held, cons
         state.Channel1[static_cast<std::size_t>(k)] = StrToInt(line());
         state.Channel2[static_cast<std::size_t>(k)] = StrToInt(line());
     }
+    // Complete: Save writes this run until the next one starts.
+    held.fromFile = true;
+    held.opened = state;
     // 6. The caller's reader closes the file on leaving.
 }
 

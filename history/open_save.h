@@ -10,21 +10,14 @@
 #include "history/history_file.h"
 #include "state/date_time_text.h"
 #include "state/display.h"
+#include "state/held_profile.h"
 #include "state/recorder_state.h"
 
 namespace core {
 
 inline constexpr std::int32_t kMaxReadingCount = kLastReading;
 
-// Which profile the arrays hold, so that Save writes that one: a live
-// run's drawn readings (its PlottedCount), or the ProfileLength readings
-// of the file last opened. Open sets it once the count is stored; Run
-// sets it back.
-struct HeldProfile {
-    bool fromFile{false};
-};
-
-// The number of reading pairs Save writes.
+// The number of reading pairs Save writes of the run given.
 std::int32_t SavedReadingCount(const RecorderState& state, const HeldProfile& held);
 
 // The whole file's bytes for the profile held.
@@ -39,8 +32,8 @@ void SaveHistory(const RecorderState& state, const HeldProfile& held, const Date
 // Reads the file at the path into the state field by field, shows its
 // header on the labels and edits, and reads readings 1 to N. A failure
 // ends it where it happens, fields already stored keep their new values;
-// the file is closed in every case. The caller redraws the chart after a
-// complete Open.
+// the file is closed in every case. Only a complete Open holds the file's
+// run for Save (HeldProfile); the caller then redraws the chart.
 void OpenHistory(RecorderState& state, Display& display, HeldProfile& held, const DateTimeFormat& format,
                  FileText& text, const std::string& path);
 

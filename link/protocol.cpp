@@ -40,6 +40,7 @@ void StartOfRun(Station& s) {
     st.StartTime = now.time;
     st.StartDate = now.date;
     st.RunRequested = 0;
+    s.held = {};  // Save writes this run from now on, not a file opened before
     if (s.runEvents != nullptr) {
         s.runEvents->RunStarted();
     }

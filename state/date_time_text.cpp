@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "state/errors.h"
@@ -78,6 +79,49 @@ bool StartsWithIgnoringCase(const std::string& text, const std::string& word, st
     return true;
 }
 
+// The date of day, month and year texts in the order given; none when
+// they are no date.
+std::optional<double> DateFromParts(const std::vector<std::string>& parts, DateOrder order) {
+    if (parts.size() != 3) {
+        return std::nullopt;
+    }
+    std::size_t d = 0, m = 1, y = 2;
+    if (order == DateOrder::MonthDayYear) {
+        m = 0;
+        d = 1;
+    } else if (order == DateOrder::YearMonthDay) {
+        y = 0;
+        m = 1;
+        d = 2;
+    }
+    const int day = Number(parts[d], 2);
+    const int month = Number(parts[m], 2);
+    int year = Number(parts[y], 4);
+    if (day < 1 || month < 1 || year < 0) {
+        return std::nullopt;
+    }
+    if (parts[y].size() <= 2) {
+        year += year < 50 ? 2000 : 1900;
+    }
+    const year_month_day ymd{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+                             std::chrono::day{static_cast<unsigned>(day)}};
+    if (year < 1 || !ymd.ok()) {
+        return std::nullopt;
+    }
+    return static_cast<double>(sys_days{ymd}.time_since_epoch().count() + kDaysFrom1899To1970);
+}
+
+// The fields of a date text, its suffix taken off where it has one.
+std::vector<std::string> SplitWithSuffix(const std::string& text, const std::string& separator,
+                                         const std::string& suffix) {
+    const std::string trimmedSuffix = Trimmed(suffix);
+    if (!trimmedSuffix.empty() && text.size() >= trimmedSuffix.size() &&
+        text.compare(text.size() - trimmedSuffix.size(), trimmedSuffix.size(), trimmedSuffix) == 0) {
+        return Split(Trimmed(text.substr(0, text.size() - trimmedSuffix.size())), separator);
+    }
+    return Split(text, separator);
+}
+
 }  // namespace
 
 std::string FormatShortDate(const DateTimeFormat& format, double date) {
@@ -90,13 +134,13 @@ std::string FormatShortDate(const DateTimeFormat& format, double date) {
     const std::string& sep = format.dateSeparator;
     switch (format.order) {
         case DateOrder::DayMonthYear:
-            return day + sep + month + sep + year;
+            return day + sep + month + sep + year + format.dateSuffix;
         case DateOrder::MonthDayYear:
-            return month + sep + day + sep + year;
+            return month + sep + day + sep + year + format.dateSuffix;
         case DateOrder::YearMonthDay:
             break;
     }
-    return year + sep + month + sep + day;
+    return year + sep + month + sep + day + format.dateSuffix;
 }
 
 std::string FormatLongTime(const DateTimeFormat& format, double time) {
@@ -120,39 +164,26 @@ std::string FormatLongTime(const DateTimeFormat& format, double time) {
 }
 
 double ParseShortDate(const DateTimeFormat& format, const std::string& text) {
-    const auto fail = [&]() -> double { throw SystemError("'" + text + "' is not a valid date"); };
-    const std::vector<std::string> parts = Split(Trimmed(text), format.dateSeparator);
-    if (parts.size() != 3) {
-        return fail();
+    const std::string trimmed = Trimmed(text);
+    std::optional<double> date =
+        DateFromParts(SplitWithSuffix(trimmed, format.dateSeparator, format.dateSuffix), format.order);
+    // Where the format does not read it: a year first, in four digits.
+    for (const char* separator : {"-", "/", "."}) {
+        if (!date) {
+            const std::vector<std::string> parts = Split(trimmed, separator);
+            if (parts.size() == 3 && parts[0].size() == 4) {
+                date = DateFromParts(parts, DateOrder::YearMonthDay);
+            }
+        }
     }
-    std::size_t d = 0, m = 1, y = 2;
-    if (format.order == DateOrder::MonthDayYear) {
-        m = 0;
-        d = 1;
-    } else if (format.order == DateOrder::YearMonthDay) {
-        y = 0;
-        m = 1;
-        d = 2;
+    if (!date) {
+        throw SystemError("'" + Visible(text) + "' is not a valid date");
     }
-    const int day = Number(parts[d], 2);
-    const int month = Number(parts[m], 2);
-    int year = Number(parts[y], 4);
-    if (day < 1 || month < 1 || year < 0) {
-        return fail();
-    }
-    if (parts[y].size() <= 2) {
-        year += year < 50 ? 2000 : 1900;
-    }
-    const year_month_day ymd{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
-                             std::chrono::day{static_cast<unsigned>(day)}};
-    if (year < 1 || !ymd.ok()) {
-        return fail();
-    }
-    return static_cast<double>(sys_days{ymd}.time_since_epoch().count() + kDaysFrom1899To1970);
+    return *date;
 }
 
 double ParseLongTime(const DateTimeFormat& format, const std::string& text) {
-    const auto fail = [&]() -> double { throw SystemError("'" + text + "' is not a valid time"); };
+    const auto fail = [&]() -> double { throw SystemError("'" + Visible(text) + "' is not a valid time"); };
     std::string rest = Trimmed(text);
     // The designator, before or after the time: the locale's own or AM/PM.
     int half = -1;  // 0 morning, 1 afternoon
@@ -167,7 +198,10 @@ double ParseLongTime(const DateTimeFormat& format, const std::string& text) {
             rest = Trimmed(rest.substr(0, rest.size() - word.size()));
         }
     }
-    const std::vector<std::string> parts = Split(rest, format.timeSeparator);
+    std::vector<std::string> parts = Split(rest, format.timeSeparator);
+    if ((parts.size() < 2 || parts.size() > 3) && format.timeSeparator != ":") {
+        parts = Split(rest, ":");
+    }
     if (parts.size() < 2 || parts.size() > 3) {
         return fail();
     }

@@ -16,6 +16,7 @@ struct DateTimeFormat {
     bool dayLeadingZero{false};
     bool monthLeadingZero{false};
     int yearDigits{4};  // 4, or 2 for the year within its century
+    std::string dateSuffix;  // text after the last field ("." in "2008. 05. 12.")
     // Long time: hours, minutes and seconds joined by the separator.
     std::string timeSeparator{":"};
     bool hourLeadingZero{false};
@@ -33,9 +34,16 @@ std::string FormatLongTime(const DateTimeFormat& format, double time);
 
 // The inverses. Blanks around the text are allowed; a two-digit year is
 // taken as 1950 to 2049. Throw SystemError "'<text>' is not a valid date"
-// or "'<text>' is not a valid time".
+// or "'<text>' is not a valid time", control characters of the text shown
+// escaped.
+//
+// The date in the format's order with its separator, its suffix or none;
+// where that does not read it, a four-digit year, month and day joined by
+// "-", "/" or "." (the short date of the stations that wrote the oldest
+// files: "2008-5-12").
 double ParseShortDate(const DateTimeFormat& format, const std::string& text);
-// Hours and minutes, optional seconds, an optional AM or PM designator
+// Hours and minutes, optional seconds, joined by the format's separator or,
+// where that does not read it, by ":"; an optional AM or PM designator
 // before or after.
 double ParseLongTime(const DateTimeFormat& format, const std::string& text);
 

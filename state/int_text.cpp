@@ -9,7 +9,7 @@ namespace core {
 
 std::int32_t StrToInt(const std::string& text) {
     const auto fail = [&]() -> std::int32_t {
-        throw SystemError("'" + text + "' is not a valid integer value");
+        throw SystemError("'" + Visible(text) + "' is not a valid integer value");
     };
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') {

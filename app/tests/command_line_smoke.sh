@@ -46,5 +46,18 @@ if [ -s "$out" ]; then
   failures=$((failures + 1))
 fi
 
+# Qt's own options go to the application: -platform offscreen starts the
+# window even here, and it runs until stopped.
+for program in "$station" "$demo"; do
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 3 "$program" -platform offscreen -style fusion \
+    >"$out" 2>"$err" </dev/null
+  got=$?
+  if [ "$got" -ne 124 ] || grep -q 'Usage:' "$err"; then
+    echo "FAIL: $program -platform offscreen -style fusion -> status $got (want it running until stopped)"
+    echo "  stderr: $(head -c 300 "$err")"
+    failures=$((failures + 1))
+  fi
+done
+
 [ "$failures" -eq 0 ] && echo "command line: all answers without a display"
 exit $(( failures > 0 ))

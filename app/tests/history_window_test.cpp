@@ -102,6 +102,17 @@ TEST(HistoryWindow, FailuresShowTheErrorBoxAndLeaveTheChart) {
     EXPECT_EQ(rig.Text("Label2"), QStringLiteral("10 S"));  // the header was shown
 }
 
+// A control byte of a file reaches the error box escaped, and a NUL cuts
+// nothing short.
+TEST(HistoryWindow, ControlBytesOfAFileReachTheErrorBoxEscaped) {
+    HistoryRig rig;
+    QByteArray file = HistoryFile(3);
+    file.replace("\r\n3\r\n", QByteArray("\r\n3\x1b[2J\0" "9\r\n", 11));
+    WriteAll(rig.Path("escapes.txt"), file);
+    rig.Open(rig.Path("escapes.txt"));
+    EXPECT_EQ(rig.errors, QStringList{QStringLiteral("'3\\x1b[2J\\x009' is not a valid integer value")});
+}
+
 // A Run that never went out (the lost port would not open again) leaves
 // the opened profile the one Save writes.
 TEST(HistoryWindow, ARunRefusedByALostPortKeepsSavingTheOpenedFile) {
@@ -118,7 +129,7 @@ TEST(HistoryWindow, ARunRefusedByALostPortKeepsSavingTheOpenedFile) {
     EXPECT_EQ(ReadAll(rig.Path("copy.txt")), file);
 }
 
-TEST(HistoryWindow, OpenWhilePollingEndsThePollingAndRunGoesBackToTheLiveCount) {
+TEST(HistoryWindow, OpenWhilePollingEndsThePollingAndARunStartGoesBackToTheLiveCount) {
     HistoryRig rig;
     WriteAll(rig.Path("run.txt"), HistoryFile(30));
     core::RecorderState& st = rig.window->State();
@@ -137,9 +148,15 @@ TEST(HistoryWindow, OpenWhilePollingEndsThePollingAndRunGoesBackToTheLiveCount) 
     rig.Click("RUN_button");
     rig.saveAnswer = rig.Path("after-run.txt");
     rig.Click("save_button");
-    const QList<QByteArray> lines = ReadAll(rig.Path("after-run.txt")).split('\n');
+    EXPECT_EQ(ReadAll(rig.Path("after-run.txt")), HistoryFile(30));  // no run has started yet
+    for (std::uint8_t answer : {4, 150, 90, 183, 60, 235, 40}) {
+        rig.comm.Deliver({answer});  // the read-back, then the start of the run
+    }
+    rig.saveAnswer = rig.Path("after-start.txt");
+    rig.Click("save_button");
+    const QList<QByteArray> lines = ReadAll(rig.Path("after-start.txt")).split('\n');
     ASSERT_GT(lines.size(), 3);
-    EXPECT_EQ(lines[2], QByteArray("4\r"));  // the live run's drawn readings, not the file's 30
+    EXPECT_EQ(lines[2], QByteArray("0\r"));  // the live run's drawn readings, not the file's 30
 }
 
 TEST(GbkFileText, ChineseDesignatorsRoundTrip) {

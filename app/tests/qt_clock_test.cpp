@@ -50,7 +50,22 @@ INSTANTIATE_TEST_SUITE_P(Locales, LocaleTexts,
                          ::testing::Values(LocaleCase{"C", "12/5/2008", "09:41:07"},  // numbers, not "12 May 2008"
                                            LocaleCase{"de_DE", "12.05.08", "09:41:07"},
                                            LocaleCase{"en_US", "5/12/08", "9:41:07 AM"},
-                                           LocaleCase{"zh_CN", "2008/5/12", "09:41:07"}));
+                                           LocaleCase{"zh_CN", "2008/5/12", "09:41:07"},
+                                           LocaleCase{"en_GB", "12/05/2008", "09:41:07"},
+                                           LocaleCase{"zh_TW", "2008/5/12", "9:41:07"},
+                                           LocaleCase{"fr_FR", "12/05/2008", "09:41:07"},
+                                           LocaleCase{"ja_JP", "2008/05/12", "9:41:07"},
+                                           LocaleCase{"ru_RU", "12.05.2008", "09:41:07"},
+                                           LocaleCase{"es_ES", "12/5/08", "9:41:07"},
+                                           // The text after the last field is kept.
+                                           LocaleCase{"hu_HU", "2008. 05. 12.", "9:41:07"},
+                                           LocaleCase{"bg_BG", "12.05.08 г.", "9:41:07"},
+                                           // Designators GBK cannot hold: a 24-hour clock in numbers.
+                                           LocaleCase{"ko_KR", "08. 5. 12.", "09:41:07"},
+                                           LocaleCase{"es_US", "12/5/2008", "09:41:07"},
+                                           LocaleCase{"am_ET", "12/05/2008", "09:41:07"},
+                                           // Direction marks in the date: year-month-day in numbers.
+                                           LocaleCase{"ar_EG", "2008-5-12", "09:41:07"}));
 
 TEST(DateTimeFormatFor, TakesOrderSeparatorsZerosAndDesignatorsFromTheLocale) {
     const core::DateTimeFormat us = DateTimeFormatFor(QLocale(QStringLiteral("en_US")));

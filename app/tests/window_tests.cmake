@@ -4,9 +4,10 @@ add_qt_test(window_tests
   error_box_test.cpp
   command_line_test.cpp
   qt_clock_test.cpp
+  locale_files_test.cpp
   parameter_panel_test.cpp
   main_window_test.cpp
-  history_rig.h history_window_test.cpp)
+  history_rig.h history_window_test.cpp held_profile_window_test.cpp)
 add_qt_test(window_live_tests live_run_test.cpp paint_counter.h)
 
 # Start-up time and peak memory of the demo station; built, not run by ctest.

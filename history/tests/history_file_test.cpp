@@ -21,18 +21,10 @@
 
 namespace {
 
+using historytest::ErrorOf;
 using historytest::ReadBytes;
 using historytest::TempDir;
 using historytest::WriteBytes;
-
-std::string ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const core::SystemError& e) {
-        return e.what();
-    }
-    return "no error";
-}
 
 std::vector<std::string> Lines(const std::string& path, int count) {
     core::LineReader reader(path);

@@ -51,6 +51,12 @@ struct History : ::testing::Test {
         }
         return "no error";
     }
+    // The example with a peak line that is no number.
+    void WriteBrokenAtLine4(const std::string& name) {
+        std::string broken = kExample;
+        broken.replace(broken.find("\r\n28\r\n"), 6, "\r\nx\r\n");
+        WriteBytes(dir.Path(name), broken);
+    }
     // The run of the example: four completed readings, the last not drawn.
     void ExampleRun() {
         st.StartDate = kMay12th2008;
@@ -366,10 +372,58 @@ TEST_F(History, RunPressedAfterOpenSavesTheLiveRunAgain) {
     st.PlottedCount = 2;
     Open("run.txt");
     EXPECT_EQ(core::SavedReadingCount(st, held), 3);
-    held = {};  // what Run does
+    held = {};  // what the start of a run does
     EXPECT_EQ(core::SavedReadingCount(st, held), 2);
     st.PlottedCount = 5000;  // never more pairs than the arrays hold
     EXPECT_EQ(core::SavedReadingCount(st, held), 1000);
+}
+
+// Only a complete Open holds the file, and as it was read: what happens to
+// the state afterwards, short of the start of a run, is not saved.
+TEST_F(History, SaveWritesTheOpenedFileAsItWasRead) {
+    WriteBytes(dir.Path("run.txt"), kExample);
+    st.PlottedCount = 7;
+    Open("run.txt");
+    // Readings polled after a Stop was answered, the peak they raised, a
+    // parameter read back from the recorder.
+    st.ProfileLength = st.ReadingIndex = 5;
+    st.Channel1[3] = st.Channel1[4] = 99;
+    st.PeakTemp = 99;
+    st.Temp1 = 7;
+    Save("after-polling.txt");
+    EXPECT_EQ(ReadBytes(dir.Path("after-polling.txt")), kExample);
+
+    // An Open that fails half-way changes nothing about what is held.
+    WriteBrokenAtLine4("broken.txt");
+    EXPECT_EQ(OpenError("broken.txt"), "'x' is not a valid integer value");
+    Save("after-failure.txt");
+    EXPECT_EQ(ReadBytes(dir.Path("after-failure.txt")), kExample);
+
+    held = {};  // the start of a run
+    st.PlottedCount = 1;
+    Save("live.txt");
+    EXPECT_EQ(ReadBytes(dir.Path("live.txt")).substr(0, 23), "2008-5-12\r\n9:41:07\r\n1\r\n");
+}
+
+TEST_F(History, AFailedOpenLeavesTheLiveRunHeld) {
+    ExampleRun();
+    WriteBrokenAtLine4("broken.txt");
+    EXPECT_EQ(OpenError("broken.txt"), "'x' is not a valid integer value");
+    EXPECT_FALSE(held.fromFile);
+    EXPECT_EQ(core::SavedReadingCount(st, held), 3);  // the drawn readings, not the file's count
+}
+
+// Control bytes of a line are shown escaped, the whole text kept; an
+// over-long line is shown by its start.
+TEST_F(History, FailureTextsShowWhatTheLineHolds) {
+    std::string file = kExample;
+    file.replace(file.find("\r\n150\r\n"), 7, std::string("\r\n1\x1b[2J\0" "5\r\n", 11));
+    WriteBytes(dir.Path("escapes.txt"), file);
+    EXPECT_EQ(OpenError("escapes.txt"), "'1\\x1b[2J\\x005' is not a valid integer value");
+
+    WriteBytes(dir.Path("long.txt"), "2008-5-12\r\n9:41:07\r\n" + std::string(1 << 20, '3') + "\r\n");
+    EXPECT_EQ(OpenError("long.txt"),
+              "'" + std::string(core::kMaxLineBytes, '3') + "...' is not a valid integer value");
 }
 
 }  // namespace

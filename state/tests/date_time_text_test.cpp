@@ -102,7 +102,7 @@ void ExpectRefused(double (*parse)(const DateTimeFormat&, const std::string&), c
         parse(format, text);
         ADD_FAILURE() << text;
     } catch (const core::SystemError& e) {
-        EXPECT_EQ(std::string(e.what()), "'" + text + "' is not a valid " + what);
+        EXPECT_EQ(std::string(e.what()), "'" + core::Visible(text) + "' is not a valid " + what);
     }
 }
 
@@ -114,7 +114,7 @@ TEST_P(BadDates, AreRefusedWithTheirText) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, BadDates,
                          ::testing::Values(BadText{""}, BadText{"2008-5"}, BadText{"2008-5-12-1"}, BadText{"2008-13-1"},
-                                           BadText{"2008-2-30"}, BadText{"2007-2-29"}, BadText{"2008/5/12"},
+                                           BadText{"2008-2-30"}, BadText{"2007-2-29"}, BadText{"2008/5-12"},
                                            BadText{"2008-5-x"}, BadText{"0-5-12x"}, BadText{"12008-5-12"},
                                            BadText{"2008--5-12"}, BadText{"+2008-5-12"}, BadText{"2008 -5-12"}));
 
@@ -128,5 +128,113 @@ INSTANTIATE_TEST_SUITE_P(Texts, BadTimes,
                          ::testing::Values(BadText{""}, BadText{"9"}, BadText{"24:00:00"}, BadText{"13:00 PM"},
                                            BadText{"9:60"}, BadText{"9:41:60"}, BadText{"9:41:07:01"},
                                            BadText{"9.41.07"}, BadText{"AM"}, BadText{"9:41 XM"}, BadText{"-9:41"}));
+
+// A short date with text after its last field ("2008. 05. 12.").
+DateTimeFormat Hungarian() {
+    DateTimeFormat f;
+    f.dateSeparator = ". ";
+    f.dayLeadingZero = f.monthLeadingZero = true;
+    f.dateSuffix = ".";
+    f.hourLeadingZero = true;
+    return f;
+}
+
+TEST(ShortDate, KeepsTheTextAfterTheLastFieldAndReadsItWithOrWithout) {
+    EXPECT_EQ(core::FormatShortDate(Hungarian(), kMay12th2008), "2008. 05. 12.");
+    EXPECT_EQ(core::ParseShortDate(Hungarian(), "2008. 05. 12."), kMay12th2008);
+    EXPECT_EQ(core::ParseShortDate(Hungarian(), " 2008. 05. 12 "), kMay12th2008);  // as written before
+    DateTimeFormat bulgarian = German();
+    bulgarian.yearDigits = 2;
+    bulgarian.dayLeadingZero = false;
+    bulgarian.dateSuffix = " г.";
+    EXPECT_EQ(core::FormatShortDate(bulgarian, kMay12th2008), "12.05.08 г.");
+    EXPECT_EQ(core::ParseShortDate(bulgarian, "12.05.08 г."), kMay12th2008);
+    EXPECT_EQ(core::ParseShortDate(bulgarian, "12.05.08"), kMay12th2008);
+}
+
+struct YearFirstCase {
+    const char* name;
+    DateTimeFormat format;
+    const char* text;
+    double date;  // 0: refused
+};
+
+void PrintTo(const YearFirstCase& c, std::ostream* os) { *os << c.name << " '" << c.text << "'"; }
+
+class YearFirstDates : public ::testing::TestWithParam<YearFirstCase> {};
+
+// Where the locale's own form does not read a date, a four-digit year
+// first, then month and day, joined by "-", "/" or "."; every text the
+// locale reads reads as before.
+TEST_P(YearFirstDates, ReadInEveryFormat) {
+    const YearFirstCase& c = GetParam();
+    if (c.date != 0.0) {
+        EXPECT_EQ(core::ParseShortDate(c.format, c.text), c.date);
+    } else {
+        EXPECT_THROW(core::ParseShortDate(c.format, c.text), core::SystemError);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, YearFirstDates,
+    ::testing::Values(YearFirstCase{"UsDash", UnitedStates(), "2008-5-12", kMay12th2008},
+                      YearFirstCase{"UsSlash", UnitedStates(), "2008/5/12", kMay12th2008},
+                      YearFirstCase{"UsDot", UnitedStates(), "2008.05.12", kMay12th2008},
+                      YearFirstCase{"UsOwn", UnitedStates(), "5/12/08", kMay12th2008},
+                      YearFirstCase{"GermanDash", German(), "2008-5-12", kMay12th2008},
+                      YearFirstCase{"GermanOwn", German(), "12.5.2008", kMay12th2008},
+                      YearFirstCase{"GermanOwnTwoDigits", German(), "12.05.08", kMay12th2008},
+                      YearFirstCase{"ChineseDash", Chinese(), "2008-5-12", kMay12th2008},
+                      YearFirstCase{"HungarianDash", Hungarian(), " 2008-5-12 ", kMay12th2008},
+                      YearFirstCase{"DayFirstIsNoYearFirst", UnitedStates(), "12-5-2008", 0.0},
+                      YearFirstCase{"TwoDigitYear", UnitedStates(), "08-5-12", 0.0},
+                      YearFirstCase{"MixedSeparators", UnitedStates(), "2008-5/12", 0.0},
+                      YearFirstCase{"NoSuchDay", German(), "2008-2-30", 0.0},
+                      YearFirstCase{"FourFields", German(), "2008-5-12-1", 0.0},
+                      YearFirstCase{"MarkedOverlongLine", German(), "2008.5.12...", 0.0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LongTime, ReadsHoursMinutesAndSecondsJoinedByAColonInEveryFormat) {
+    DateTimeFormat dotted = German();
+    dotted.timeSeparator = ".";
+    EXPECT_EQ(core::ParseLongTime(dotted, "09.41.07"), At(9, 41, 7));
+    EXPECT_EQ(core::ParseLongTime(dotted, "9:41:07"), At(9, 41, 7));
+    EXPECT_THROW(core::ParseLongTime(dotted, "9:41.07"), core::SystemError);
+}
+
+struct ShownCase {
+    const char* name;
+    std::string text;
+    std::string shown;
+};
+
+void PrintTo(const ShownCase& c, std::ostream* os) { *os << c.name; }
+
+class ErrorTextsShowControls : public ::testing::TestWithParam<ShownCase> {};
+
+// Control characters of a line reach no terminal and cut no text short.
+TEST_P(ErrorTextsShowControls, EscapedAndWhole) {
+    const ShownCase& c = GetParam();
+    EXPECT_EQ(core::Visible(c.text), c.shown);
+    const auto failure = [](auto parse) {
+        try {
+            parse();
+        } catch (const core::SystemError& e) {
+            return std::string(e.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(failure([&] { core::ParseShortDate(German(), c.text); }), "'" + c.shown + "' is not a valid date");
+    EXPECT_EQ(failure([&] { core::ParseLongTime(German(), c.text); }), "'" + c.shown + "' is not a valid time");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ErrorTextsShowControls,
+    ::testing::Values(ShownCase{"Escape", "\x1b[2J\x1b]0;owned\x07", "\\x1b[2J\\x1b]0;owned\\x07"},
+                      ShownCase{"Nul", std::string("12\0" "34", 5), "12\\x0034"},
+                      ShownCase{"TabDeleteAndCarriageReturn", "\t1\x7f\r", "\\x091\\x7f\\x0d"},
+                      ShownCase{"C1Control", "a\xc2\x9b" "31m", "a\\u009b31m"},
+                      ShownCase{"PrintableTextStays", "上午 9h41 ℃ \\", "上午 9h41 ℃ \\"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

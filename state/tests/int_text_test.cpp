@@ -31,7 +31,7 @@ TEST_P(StrToIntBad, FailsWithTheOperatorsText) {
         core::StrToInt(text);
         FAIL() << "accepted '" << text << "'";
     } catch (const core::SystemError& e) {
-        EXPECT_EQ(std::string(e.what()), "'" + text + "' is not a valid integer value");
+        EXPECT_EQ(std::string(e.what()), "'" + core::Visible(text) + "' is not a valid integer value");
     }
 }
 
