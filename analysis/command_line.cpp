@@ -1,10 +1,15 @@
 #include "analysis/command_line.h"
 
+#include <cerrno>
+#include <filesystem>
 #include <optional>
 #include <ostream>
+#include <system_error>
 #include <utility>
 
+#include "analysis/load_profile.h"
 #include "analysis/report.h"
+#include "history/history_file.h"
 #include "state/int_text.h"
 
 namespace core::analysis {
@@ -108,6 +113,28 @@ Options ParseOptions(std::span<const std::string> args) {
 
 namespace {
 
+constexpr int kFailed = 1;
+constexpr int kBadCommandLine = 2;
+
+// Standard output refused a write or the flush (closed, its disk full):
+// said on stderr, and the run has failed.
+int OutputFailed(const ToolIo& io) {
+    const int error = errno;
+    io.Err << "korvalen-history: standard output: "
+           << (error == 0       ? std::string("write failed")
+               : error == EBADF ? std::string("not open for writing")
+                                : FileErrorText(error, ""))
+           << "\n";
+    return kFailed;
+}
+
+// Everything written reaches standard output, or the status says it did not.
+int Flushed(int status, const ToolIo& io) {
+    errno = 0;
+    io.Out.flush();
+    return io.Out ? status : OutputFailed(io);
+}
+
 // Loads one file; a failure goes on stderr with the file's name.
 std::optional<Profile> LoadOrReport(const std::string& path, const ToolIo& io) {
     try {
@@ -124,7 +151,7 @@ int PrintStatistics(const Options& options, const ToolIo& io) {
     for (const std::string& path : options.Files) {
         const std::optional<Profile> profile = LoadOrReport(path, io);
         if (!profile) {
-            status = 1;
+            status = kFailed;
             continue;
         }
         const ProfileReport report = AnalyseProfile(path, *profile, options.Settings);
@@ -133,16 +160,39 @@ int PrintStatistics(const Options& options, const ToolIo& io) {
         } else {
             io.Out << (first ? "" : "\n") << FormatTable(report, *profile);
         }
+        if (!io.Out) {
+            return OutputFailed(io);
+        }
         first = false;
     }
-    return status;
+    return Flushed(status, io);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return std::filesystem::equivalent(a, b, ec);  // the device and inode, through links
+}
+
+// An output never takes the place of a run: not an input under any name
+// (itself, a link, a hard link), nor any other file that reads as a history
+// file. The reason, or nothing when the output may be written.
+std::optional<std::string> ReplacingARun(const Options& options) {
+    for (const std::string& input : options.Files) {
+        if (SameFile(options.Output, input)) {
+            return "the output would replace the input " + input;
+        }
+    }
+    if (ReadsAsHistoryFile(options.Output)) {
+        return std::string("the output would replace a history file");
+    }
+    return std::nullopt;
 }
 
 // --csv, --pdf, --png: one file in, one file out.
 int WriteOutput(const Options& options, const ToolIo& io) {
     const std::optional<Profile> profile = LoadOrReport(options.Files.front(), io);
     if (!profile) {
-        return 1;
+        return kFailed;
     }
     try {
         const std::string bytes = options.Mode == Action::Csv   ? FormatCsv(*profile)
@@ -152,7 +202,7 @@ int WriteOutput(const Options& options, const ToolIo& io) {
         return 0;
     } catch (const SystemError& error) {
         io.Err << options.Output << ": " << error.what() << "\n";
-        return 1;
+        return kFailed;
     }
 }
 
@@ -164,14 +214,19 @@ int RunHistoryTool(std::span<const std::string> args, const ToolIo& io) {
         options = ParseOptions(args);
     } catch (const UsageError& error) {
         io.Err << "korvalen-history: " << error.what() << "\n" << kUsage;
-        return 2;
+        return kBadCommandLine;
     }
     switch (options.Mode) {
-        case Action::Help: io.Out << kUsage; return 0;
-        case Action::Version: io.Out << "korvalen-history " << io.Version << "\n"; return 0;
+        case Action::Help: io.Out << kUsage; return Flushed(0, io);
+        case Action::Version: io.Out << "korvalen-history " << io.Version << "\n"; return Flushed(0, io);
         case Action::Csv:
         case Action::Pdf:
-        case Action::Png: return WriteOutput(options, io);
+        case Action::Png:
+            if (const auto reason = ReplacingARun(options)) {
+                io.Err << "korvalen-history: " << options.Output << ": " << *reason << "\n";
+                return kBadCommandLine;
+            }
+            return WriteOutput(options, io);
         case Action::Table:
         case Action::Json: break;
     }

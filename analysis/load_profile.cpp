@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "history/open_save.h"
+#include "state/errors.h"
+#include "state/int_text.h"
 
 namespace core::analysis {
 namespace {
@@ -76,6 +78,22 @@ RecorderState OpenedState(const Profile& profile) {
     std::copy_n(profile.Channel1.begin(), count, state.Channel1.begin() + 1);
     std::copy_n(profile.Channel2.begin(), count, state.Channel2.begin() + 1);
     return state;
+}
+
+bool ReadsAsHistoryFile(const std::string& path) {
+    constexpr int kNumberLines = 8;  // the count, the peak, the six parameters
+    try {
+        LineReader file(path);
+        file.ReadLine();  // the date and the time, as any station wrote them
+        file.ReadLine();
+        const std::int32_t count = StrToInt(file.ReadLine());
+        for (int i = 1; i < kNumberLines; ++i) {
+            StrToInt(file.ReadLine());
+        }
+        return count >= 0 && count <= kMaxReadingCount;
+    } catch (const SystemError&) {
+        return false;
+    }
 }
 
 }  // namespace core::analysis

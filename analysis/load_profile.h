@@ -27,4 +27,10 @@ Profile LoadProfile(const std::string& path, const DateTimeFormat& format, FileT
 // work on it.
 RecorderState OpenedState(const Profile& profile);
 
+// Whether the file at path starts as a history file does: the station's
+// reader finds, after the date and time lines (of any locale), a reading
+// count from 0 to 1000 and seven more whole numbers. False for a file that
+// cannot be read.
+bool ReadsAsHistoryFile(const std::string& path);
+
 }  // namespace core::analysis

@@ -1,5 +1,6 @@
 #include "analysis/report.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -64,8 +65,15 @@ std::string SoakCell(const ChannelStatistics& s) { return SecondsText(s.SoakSeco
 std::string RiseCell(const ChannelStatistics& s) { return s.Slope ? SlopeText(s.Slope->MaxRise) : "n/a"; }
 std::string FallCell(const ChannelStatistics& s) { return s.Slope ? SlopeText(s.Slope->MaxFall) : "n/a"; }
 
-std::string Line(const std::string& label, const std::string& rest) {
-    std::string line = "  " + Padded(label, kLabelWidth) + rest;
+// Label and value columns as wide as their widest text plus two blanks, and
+// never narrower than the defaults' table.
+struct Columns {
+    std::size_t Label{kLabelWidth};
+    std::size_t Cell{kCellWidth};
+};
+
+std::string Line(const Columns& columns, const std::string& label, const std::string& rest) {
+    std::string line = "  " + Padded(label, columns.Label) + rest;
     while (!line.empty() && line.back() == ' ') {
         line.pop_back();
     }
@@ -141,14 +149,6 @@ ProfileReport AnalyseProfile(std::string name, const Profile& profile, const Lim
 
 std::string FormatTable(const ProfileReport& report, const Profile& profile) {
     const Limits& limits = report.Settings;
-    std::string table = report.Name + "\n";
-    table += Line("start", profile.StartDateText + " " + profile.StartTimeText);
-    table += Line("count, peak", IntToStr(profile.Count) + ", " + TemperatureText(profile.PeakTemp) + " (as stored)");
-    table += Line("Temp1, Time1", TemperatureText(profile.Temp1) + ", " + SecondsText(profile.Time1));
-    table += Line("Temp2, Time2", TemperatureText(profile.Temp2) + ", " + SecondsText(profile.Time2));
-    table += Line("Temp3, Time3", TemperatureText(profile.Temp3) + ", " + SecondsText(profile.Time3));
-    table += Line("length", SecondsText(report.Channel1.Length));
-    table += Line("", Padded("channel 1", kCellWidth) + (report.Channel2 ? "channel 2" : ""));
     const std::string liquidus = TemperatureText(limits.Liquidus);
     const std::string window = "(" + SecondsText(limits.Window) + ")";
     const TableRow rows[] = {
@@ -159,12 +159,27 @@ std::string FormatTable(const ProfileReport& report, const Profile& profile) {
         {"max rise " + window, RiseCell},
         {"max fall " + window, FallCell},
     };
+    Columns columns;
     for (const TableRow& row : rows) {
-        table += Line(row.Label, Padded(row.Cell(report.Channel1), kCellWidth) +
+        columns.Label = std::max(columns.Label, DisplayWidth(row.Label) + 2);
+        columns.Cell = std::max(columns.Cell, DisplayWidth(row.Cell(report.Channel1)) + 2);
+    }
+    const auto line = [&](const std::string& label, const std::string& rest) { return Line(columns, label, rest); };
+
+    std::string table = report.Name + "\n";
+    table += line("start", profile.StartDateText + " " + profile.StartTimeText);
+    table += line("count, peak", IntToStr(profile.Count) + ", " + TemperatureText(profile.PeakTemp) + " (as stored)");
+    table += line("Temp1, Time1", TemperatureText(profile.Temp1) + ", " + SecondsText(profile.Time1));
+    table += line("Temp2, Time2", TemperatureText(profile.Temp2) + ", " + SecondsText(profile.Time2));
+    table += line("Temp3, Time3", TemperatureText(profile.Temp3) + ", " + SecondsText(profile.Time3));
+    table += line("length", SecondsText(report.Channel1.Length));
+    table += line("", Padded("channel 1", columns.Cell) + (report.Channel2 ? "channel 2" : ""));
+    for (const TableRow& row : rows) {
+        table += line(row.Label, Padded(row.Cell(report.Channel1), columns.Cell) +
                                      (report.Channel2 ? row.Cell(*report.Channel2) : ""));
     }
     if (!report.Channel2) {
-        table += Line("channel 2", "not present");
+        table += line("channel 2", "not present");
     }
     return table;
 }

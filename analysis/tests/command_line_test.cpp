@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -7,6 +11,7 @@
 
 #include "analysis/command_line.h"
 #include "example_profile.h"
+#include "history/history_file.h"
 
 namespace {
 
@@ -246,6 +251,133 @@ TEST_F(HistoryTool, LimitsReachTheStatistics) {
     EXPECT_EQ(Run({"--liquidus", "230", "flat.txt", "--soak", "220", "240"}), 0);
     EXPECT_NE(out_.str().find("  above 230 °C        0 s\n"), std::string::npos) << out_.str();
     EXPECT_NE(out_.str().find("  soak 220-240 °C     30 s\n"), std::string::npos) << out_.str();
+}
+
+// ---- outputs never replace a run ----
+
+namespace fs = std::filesystem;
+
+// History files, links and other files in a folder of the test's own; the
+// tool's real file writer.
+class OutputSafety : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = fs::temp_directory_path() / (std::string("korvalen-safety-") + info->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        Write("run.txt", kRun);
+        Write("other.txt", kRun);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+    void Write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(Path(name), std::ios::binary) << bytes;
+    }
+    std::string Read(const std::string& name) const {
+        std::ifstream in(Path(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    int Run(const Args& args) {
+        const ToolIo io{[](const std::string&) { return analysis_test::ExampleProfile(); },
+                        core::ReplaceFile,
+                        [](const Profile&) { return std::string("PDF"); },
+                        [](const Profile&) { return std::string("PNG"); },
+                        out_,
+                        err_,
+                        "1"};
+        return RunHistoryTool(args, io);
+    }
+
+    // A history file from a station of another locale: its date and time
+    // mean nothing here, its numbers do.
+    static constexpr const char* kRun =
+        "12.05.08\r\n09:41:07\r\n3\r\n28\r\n150\r\n90\r\n183\r\n60\r\n235\r\n40\r\n25\r\n24\r\n26\r\n25\r\n27\r\n26\r\n";
+    fs::path folder_;
+    std::ostringstream out_;
+    std::ostringstream err_;
+};
+
+struct RefusedCase {
+    std::string name;
+    std::string output;  // in the folder; "run.txt" is the input
+    std::string reason;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusedOutput : public OutputSafety, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedOutput, LeavesEveryFileAsItWas) {
+    fs::create_symlink(Path("run.txt"), Path("link.txt"));
+    fs::create_hard_link(Path("run.txt"), Path("hard.txt"));
+    fs::create_directory(Path("sub"));
+    // An input is named as given.
+    const std::string reason =
+        GetParam().reason.ends_with(' ') ? GetParam().reason + Path("run.txt") : GetParam().reason;
+    for (const char* option : {"--csv", "--pdf", "--png"}) {
+        err_.str("");
+        EXPECT_EQ(Run({option, Path(GetParam().output), Path("run.txt")}), 2) << option;
+        EXPECT_EQ(err_.str(), "korvalen-history: " + Path(GetParam().output) + ": " + reason + "\n");
+        EXPECT_EQ(Read("run.txt"), kRun);
+        EXPECT_EQ(Read("other.txt"), kRun);
+    }
+    EXPECT_EQ(out_.str(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusedOutput,
+    ::testing::Values(
+        RefusedCase{"TheInputItself", "run.txt", "the output would replace the input "},
+        RefusedCase{"TheInputByAnotherPath", "sub/../run.txt", "the output would replace the input "},
+        RefusedCase{"ASymbolicLinkToTheInput", "link.txt", "the output would replace the input "},
+        RefusedCase{"AHardLinkToTheInput", "hard.txt", "the output would replace the input "},
+        RefusedCase{"AnotherHistoryFile", "other.txt", "the output would replace a history file"}),
+    [](const auto& info) { return info.param.name; });
+
+// Files that do not read as history files are outputs like any other: an
+// earlier CSV, a picture, an empty file, a file of two lines.
+TEST_F(OutputSafety, OtherFilesAreReplaced) {
+    const std::string olds[] = {"second,channel1,channel2\n1,25,24\n2,26,25\n", std::string("\x89PNG\r\n\x1a\n", 8), "",
+                                "2008-5-12\r\n9:41:07\r\n", "a\r\nb\r\n1001\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n"};
+    for (const std::string& old : olds) {
+        Write("out", old);
+        EXPECT_EQ(Run({"--pdf", Path("out"), Path("run.txt")}), 0) << old;
+        EXPECT_EQ(Read("out"), "PDF");
+    }
+    EXPECT_EQ(err_.str(), "");
+}
+
+// ---- standard output that refuses writes ----
+
+// A stream buffer that takes nothing, as a closed standard output or a full
+// disk does.
+class RefusingBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(StandardOutput, AFailedWriteIsSaidAndFails) {
+    RefusingBuffer refusing;
+    std::ostream out(&refusing);
+    std::ostringstream err;
+    const ToolIo io{[](const std::string&) { return analysis_test::ExampleProfile(); },
+                    [](const std::string&, const std::string&) {},
+                    [](const Profile&) { return std::string(); },
+                    [](const Profile&) { return std::string(); },
+                    out,
+                    err,
+                    "1"};
+    for (const Args& args : {Args{"a.txt", "b.txt"}, Args{"--json", "a.txt"}, Args{"--help"}, Args{"--version"}}) {
+        out.clear();
+        err.str("");
+        EXPECT_EQ(RunHistoryTool(args, io), 1) << Joined(args);
+        const std::string said = err.str();
+        EXPECT_TRUE(said.starts_with("korvalen-history: standard output: ")) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;  // said once
+    }
 }
 
 }  // namespace

@@ -224,4 +224,19 @@ TEST(Table, SaysWhenChannel2IsMissingAndSlopesCannotBeTaken) {
               "  channel 2           not present\n");
 }
 
+// Wide option values and readings widen the columns instead of running a
+// label into its value or channel 1 into channel 2.
+TEST(Table, ColumnsWidenForWideTexts) {
+    std::vector<std::int32_t> channel1(100, 0);
+    channel1.front() = -2147483647 - 1;
+    channel1.back() = 2147483647;
+    const Profile profile = WithReadings(channel1, std::vector<std::int32_t>(100, 7));
+    const std::string table =
+        FormatTable(AnalyseProfile("wide.txt", profile, Limits{-2147483647 - 1, -5, -1, 1}), profile);
+    EXPECT_NE(table.find("\n  above -2147483648 °C  99 s                    100 s\n"), std::string::npos) << table;
+    EXPECT_NE(table.find("\n  soak -5--1 °C         0 s                     0 s\n"), std::string::npos) << table;
+    EXPECT_NE(table.find("\n  peak                  2147483647 °C at 100 s  7 °C at 1 s\n"), std::string::npos)
+        << table;
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 // that file, its CSV, and the error paths with their exit status.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -27,17 +29,21 @@ struct Finished {
     QString err;
 };
 
-// Runs the program as a desktop session would: with a runtime folder of
-// its own, so Qt's warning about a missing one does not mix into stderr.
-Finished RunCompanion(const QStringList& arguments) {
+// Runs the program with the test's environment, or through the shell with
+// a redirection of its standard output first ("exec >&-").
+Finished RunCompanion(const QStringList& arguments,
+                      const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+                      const QString& redirection = QString()) {
     QProcess process;
-    QTemporaryDir runtime;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR"))) {
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    }
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(KORVALEN_HISTORY), arguments);
+    if (redirection.isEmpty()) {
+        process.start(QStringLiteral(KORVALEN_HISTORY), arguments);
+    } else {
+        process.start(QStringLiteral("sh"), QStringList{QStringLiteral("-c"),
+                                                         QStringLiteral("exec %1; exec \"$0\" \"$@\"").arg(redirection),
+                                                         QStringLiteral(KORVALEN_HISTORY)} +
+                                                 arguments);
+    }
     Finished result;
     if (process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit) {
         result.status = process.exitCode();
@@ -176,6 +182,74 @@ TEST(CompanionProgram, ABadCommandLinePrintsTheUsage) {
     EXPECT_TRUE(run.err.startsWith(QStringLiteral("korvalen-history: unknown option --frobnicate\nusage: ")))
         << run.err.toStdString();
     EXPECT_EQ(run.out, QString());
+}
+
+// ---- files and streams ----
+
+TEST(CompanionProgram, NeverWritesOverARun) {
+    HistoryRig rig;
+    WriteAll(rig.Path("run1.txt"), HistoryFile(40));
+    WriteAll(rig.Path("run2.txt"), HistoryFile(50));
+    ASSERT_TRUE(QFile::link(rig.Path("run1.txt"), rig.Path("link.txt")));
+    // "Charts of my two runs": the first run named as the output.
+    Finished run = RunCompanion({QStringLiteral("--png"), rig.Path("run1.txt"), rig.Path("run2.txt")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, QStringLiteral("korvalen-history: %1: the output would replace a history file\n")
+                           .arg(rig.Path("run1.txt")));
+    run = RunCompanion({QStringLiteral("--csv"), rig.Path("link.txt"), rig.Path("run1.txt")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, QStringLiteral("korvalen-history: %1: the output would replace the input %2\n")
+                           .arg(rig.Path("link.txt"), rig.Path("run1.txt")));
+    EXPECT_EQ(ReadAll(rig.Path("run1.txt")), HistoryFile(40));
+    EXPECT_EQ(ReadAll(rig.Path("run2.txt")), HistoryFile(50));
+    EXPECT_TRUE(QFileInfo(rig.Path("link.txt")).isSymLink());
+}
+
+struct StreamCase {
+    const char* name;
+    const char* redirection;
+    const char* reason;
+};
+
+class StandardOutput : public ::testing::TestWithParam<StreamCase> {};
+
+// The table, the JSON and the help all fail with status 1 and say why, once.
+TEST_P(StandardOutput, ThatRefusesWritesFailsTheRun) {
+    HistoryRig rig;
+    WriteAll(rig.Path("run.txt"), HistoryFile(1000));
+    for (const QStringList& arguments : {QStringList{rig.Path("run.txt"), rig.Path("run.txt")},
+                                         QStringList{QStringLiteral("--json"), rig.Path("run.txt")},
+                                         QStringList{QStringLiteral("--help")}}) {
+        const Finished run = RunCompanion(arguments, QProcessEnvironment::systemEnvironment(),
+                                          QString::fromLatin1(GetParam().redirection));
+        EXPECT_EQ(run.status, 1) << arguments.join(u' ').toStdString();
+        EXPECT_EQ(run.err, QStringLiteral("korvalen-history: standard output: %1\n").arg(QString::fromLatin1(GetParam().reason)));
+    }
+    EXPECT_EQ(ReadAll(rig.Path("run.txt")), HistoryFile(1000));  // a file opened later never takes its place
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, StandardOutput,
+                         ::testing::Values(StreamCase{"Closed", ">&-", "not open for writing"},
+                                           StreamCase{"OnAFullDisk", ">/dev/full", "Disk full"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Pictures are drawn offscreen whatever the platform variable names, with
+// no display and no runtime folder, and a run that succeeds says nothing.
+TEST(CompanionProgram, DrawsWithoutADisplayAndSaysNothing) {
+    HistoryRig rig;
+    WriteAll(rig.Path("run.txt"), HistoryFile(40));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    for (const char* option : {"--png", "--pdf"}) {
+        const Finished run = RunCompanion({QString::fromLatin1(option), rig.Path("out"), rig.Path("run.txt")}, environment);
+        EXPECT_EQ(run.status, 0) << option;
+        EXPECT_EQ(run.err, QString()) << option;
+        EXPECT_EQ(run.out, QString()) << option;
+        EXPECT_GT(QFileInfo(rig.Path("out")).size(), 0) << option;
+    }
 }
 
 }  // namespace
