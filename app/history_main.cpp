@@ -1,6 +1,7 @@
-// korvalen-history: statistics, CSV and pictures of saved runs, without a
-// window. Qt Core turns the stored GBK texts into UTF-8 and gives the
-// locale's date and time formats; Qt Gui draws the pictures, always on the
+// korvalen-history: statistics, process-window checks, CSV and pictures of
+// saved runs, without a window. Qt Core turns the stored GBK texts into
+// UTF-8, gives the locale's date and time formats, reads the command line
+// and writes and reads JSON; Qt Gui draws the pictures, always on the
 // offscreen platform.
 #include <QGuiApplication>
 #include <QLocale>
@@ -22,6 +23,7 @@
 #include "gbk_text.h"
 #include "history/history_file.h"
 #include "history_pictures.h"
+#include "history_qt.h"
 #include "qt_clock.h"
 
 namespace {
@@ -81,8 +83,10 @@ int main(int argc, char* argv[]) {
             withGui();
             return app::PngBytes(app::StoredProfileChart(core::analysis::OpenedState(profile)));
         },
+        app::JsonLine,
+        app::ParseJson,
         std::cout,
         std::cerr,
         KORVALEN_VERSION};
-    return core::analysis::RunHistoryTool(args, io);
+    return core::analysis::RunHistoryTool(app::ReadHistoryCommandLine(args), io);
 }
