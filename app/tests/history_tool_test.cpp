@@ -306,6 +306,8 @@ struct StreamCase {
     const char* reason;
 };
 
+void PrintTo(const StreamCase& c, std::ostream* os) { *os << c.name; }
+
 class StandardOutput : public ::testing::TestWithParam<StreamCase> {};
 
 // The table, the JSON and the help all fail with status 1 and say why, once.
