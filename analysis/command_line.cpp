@@ -1,41 +1,102 @@
 #include "analysis/command_line.h"
 
+#include <cerrno>
+#include <filesystem>
 #include <optional>
 #include <ostream>
+#include <system_error>
 #include <utility>
 
+#include "analysis/check.h"
+#include "analysis/load_profile.h"
+#include "analysis/process_window.h"
 #include "analysis/report.h"
+#include "history/history_file.h"
 #include "state/int_text.h"
 
 namespace core::analysis {
 
 namespace {
 
-// Walks the arguments; each option takes its values from here.
-class ArgumentList {
-public:
-    explicit ArgumentList(std::span<const std::string> args) : args_(args) {}
-    bool Done() const { return next_ == args_.size(); }
-    const std::string& Take() { return args_[next_++]; }
-    const std::string& Value(const std::string& option, const char* what) {
-        if (Done()) {
-            throw UsageError(option + " needs " + what);
-        }
-        return Take();
-    }
-    std::int32_t Number(const std::string& option, const char* what) {
-        const std::string& text = Value(option, what);
-        try {
-            return StrToInt(text);
-        } catch (const SystemError& error) {
-            throw UsageError(option + ": " + error.what());
+bool Has(const CommandLineWords& words, std::string_view flag) {
+    for (const std::string& given : words.Flags) {
+        if (given == flag) {
+            return true;
         }
     }
+    return false;
+}
 
-private:
-    std::span<const std::string> args_;
-    std::size_t next_ = 0;
-};
+std::vector<std::string> ValuesOf(const CommandLineWords& words, std::string_view option) {
+    std::vector<std::string> values;
+    for (const auto& [name, value] : words.Values) {
+        if (name == option) {
+            values.push_back(value);
+        }
+    }
+    return values;
+}
+
+std::int32_t Number(const std::string& option, const std::string& text) {
+    try {
+        return StrToInt(text);
+    } catch (const SystemError& error) {
+        throw UsageError("--" + option + ": " + error.what());
+    }
+}
+
+// The last of an option given more than once counts.
+std::optional<std::string> Last(const CommandLineWords& words, std::string_view option) {
+    const std::vector<std::string> values = ValuesOf(words, option);
+    return values.empty() ? std::nullopt : std::optional<std::string>(values.back());
+}
+
+// The one output mode, of --json, --csv, --pdf, --png.
+void ReadMode(const CommandLineWords& words, Options& options) {
+    std::size_t modes = 0;
+    if (Has(words, "json")) {
+        options.Mode = Action::Json;
+        ++modes;
+    }
+    for (const auto& [option, mode] : {std::pair{"csv", Action::Csv}, std::pair{"pdf", Action::Pdf},
+                                       std::pair{"png", Action::Png}}) {
+        for (const std::string& output : ValuesOf(words, option)) {
+            options.Mode = mode;
+            options.Output = output;
+            ++modes;
+        }
+    }
+    if (modes > 1) {
+        throw UsageError("only one of --json, --csv, --pdf, --png");
+    }
+}
+
+void ReadLimits(const CommandLineWords& words, Limits& limits) {
+    if (const auto liquidus = Last(words, "liquidus")) {
+        limits.Liquidus = Number("liquidus", *liquidus);
+    }
+    if (const auto soak = Last(words, "soak")) {
+        const std::size_t colon = soak->find(':');
+        if (colon == std::string::npos) {
+            throw UsageError("--soak takes LOW:HIGH, as 150:200");
+        }
+        limits.SoakLow = Number("soak", soak->substr(0, colon));
+        limits.SoakHigh = Number("soak", soak->substr(colon + 1));
+        if (limits.SoakLow > limits.SoakHigh) {
+            throw UsageError("--soak: LOW is above HIGH");
+        }
+    }
+    if (const auto window = Last(words, "window")) {
+        limits.Window = Number("window", *window);
+        if (limits.Window < 1) {
+            throw UsageError("--window: at least 1 s");
+        }
+    }
+}
+
+bool GivesLimits(const CommandLineWords& words) {
+    return Last(words, "liquidus") || Last(words, "soak") || Last(words, "window");
+}
 
 Options OnlyMode(Action mode) {
     Options options;
@@ -43,70 +104,76 @@ Options OnlyMode(Action mode) {
     return options;
 }
 
-void SetMode(Options& options, Action mode) {
-    if (options.Mode != Action::Table) {
-        throw UsageError("only one of --json, --csv, --pdf, --png");
-    }
-    options.Mode = mode;
-}
-
-const char* OutputOption(Action mode) {
-    switch (mode) {
-        case Action::Csv: return "--csv";
-        case Action::Pdf: return "--pdf";
-        case Action::Png: return "--png";
-        default: return nullptr;
-    }
-}
-
 }  // namespace
 
-Options ParseOptions(std::span<const std::string> args) {
-    Options options;
-    ArgumentList list(args);
-    bool filesOnly = false;
-    while (!list.Done()) {
-        const std::string& arg = list.Take();
-        if (filesOnly || arg.size() < 2 || arg[0] != '-') {
-            options.Files.push_back(arg);
-        } else if (arg == "--") {
-            filesOnly = true;
-        } else if (arg == "--help") {
-            return OnlyMode(Action::Help);
-        } else if (arg == "--version") {
-            return OnlyMode(Action::Version);
-        } else if (arg == "--json") {
-            SetMode(options, Action::Json);
-        } else if (arg == "--csv" || arg == "--pdf" || arg == "--png") {
-            SetMode(options, arg == "--csv" ? Action::Csv : arg == "--pdf" ? Action::Pdf : Action::Png);
-            options.Output = list.Value(arg, "an output file");
-        } else if (arg == "--liquidus") {
-            options.Settings.Liquidus = list.Number(arg, "a temperature");
-        } else if (arg == "--soak") {
-            options.Settings.SoakLow = list.Number(arg, "two temperatures");
-            options.Settings.SoakHigh = list.Number(arg, "two temperatures");
-            if (options.Settings.SoakLow > options.Settings.SoakHigh) {
-                throw UsageError("--soak: LOW is above HIGH");
-            }
-        } else if (arg == "--window") {
-            options.Settings.Window = list.Number(arg, "a number of seconds");
-            if (options.Settings.Window < 1) {
-                throw UsageError("--window: at least 1 s");
-            }
-        } else {
-            throw UsageError("unknown option " + arg);
-        }
+Options OptionsFrom(const CommandLineWords& words) {
+    if (Has(words, "help")) {
+        return OnlyMode(Action::Help);
     }
+    if (Has(words, "version")) {
+        return OnlyMode(Action::Version);
+    }
+    if (!words.Error.empty()) {
+        throw UsageError(words.Error);
+    }
+    Options options;
+    if (Has(words, "list-windows")) {
+        if (!words.Files.empty() || !words.Values.empty()) {
+            throw UsageError("--list-windows takes only --json");
+        }
+        options.Mode = Action::ListWindows;
+        options.Json = Has(words, "json");
+        return options;
+    }
+    ReadMode(words, options);
+    ReadLimits(words, options.Settings);
+    const std::vector<std::string> checks = ValuesOf(words, "check");
+    if (checks.size() > 1) {
+        throw UsageError("--check takes one window");
+    }
+    if (!checks.empty()) {
+        if (options.Mode != Action::Table && options.Mode != Action::Json) {
+            throw UsageError("--check goes with the table or --json");
+        }
+        if (GivesLimits(words)) {
+            throw UsageError("--check takes the liquidus, soak band and slope window from its window");
+        }
+        options.Check = checks.front();
+    }
+    options.Files = words.Files;
     if (options.Files.empty()) {
         throw UsageError("no history file given");
     }
-    if (const char* option = OutputOption(options.Mode); option != nullptr && options.Files.size() > 1) {
-        throw UsageError(std::string(option) + " takes one history file");
+    const bool writesAFile = options.Mode == Action::Csv || options.Mode == Action::Pdf || options.Mode == Action::Png;
+    if (writesAFile && options.Files.size() > 1) {
+        throw UsageError("--" + std::string(options.Mode == Action::Csv   ? "csv"
+                                            : options.Mode == Action::Pdf ? "pdf"
+                                                                          : "png") +
+                         " takes one history file");
     }
     return options;
 }
 
 namespace {
+
+// Standard output refused a write or the flush (closed, its disk full):
+// said on stderr, and the run has failed.
+int OutputFailed(const ToolIo& io) {
+    const int error = errno;
+    io.Err << "korvalen-history: standard output: "
+           << (error == 0       ? std::string("write failed")
+               : error == EBADF ? std::string("not open for writing")
+                                : FileErrorText(error, ""))
+           << "\n";
+    return kStatusFailed;
+}
+
+// Everything written reaches standard output, or the status says it did not.
+int Flushed(int status, const ToolIo& io) {
+    errno = 0;
+    io.Out.flush();
+    return io.Out ? status : OutputFailed(io);
+}
 
 // Loads one file; a failure goes on stderr with the file's name.
 std::optional<Profile> LoadOrReport(const std::string& path, const ToolIo& io) {
@@ -118,64 +185,139 @@ std::optional<Profile> LoadOrReport(const std::string& path, const ToolIo& io) {
     }
 }
 
-int PrintStatistics(const Options& options, const ToolIo& io) {
-    int status = 0;
+// A built-in window by its name, else the window file of that name.
+ProcessWindow ResolveWindow(const std::string& name, const ToolIo& io) {
+    if (std::optional<ProcessWindow> builtIn = BuiltInWindow(name)) {
+        return *builtIn;
+    }
+    const std::string text = ReadWindowFileText(name);
+    JsonValue tree;
+    try {
+        tree = io.ParseJson(text);
+    } catch (const SystemError& error) {
+        throw WindowFileError(name + ": not JSON: " + error.what());
+    }
+    return WindowFromJson(tree, name);
+}
+
+int PrintStatistics(const Options& options, const std::optional<ProcessWindow>& window, const ToolIo& io) {
+    int status = kStatusDone;
+    bool out = false;
     bool first = true;
     for (const std::string& path : options.Files) {
         const std::optional<Profile> profile = LoadOrReport(path, io);
         if (!profile) {
-            status = 1;
+            status = kStatusFailed;
             continue;
         }
-        const ProfileReport report = AnalyseProfile(path, *profile, options.Settings);
+        const ProfileReport report = AnalyseProfile(path, *profile, window ? window->Settings : options.Settings);
+        const std::optional<RunCheck> check =
+            window ? std::optional<RunCheck>(CheckRun(report, *window)) : std::nullopt;
         if (options.Mode == Action::Json) {
-            io.Out << FormatJson(report, *profile);
+            JsonValue object = ReportJson(report, *profile);
+            if (check) {
+                std::get<JsonObject>(object.Data).emplace_back("check", CheckJson(*check));
+            }
+            io.Out << io.JsonLine(object);
         } else {
-            io.Out << (first ? "" : "\n") << FormatTable(report, *profile);
+            io.Out << (first ? "" : "\n") << FormatTable(report, *profile) << (check ? FormatCheck(*check) : "");
+        }
+        if (!io.Out) {
+            return OutputFailed(io);
+        }
+        if (check && !check->Pass) {
+            io.Err << path << ": FAIL against " << check->Window << ": " << OutList(*check) << "\n";
+            out = true;
         }
         first = false;
     }
-    return status;
+    return Flushed(status == kStatusDone && out ? kStatusOutOfWindow : status, io);
+}
+
+int ListWindows(const Options& options, const ToolIo& io) {
+    const std::vector<ProcessWindow> windows = BuiltInWindows();
+    if (options.Json) {
+        for (const ProcessWindow& window : windows) {
+            io.Out << io.JsonLine(WindowJson(window));
+        }
+    } else {
+        io.Out << FormatWindows(windows);
+    }
+    return Flushed(kStatusDone, io);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return std::filesystem::equivalent(a, b, ec);  // the device and inode, through links
+}
+
+// An output never takes the place of a run: not an input under any name
+// (itself, a link, a hard link), nor any other file that reads as a history
+// file. The reason, or nothing when the output may be written.
+std::optional<std::string> ReplacingARun(const Options& options) {
+    for (const std::string& input : options.Files) {
+        if (SameFile(options.Output, input)) {
+            return "the output would replace the input " + input;
+        }
+    }
+    if (ReadsAsHistoryFile(options.Output)) {
+        return std::string("the output would replace a history file");
+    }
+    return std::nullopt;
 }
 
 // --csv, --pdf, --png: one file in, one file out.
 int WriteOutput(const Options& options, const ToolIo& io) {
+    if (const auto reason = ReplacingARun(options)) {
+        io.Err << "korvalen-history: " << options.Output << ": " << *reason << "\n";
+        return kStatusBadCommandLine;
+    }
     const std::optional<Profile> profile = LoadOrReport(options.Files.front(), io);
     if (!profile) {
-        return 1;
+        return kStatusFailed;
     }
     try {
         const std::string bytes = options.Mode == Action::Csv   ? FormatCsv(*profile)
                                   : options.Mode == Action::Pdf ? io.Pdf(*profile)
                                                                 : io.Png(*profile);
         io.WriteFile(options.Output, bytes);
-        return 0;
+        return kStatusDone;
     } catch (const SystemError& error) {
         io.Err << options.Output << ": " << error.what() << "\n";
-        return 1;
+        return kStatusFailed;
     }
 }
 
 }  // namespace
 
-int RunHistoryTool(std::span<const std::string> args, const ToolIo& io) {
+int RunHistoryTool(const CommandLineWords& words, const ToolIo& io) {
     Options options;
+    std::optional<ProcessWindow> window;
     try {
-        options = ParseOptions(args);
+        options = OptionsFrom(words);
     } catch (const UsageError& error) {
         io.Err << "korvalen-history: " << error.what() << "\n" << kUsage;
-        return 2;
+        return kStatusBadCommandLine;
+    }
+    try {
+        if (options.Check) {
+            window = ResolveWindow(*options.Check, io);
+        }
+    } catch (const SystemError& error) {
+        io.Err << "korvalen-history: " << error.what() << "\n";
+        return kStatusBadCommandLine;
     }
     switch (options.Mode) {
-        case Action::Help: io.Out << kUsage; return 0;
-        case Action::Version: io.Out << "korvalen-history " << io.Version << "\n"; return 0;
+        case Action::Help: io.Out << kUsage; return Flushed(kStatusDone, io);
+        case Action::Version: io.Out << "korvalen-history " << io.Version << "\n"; return Flushed(kStatusDone, io);
+        case Action::ListWindows: return ListWindows(options, io);
         case Action::Csv:
         case Action::Pdf:
         case Action::Png: return WriteOutput(options, io);
         case Action::Table:
         case Action::Json: break;
     }
-    return PrintStatistics(options, io);
+    return PrintStatistics(options, window, io);
 }
 
 }  // namespace core::analysis

@@ -1,28 +1,45 @@
 // The history tool's command line, and the tool itself with its outside world
-// (file loading, text decoding, file writing, the two streams) passed in.
+// (file loading, text decoding, file writing, JSON text, the two streams)
+// passed in.
 #pragma once
 
 #include <functional>
 #include <iosfwd>
-#include <span>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "analysis/json_value.h"
 #include "analysis/profile.h"
 #include "analysis/statistics.h"
 #include "state/errors.h"
 
 namespace core::analysis {
 
-enum class Action { Table, Json, Csv, Pdf, Png, Help, Version };
+enum class Action { Table, Json, Csv, Pdf, Png, ListWindows, Help, Version };
 
 struct Options {
     Action Mode{Action::Table};
     std::string Output;  // the file of --csv, --pdf, --png
     Limits Settings;
+    std::optional<std::string> Check;  // a built-in window's name or a window file
+    bool Json{false};                  // --list-windows --json
     std::vector<std::string> Files;
     bool operator==(const Options&) const = default;
+};
+
+// The command line as a parser found it, before it means anything: the
+// options given without a value ("json", "help"), those given with one, in
+// the order given for each option ("csv", "out.csv"), the other arguments,
+// and the parser's reason when the words are no command line at all (an
+// unknown option, a value missing).
+struct CommandLineWords {
+    std::vector<std::string> Flags;
+    std::vector<std::pair<std::string, std::string>> Values;
+    std::vector<std::string> Files;
+    std::string Error;
 };
 
 // A command line the tool cannot run; the text says why.
@@ -33,22 +50,33 @@ public:
 
 inline constexpr std::string_view kUsage =
     "usage: korvalen-history [OPTIONS] RUN.txt [RUN2.txt ...]\n"
-    "Statistics of saved reflow runs, one block per file.\n"
+    "       korvalen-history --list-windows [--json]\n"
+    "Statistics of saved reflow runs, one block per file; with --check, each\n"
+    "run against a process window.\n"
     "\n"
-    "  --json             the statistics as JSON, one object per line\n"
-    "  --csv OUT          the readings of one run as CSV: second,channel1,channel2\n"
-    "  --pdf OUT          the printed page of one run as PDF\n"
-    "  --png OUT          the chart of one run as PNG\n"
-    "  --liquidus T       liquidus temperature in °C (default 217)\n"
-    "  --soak LOW HIGH    soak band in °C, both ends included (default 150 200)\n"
-    "  --window S         slope window in seconds, at least 1 (default 10)\n"
-    "  --help             this text\n"
-    "  --version          the program's version\n"
-    "  --                 every later argument is a file\n";
+    "  --json              the statistics as JSON, one object per line\n"
+    "  --csv OUT           the readings of one run as CSV: second,channel1,channel2\n"
+    "  --pdf OUT           the printed page of one run as PDF\n"
+    "  --png OUT           the chart of one run as PNG\n"
+    "  --check WINDOW      check each run against a process window: sac305,\n"
+    "                      sn63pb37, or a window file (JSON); the window gives\n"
+    "                      the liquidus, soak band and slope window\n"
+    "  --list-windows      the built-in windows with their limits\n"
+    "  --liquidus T        liquidus temperature in °C (default 217)\n"
+    "  --soak LOW:HIGH     soak band in °C, both ends included (default 150:200;\n"
+    "                      one value, where it used to be two)\n"
+    "  --window S          slope window in seconds, at least 1 (default 10)\n"
+    "  --help              this text\n"
+    "  --version           the program's version\n"
+    "  --                  every later argument is a file\n"
+    "\n"
+    "Exit status: 0 done (every checked run passes), 1 a file could not be read\n"
+    "or an output not written, 2 a bad command line or window file, 3 a run out\n"
+    "of its window.\n";
 
-// The arguments after the program's name. --help and --version end the parsing
-// at once. "--" makes every later argument a file. Throws UsageError.
-Options ParseOptions(std::span<const std::string> args);
+// What the words ask for. --help and --version win over anything else.
+// Throws UsageError.
+Options OptionsFrom(const CommandLineWords& words);
 
 struct ToolIo {
     // Reads a history file; the date and time texts come back in UTF-8.
@@ -59,13 +87,24 @@ struct ToolIo {
     // PNG file's bytes.
     std::function<std::string(const Profile& profile)> Pdf;
     std::function<std::string(const Profile& profile)> Png;
+    // A tree as one line of JSON text, and JSON text as a tree (throws
+    // SystemError with the reason).
+    std::function<std::string(const JsonValue& value)> JsonLine;
+    std::function<JsonValue(const std::string& text)> ParseJson;
     std::ostream& Out;
     std::ostream& Err;
     std::string Version;
 };
 
+inline constexpr int kStatusDone = 0;
+inline constexpr int kStatusFailed = 1;
+inline constexpr int kStatusBadCommandLine = 2;
+inline constexpr int kStatusOutOfWindow = 3;
+
 // Runs korvalen-history; the result is the exit status: 0, 1 when a file
-// failed (the others are still processed), 2 for a bad command line.
-int RunHistoryTool(std::span<const std::string> args, const ToolIo& io);
+// failed (the others are still processed) or standard output refused a
+// write, 2 for a bad command line or window file, 3 when a checked run is out
+// of its window (1 wins over 3: the answer is not whole).
+int RunHistoryTool(const CommandLineWords& words, const ToolIo& io);
 
 }  // namespace core::analysis

@@ -16,7 +16,9 @@ namespace core::analysis {
 // locale's date and time formats and the file's text conversion: the ten
 // header lines and the N reading pairs the count announces, readings 1 to N
 // (all of them, where the station's chart shows N - 1). The date and time
-// texts come back as stored, in UTF-8. Throws SystemError with Open's texts:
+// texts come back as stored, in UTF-8. A date or time this locale does not
+// read (a file from a station of another locale) is no failure: its text
+// stays as stored and its value is NaN. Throws SystemError with Open's texts:
 // "File not found", "'<line>' is not a valid reading count", a file shorter
 // than its count included.
 Profile LoadProfile(const std::string& path, const DateTimeFormat& format, FileText& text);
@@ -26,5 +28,16 @@ Profile LoadProfile(const std::string& path, const DateTimeFormat& format, FileT
 // everything else as at start-up. The chart's redraw and the printed page
 // work on it.
 RecorderState OpenedState(const Profile& profile);
+
+// Whether the file at path starts as a history file does: the station's
+// reader finds, after the date and time lines (of any locale), a reading
+// count from 0 to 1000 and seven more whole numbers. False for a file that
+// cannot be read.
+bool ReadsAsHistoryFile(const std::string& path);
+
+// The text of a window file (a regular file of at most 64 KiB). Throws
+// WindowFileError: "<path>: File not found", "<path>: too large for a window
+// file".
+std::string ReadWindowFileText(const std::string& path);
 
 }  // namespace core::analysis

@@ -30,7 +30,18 @@ void CountAboveLiquidus(std::span<const std::int32_t> readings, std::int32_t liq
     }
 }
 
-std::int64_t CountSoak(std::span<const std::int32_t> readings, std::int32_t low, std::int32_t high) {
+std::optional<std::int64_t> PreheatTime(std::span<const std::int32_t> readings, std::int32_t low,
+                                        std::int32_t high) {
+    const auto reaches = [](std::int32_t level) { return [level](std::int32_t reading) { return reading >= level; }; };
+    const auto start = std::find_if(readings.begin(), readings.end(), reaches(low));
+    const auto end = std::find_if(start, readings.end(), reaches(high));  // HIGH >= LOW: never before the start
+    if (end == readings.end()) {
+        return std::nullopt;
+    }
+    return end - start;
+}
+
+std::int64_t CountInBand(std::span<const std::int32_t> readings, std::int32_t low, std::int32_t high) {
     return std::count_if(readings.begin(), readings.end(),
                          [&](std::int32_t reading) { return reading >= low && reading <= high; });
 }
@@ -61,7 +72,8 @@ ChannelStatistics ComputeStatistics(std::span<const std::int32_t> readings, cons
     stats.Length = static_cast<std::int64_t>(readings.size());
     stats.PeakReading = FindPeak(readings);
     CountAboveLiquidus(readings, limits.Liquidus, stats);
-    stats.SoakSeconds = CountSoak(readings, limits.SoakLow, limits.SoakHigh);
+    stats.PreheatSeconds = PreheatTime(readings, limits.SoakLow, limits.SoakHigh);
+    stats.SecondsInBand = CountInBand(readings, limits.SoakLow, limits.SoakHigh);
     stats.Slope = FindSlopes(readings, limits.Window);
     return stats;
 }

@@ -9,9 +9,13 @@
 // - Above liquidus: a reading is above when it is strictly greater than the
 //   liquidus temperature L (a reading equal to L is not above). Total: the
 //   number of readings above. Longest: the most consecutive readings above.
-// - Soak: a reading is in the soak band when LOW <= reading <= HIGH (both
-//   ends included). Soak time: the number of readings in the band, whether
-//   consecutive or not.
+// - Preheat (soak) time, the ts of component reflow standards: from the
+//   first reading at or above the soak band's LOW to the first reading at or
+//   above its HIGH, in seconds (second of the second minus second of the
+//   first). Cooling back through the band later does not count. None when
+//   no reading reaches HIGH.
+// - Seconds in band: the number of readings with LOW <= reading <= HIGH
+//   (both ends included), whether consecutive or not, rising or cooling.
 // - Slope over a window of w seconds (w >= 1): for each i = 1 .. N - w,
 //   s(i) = (T[i + w] - T[i]) / w in degrees per second. Maximum rise is
 //   max(0, largest s(i)); maximum fall is min(0, smallest s(i)), negative or
@@ -53,7 +57,8 @@ struct ChannelStatistics {
     std::optional<Peak> PeakReading;
     std::int64_t SecondsAboveLiquidus{};
     std::int64_t LongestAboveLiquidus{};
-    std::int64_t SoakSeconds{};
+    std::optional<std::int64_t> PreheatSeconds;
+    std::int64_t SecondsInBand{};
     std::optional<Slopes> Slope;
     bool operator==(const ChannelStatistics&) const = default;
 };

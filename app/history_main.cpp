@@ -1,9 +1,17 @@
-// korvalen-history: statistics, CSV and pictures of saved runs, without a
-// window. Qt Core turns the stored GBK texts into UTF-8 and gives the
-// locale's date and time formats; Qt Gui draws the pictures, on the
-// offscreen platform unless told otherwise.
+// korvalen-history: statistics, process-window checks, CSV and pictures of
+// saved runs, without a window. Qt Core turns the stored GBK texts into
+// UTF-8, gives the locale's date and time formats, reads the command line
+// and writes and reads JSON; Qt Gui draws the pictures, always on the
+// offscreen platform.
 #include <QGuiApplication>
 #include <QLocale>
+#include <QString>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 
 #include <iostream>
 #include <optional>
@@ -15,9 +23,38 @@
 #include "gbk_text.h"
 #include "history/history_file.h"
 #include "history_pictures.h"
+#include "history_qt.h"
 #include "qt_clock.h"
 
+namespace {
+
+// A standard stream the program was started without gets /dev/null, opened
+// for reading only: no file the program opens can take its number, and a
+// write to a missing standard output still fails.
+void HoldStandardStreams() {
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+            const int held = open("/dev/null", O_RDONLY);
+            if (held != fd && held != -1) {
+                close(held);
+            }
+        }
+    }
+}
+
+// Qt's messages as usual, except the one about the runtime folder, which the
+// offscreen drawing never uses: a run that succeeds says nothing.
+void QuietAboutTheRuntimeFolder(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QStringLiteral("QStandardPaths: ")) && message.contains(QStringLiteral("XDG_RUNTIME_DIR"))) {
+        return;
+    }
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    HoldStandardStreams();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const core::DateTimeFormat format = DateTimeFormatFor(QLocale::system());
     GbkFileText fileText;
@@ -28,9 +65,9 @@ int main(int argc, char* argv[]) {
     std::optional<QGuiApplication> gui;
     const auto withGui = [&] {
         if (!gui) {
-            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-                qputenv("QT_QPA_PLATFORM", "offscreen");
-            }
+            // Pictures need no display, whatever the environment names.
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            qInstallMessageHandler(QuietAboutTheRuntimeFolder);
             gui.emplace(qtArgc, argv);
         }
     };
@@ -46,8 +83,10 @@ int main(int argc, char* argv[]) {
             withGui();
             return app::PngBytes(app::StoredProfileChart(core::analysis::OpenedState(profile)));
         },
+        app::JsonLine,
+        app::ParseJson,
         std::cout,
         std::cerr,
         KORVALEN_VERSION};
-    return core::analysis::RunHistoryTool(args, io);
+    return core::analysis::RunHistoryTool(app::ReadHistoryCommandLine(args), io);
 }

@@ -1,6 +1,6 @@
-// Statistics and CSV for 1000 profiles of 1000 readings: in memory, and
-// from 1000 real history files read through LoadProfile. Goal: the whole
-// batch in well under a second.
+// Statistics, CSV and process-window checks for 1000 profiles of 1000
+// readings: in memory, and from 1000 real history files read through
+// LoadProfile. Goal: the whole batch in well under a second.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "analysis/check.h"
 #include "analysis/load_profile.h"
+#include "analysis/process_window.h"
 #include "analysis/report.h"
 #include "history/history_file.h"
 #include "history/open_save.h"
@@ -38,13 +40,36 @@ void BM_StatisticsAndCsv1000x1000(benchmark::State& state) {
         std::size_t bytes = 0;
         for (const Profile& profile : profiles) {
             const auto report = core::analysis::AnalyseProfile("run.txt", profile, {});
-            bytes += core::analysis::FormatJson(report, profile).size();
+            bytes += core::analysis::FormatTable(report, profile).size();
             bytes += core::analysis::FormatCsv(profile).size();
         }
         benchmark::DoNotOptimize(bytes);
     }
 }
 BENCHMARK(BM_StatisticsAndCsv1000x1000)->Unit(benchmark::kMillisecond);
+
+// What `korvalen-history --check sac305` does per run after reading it: the
+// statistics with the window's settings, the check, its table and its JSON
+// tree.
+std::size_t CheckOne(const std::string& name, const Profile& profile, const core::analysis::ProcessWindow& window) {
+    const auto report = core::analysis::AnalyseProfile(name, profile, window.Settings);
+    const auto check = core::analysis::CheckRun(report, window);
+    const auto tree = core::analysis::CheckJson(check);
+    return core::analysis::FormatCheck(check).size() + (check.Pass ? 1 : 0) + (tree.As<core::analysis::JsonObject>() ? 1 : 0);
+}
+
+void BM_Check1000x1000(benchmark::State& state) {
+    const std::vector<Profile> profiles = MakeProfiles();
+    const auto window = *core::analysis::BuiltInWindow("sac305");
+    for (auto _ : state) {
+        std::size_t bytes = 0;
+        for (const Profile& profile : profiles) {
+            bytes += CheckOne("run.txt", profile, window);
+        }
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK(BM_Check1000x1000)->Unit(benchmark::kMillisecond);
 
 void BM_StatisticsOnly1000x1000(benchmark::State& state) {
     const std::vector<Profile> profiles = MakeProfiles();
@@ -104,7 +129,7 @@ void ReadStatisticsAndCsv(benchmark::State& state, bool writeCsv) {
         for (std::size_t i = 0; i < files.Paths.size(); ++i) {
             const Profile profile = core::analysis::LoadProfile(files.Paths[i], files.Format, files.Text);
             const auto report = core::analysis::AnalyseProfile(files.Paths[i], profile, {});
-            bytes += core::analysis::FormatJson(report, profile).size();
+            bytes += core::analysis::FormatTable(report, profile).size();
             const std::string csv = core::analysis::FormatCsv(profile);
             bytes += csv.size();
             if (writeCsv) {
@@ -114,6 +139,20 @@ void ReadStatisticsAndCsv(benchmark::State& state, bool writeCsv) {
         benchmark::DoNotOptimize(bytes);
     }
 }
+
+// The check of 1000 saved runs, each read from its file.
+void BM_FilesReadAndCheck1000x1000(benchmark::State& state) {
+    HistoryFiles files;
+    const auto window = *core::analysis::BuiltInWindow("sac305");
+    for (auto _ : state) {
+        std::size_t bytes = 0;
+        for (const std::string& path : files.Paths) {
+            bytes += CheckOne(path, core::analysis::LoadProfile(path, files.Format, files.Text), window);
+        }
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK(BM_FilesReadAndCheck1000x1000)->Unit(benchmark::kMillisecond);
 
 void BM_FilesReadStatisticsAndCsv1000x1000(benchmark::State& state) { ReadStatisticsAndCsv(state, false); }
 BENCHMARK(BM_FilesReadStatisticsAndCsv1000x1000)->Unit(benchmark::kMillisecond);

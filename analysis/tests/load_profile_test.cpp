@@ -4,6 +4,7 @@
 // as the readings the station recorded.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -103,8 +104,47 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"countNoNumber", Header("3x"), "'3x' is not a valid integer value"},
                       BadFile{"shorterThanItsCount", Header("3") + "25\r\n24\r\n26\r\n",
                               "'' is not a valid integer value"},
-                      BadFile{"badDate", "12 May\r\n" + Header("0").substr(11), "'12 May' is not a valid date"}),
+                      // A date of no locale does not hide what is wrong further down.
+                      BadFile{"badDateAndCount", "12 May\r\n9:41:07\r\n1001\r\n", "'1001' is not a valid reading count"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- files from stations of other locales ----
+
+// A German station's file read where the locale is C: the readings and
+// header all the same, the texts as stored, the date's value unknown.
+TEST_F(Loader, AGermanDatedFileReadsInTheCLocale) {
+    WriteBytes(dir.Path("de.txt"), "12.05.08\r\n09:41:07\r\n" + Header("3").substr(20) + "25\r\n24\r\n26\r\n25\r\n27\r\n26\r\n");
+    format = testsupport::YearMonthDay24();
+    const Profile p = Load("de.txt");
+    EXPECT_EQ(p.StartDateText, "12.05.08");
+    EXPECT_EQ(p.StartTimeText, "09:41:07");
+    EXPECT_TRUE(std::isnan(p.StartDate));
+    EXPECT_DOUBLE_EQ(p.StartTime, (9 * 3600 + 41 * 60 + 7) / 86400.0);
+    EXPECT_EQ(p.Count, 3);
+    EXPECT_EQ(p.PeakTemp, 28);
+    EXPECT_EQ(p.Channel1, (std::vector<std::int32_t>{25, 26, 27}));
+    EXPECT_EQ(p.Channel2, (std::vector<std::int32_t>{24, 25, 26}));
+}
+
+// The same file where the locale is German reads as the station's Open
+// reads it, values and all.
+TEST_F(Loader, TheGermanFileReadsWithItsValuesInGerman) {
+    WriteBytes(dir.Path("de.txt"), "12.05.08\r\n09:41:07\r\n" + Header("0").substr(20));
+    format = testsupport::German();
+    const Profile p = Load("de.txt");
+    EXPECT_EQ(p.StartDate, 39580.0);
+    EXPECT_EQ(p.StartDateText, "12.05.08");
+}
+
+TEST_F(Loader, ADateAndTimeOfNoLocaleAreTextsOnly) {
+    WriteBytes(dir.Path("run.txt"), "12 May\r\nnine forty\r\n" + Header("0").substr(20));
+    const Profile p = Load("run.txt");
+    EXPECT_EQ(p.StartDateText, "12 May");
+    EXPECT_EQ(p.StartTimeText, "nine forty");
+    EXPECT_TRUE(std::isnan(p.StartDate));
+    EXPECT_TRUE(std::isnan(p.StartTime));
+    EXPECT_EQ(p.Temp3, 235);
+}
 
 TEST_F(Loader, AFolderIsNoFile) {
     std::filesystem::create_directory(dir.Path("folder.txt"));

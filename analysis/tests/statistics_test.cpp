@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,35 +46,36 @@ constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
 constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
 
 // Expected: length, peak (temperature, first second), seconds above liquidus,
-// longest stretch above, soak seconds, slopes (max rise, max fall).
+// longest stretch above, preheat time, seconds in band, slopes (max rise,
+// max fall).
 const Case kCases[] = {
-    {"Empty", {}, {}, {0, std::nullopt, 0, 0, 0, std::nullopt}},
-    {"OneReading", {220}, {}, {1, Peak{220, 1}, 1, 1, 0, std::nullopt}},
-    {"Flat", Readings(100, 25), {}, {100, Peak{25, 1}, 0, 0, 0, Slopes{0.0, 0.0}}},
+    {"Empty", {}, {}, {0, std::nullopt, 0, 0, std::nullopt, 0, std::nullopt}},
+    {"OneReading", {220}, {}, {1, Peak{220, 1}, 1, 1, 0, 0, std::nullopt}},
+    {"Flat", Readings(100, 25), {}, {100, Peak{25, 1}, 0, 0, std::nullopt, 0, Slopes{0.0, 0.0}}},
     // Equal to the liquidus is not above it.
-    {"FlatAtLiquidus", Readings(30, 217), {}, {30, Peak{217, 1}, 0, 0, 0, Slopes{0.0, 0.0}}},
+    {"FlatAtLiquidus", Readings(30, 217), {}, {30, Peak{217, 1}, 0, 0, 0, 0, Slopes{0.0, 0.0}}},
     // Both soak ends count; too short for a 10 s window.
-    {"SoakEndsIncluded", {149, 150, 200, 201}, {}, {4, Peak{201, 4}, 0, 0, 2, std::nullopt}},
+    {"SoakEndsIncluded", {149, 150, 200, 201}, {}, {4, Peak{201, 4}, 0, 0, 1, 2, std::nullopt}},
     // 25 + 2k: above 217 from k = 97 to 120, soak 150..200 from k = 63 to 87.
-    {"Ramp", Generate(120, [](int k) { return 25 + 2 * k; }), {}, {120, Peak{265, 120}, 24, 24, 25, Slopes{2.0, 0.0}}},
+    {"Ramp", Generate(120, [](int k) { return 25 + 2 * k; }), {}, {120, Peak{265, 120}, 24, 24, 25, 25, Slopes{2.0, 0.0}}},
     {"SingleSpike", Generate(100, [](int k) { return k == 50 ? 250 : 25; }), {},
-     {100, Peak{250, 50}, 1, 1, 0, Slopes{22.5, -22.5}}},
+     {100, Peak{250, 50}, 1, 1, 0, 0, Slopes{22.5, -22.5}}},
     {"SpikeOneSecondWindow", Generate(100, [](int k) { return k == 50 ? 250 : 25; }), {217, 150, 200, 1},
-     {100, Peak{250, 50}, 1, 1, 0, Slopes{225.0, -225.0}}},
+     {100, Peak{250, 50}, 1, 1, 0, 0, Slopes{225.0, -225.0}}},
     // 200 up to 216 at seconds 17 and 18 (the first counts), back to 200.
     {"NeverReachesLiquidus", Generate(34, [](int k) { return k <= 17 ? 199 + k : 234 - k; }), {},
-     {34, Peak{216, 17}, 0, 0, 2, Slopes{1.0, -1.0}}},
+     {34, Peak{216, 17}, 0, 0, 0, 2, Slopes{1.0, -1.0}}},
     {"TwoStretchesAbove", {218, 218, 218, 10, 218, 218, 219, 218, 217, 218}, {},
-     {10, Peak{219, 7}, 8, 4, 0, std::nullopt}},
+     {10, Peak{219, 7}, 8, 4, 0, 0, std::nullopt}},
     // One reading more than the window: exactly one slope.
-    {"OneWindow", Generate(11, [](int k) { return k - 1; }), {}, {11, Peak{10, 11}, 0, 0, 0, Slopes{1.0, 0.0}}},
+    {"OneWindow", Generate(11, [](int k) { return k - 1; }), {}, {11, Peak{10, 11}, 0, 0, std::nullopt, 0, Slopes{1.0, 0.0}}},
     {"OtherLimits", Generate(120, [](int k) { return 25 + 2 * k; }), {183, 100, 120, 4},
-     {120, Peak{265, 120}, 41, 41, 10, Slopes{2.0, 0.0}}},
+     {120, Peak{265, 120}, 41, 41, 10, 10, Slopes{2.0, 0.0}}},
     // Above 217 from 193 up to 257; soak 125..175 and 275..325.
-    {"Reflow1000", Generate(1000, Reflow1000), {}, {1000, Peak{250, 225}, 65, 65, 102, Slopes{1.0, -1.0}}},
+    {"Reflow1000", Generate(1000, Reflow1000), {}, {1000, Peak{250, 225}, 65, 65, 50, 102, Slopes{1.0, -1.0}}},
     // The differences do not fit 32 bits.
-    {"ExtremeRise", {kMin, kMax}, {217, 150, 200, 1}, {2, Peak{kMax, 2}, 1, 1, 0, Slopes{4294967295.0, 0.0}}},
-    {"ExtremeFall", {kMax, kMin}, {217, 150, 200, 1}, {2, Peak{kMax, 1}, 1, 1, 0, Slopes{0.0, -4294967295.0}}},
+    {"ExtremeRise", {kMin, kMax}, {217, 150, 200, 1}, {2, Peak{kMax, 2}, 1, 1, 0, 0, Slopes{4294967295.0, 0.0}}},
+    {"ExtremeFall", {kMax, kMin}, {217, 150, 200, 1}, {2, Peak{kMax, 1}, 1, 1, 0, 0, Slopes{0.0, -4294967295.0}}},
 };
 
 class StatisticsOf : public ::testing::TestWithParam<Case> {};
@@ -99,6 +101,55 @@ TEST(Statistics, AWindowAsLongAsTheRunHasNoSlope) {
     // One window, from reading 1 (26) to reading 1000 (25).
     EXPECT_EQ(ComputeStatistics(readings, Limits{217, 150, 200, 999}).Slope, (Slopes{0.0, -1.0 / 999.0}));
     EXPECT_FALSE(ComputeStatistics(readings, Limits{217, 150, 200, kMax}).Slope);
+}
+
+// ---- preheat time and seconds in band ----
+
+struct BandCase {
+    std::string name;
+    Readings readings;
+    std::optional<std::int64_t> preheat;
+    std::int64_t inBand;
+};
+
+void PrintTo(const BandCase& c, std::ostream* os) { *os << c.name; }
+
+class SoakBand : public ::testing::TestWithParam<BandCase> {};
+
+TEST_P(SoakBand, PreheatIsTheRiseThroughTheBand) {
+    const ChannelStatistics stats = ComputeStatistics(GetParam().readings, Limits{});
+    EXPECT_EQ(stats.PreheatSeconds, GetParam().preheat);
+    EXPECT_EQ(stats.SecondsInBand, GetParam().inBand);
+}
+
+// Soak band 150..200 throughout.
+INSTANTIATE_TEST_SUITE_P(
+    Table, SoakBand,
+    ::testing::Values(
+        // 30 + 2k up to 150 at second 60, held at 170 for seconds 61..120,
+        // then 170 + 2(k - 120) up to 250 at second 160: 200 at second 135.
+        BandCase{"RampHoldRamp",
+                 Generate(160, [](int k) { return k <= 60 ? 30 + 2 * k : k <= 120 ? 170 : 170 + 2 * (k - 120); }),
+                 135 - 60, 1 + 60 + 15},
+        // 100 + 2k reaches 150 at 25 and 200 at 50, on to 240 at 70, then
+        // cools by 2 °C/s back through the band (200 at 90, 150 at 115) to
+        // 100 at 140: the cooling is in band but no preheat.
+        BandCase{"CoolsBackThroughTheBand",
+                 Generate(140, [](int k) { return k <= 70 ? 100 + 2 * k : 240 - 2 * (k - 70); }), 50 - 25,
+                 26 + 26},
+        // Dips back below 150 after reaching it: the first reading at 150 counts.
+        BandCase{"DipsBelowTheBand", {140, 150, 140, 145, 160, 199, 200}, 5, 4},
+        BandCase{"NeverReachesTheHighEnd", {140, 150, 199, 180, 100}, std::nullopt, 3},
+        BandCase{"NeverReachesTheBand", {25, 100, 149, 100}, std::nullopt, 0},
+        BandCase{"StartsAboveTheBand", {230, 240, 180, 25}, 0, 1},
+        BandCase{"JumpsOverTheBand", {100, 140, 210, 150}, 0, 1},
+        BandCase{"Empty", {}, std::nullopt, 0}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(SoakBand, AZeroWidthBandIsReachedAtOnce) {
+    const ChannelStatistics stats = ComputeStatistics(Readings{100, 170, 171, 170}, Limits{217, 170, 170, 10});
+    EXPECT_EQ(stats.PreheatSeconds, 0);
+    EXPECT_EQ(stats.SecondsInBand, 2);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // that file, its CSV, and the error paths with their exit status.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -27,17 +29,21 @@ struct Finished {
     QString err;
 };
 
-// Runs the program as a desktop session would: with a runtime folder of
-// its own, so Qt's warning about a missing one does not mix into stderr.
-Finished RunCompanion(const QStringList& arguments) {
+// Runs the program with the test's environment, or through the shell with
+// a redirection of its standard output first ("exec >&-").
+Finished RunCompanion(const QStringList& arguments,
+                      const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+                      const QString& redirection = QString()) {
     QProcess process;
-    QTemporaryDir runtime;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR"))) {
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    }
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(KORVALEN_HISTORY), arguments);
+    if (redirection.isEmpty()) {
+        process.start(QStringLiteral(KORVALEN_HISTORY), arguments);
+    } else {
+        process.start(QStringLiteral("sh"), QStringList{QStringLiteral("-c"),
+                                                         QStringLiteral("exec %1; exec \"$0\" \"$@\"").arg(redirection),
+                                                         QStringLiteral(KORVALEN_HISTORY)} +
+                                                 arguments);
+    }
     Finished result;
     if (process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit) {
         result.status = process.exitCode();
@@ -173,9 +179,174 @@ TEST(CompanionProgram, AnOutputThatCannotBeWrittenFailsAndNamesIt) {
 TEST(CompanionProgram, ABadCommandLinePrintsTheUsage) {
     const Finished run = RunCompanion({QStringLiteral("--frobnicate"), QStringLiteral("run.txt")});
     EXPECT_EQ(run.status, 2);
-    EXPECT_TRUE(run.err.startsWith(QStringLiteral("korvalen-history: unknown option --frobnicate\nusage: ")))
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("korvalen-history: Unknown option 'frobnicate'.\nusage: ")))
         << run.err.toStdString();
     EXPECT_EQ(run.out, QString());
+}
+
+// ---- process windows: the exit status a production line acts on ----
+
+// Up at 2 °C/s to 150 (second 60), held to second 140, up at 3 °C/s to 243
+// (second 171), held to 190, down at 2 °C/s; channel 2 reads 4 °C lower. Its
+// channel 2 reaches SAC305's band late: a preheat of 16 s, out.
+QByteArray ReflowFile() {
+    QByteArray file("12.05.08\r\n09:41:07\r\n290\r\n243\r\n150\r\n90\r\n200\r\n60\r\n240\r\n30\r\n");
+    for (int k = 1; k <= 290; ++k) {
+        const int t = k <= 60 ? 30 + 2 * k : k <= 140 ? 150 : k <= 171 ? 150 + 3 * (k - 140) : k <= 190 ? 243 : 243 - 2 * (k - 190);
+        file += QByteArray::number(t) + "\r\n" + QByteArray::number(t - 4) + "\r\n";
+    }
+    return file;
+}
+
+struct StatusCase {
+    const char* name;
+    const char* window;   // a built-in name, or the text of line.json
+    const char* run;      // "run.txt", or "missing.txt"
+    int status;
+    const char* err;      // %1: the folder
+};
+
+void PrintTo(const StatusCase& c, std::ostream* os) { *os << c.name; }
+
+class CheckStatus : public ::testing::TestWithParam<StatusCase> {};
+
+TEST_P(CheckStatus, TellsTheProductionLine) {
+    HistoryRig rig;
+    WriteAll(rig.Path("run.txt"), ReflowFile());
+    QString window = QString::fromUtf8(GetParam().window);
+    if (window.startsWith(u'{') || window.startsWith(u'[') || window.contains(u' ')) {
+        WriteAll(rig.Path("line.json"), GetParam().window);
+        window = rig.Path("line.json");
+    }
+    const Finished run = RunCompanion({QStringLiteral("--check"), window, rig.Path(GetParam().run)});
+    EXPECT_EQ(run.status, GetParam().status) << run.err.toStdString();
+    EXPECT_EQ(run.err, QString::fromUtf8(GetParam().err).arg(rig.dir.path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CheckStatus,
+    ::testing::Values(
+        StatusCase{"Pass", R"({"liquidus": 217, "soak": [150, 200], "limits": {"peak": [200, 260], "probe_difference": [0, 5]}})",
+                   "run.txt", 0, ""},
+        StatusCase{"OutOfTheWindow", "sac305", "run.txt", 3,
+                   "%1/run.txt: FAIL against sac305: preheat time (channel 2)\n"},
+        StatusCase{"UnreadableRun", "sac305", "missing.txt", 1, "%1/missing.txt: File not found\n"},
+        StatusCase{"NoWindowFile", "nonexistent.json", "run.txt", 2,
+                   "korvalen-history: nonexistent.json: File not found\n"},
+        StatusCase{"NotJson", "[1, 2", "run.txt", 2,
+                   "korvalen-history: %1/line.json: not JSON: invalid termination by number at byte 5\n"},
+        StatusCase{"NotAnObject", "[1, 2]", "run.txt", 2, "korvalen-history: %1/line.json: not a JSON object\n"},
+        StatusCase{"NoLiquidus", R"({"soak": [150, 200], "limits": {"peak": [230, 250]}})", "run.txt", 2,
+                   "korvalen-history: %1/line.json: liquidus: missing\n"},
+        StatusCase{"UnknownStatistic", R"({"liquidus": 217, "soak": [150, 200], "limits": {"tal": [30, 90]}})",
+                   "run.txt", 2, "korvalen-history: %1/line.json: limits.tal: unknown statistic\n"},
+        StatusCase{"LowAboveHigh", R"({"liquidus": 217, "soak": [150, 200], "limits": {"peak": [250, 230]}})",
+                   "run.txt", 2, "korvalen-history: %1/line.json: limits.peak: low above high\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CompanionProgram, TheCheckTableEndsWithThePwi) {
+    HistoryRig rig;
+    WriteAll(rig.Path("run.txt"), ReflowFile());
+    const Finished run = RunCompanion({QStringLiteral("--check"), QStringLiteral("sac305"), rig.Path("run.txt")});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_TRUE(run.out.contains(QString::fromUtf8("  preheat time         2              16 s  60 to 120 s    -247 %  out  <- worst\n")))
+        << run.out.toStdString();
+    EXPECT_TRUE(run.out.endsWith(QStringLiteral("\n  PWI 247 %  FAIL\n"))) << run.out.toStdString();
+}
+
+// A German station's file where the locale is C: analysed, its date and
+// time shown as stored.
+TEST(CompanionProgram, ReadsAGermanFileInTheCLocale) {
+    HistoryRig rig;
+    WriteAll(rig.Path("de.txt"), ReflowFile());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    Finished run = RunCompanion({rig.Path("de.txt")}, environment);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("\n  start               12.05.08 09:41:07\n"))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QString::fromUtf8("\n  peak                243 °C at 171 s       239 °C at 171 s\n")))
+        << run.out.toStdString();
+    run = RunCompanion({QStringLiteral("--json"), rig.Path("de.txt")}, environment);
+    EXPECT_TRUE(run.out.contains(QStringLiteral(R"("start_date":"12.05.08","start_date_value":null,)")))
+        << run.out.toStdString();
+}
+
+TEST(CompanionProgram, ListsTheBuiltInWindows) {
+    const Finished run = RunCompanion({QStringLiteral("--list-windows")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("sac305\n  liquidus 217 "))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("\nsn63pb37\n"))) << run.out.toStdString();
+}
+
+// ---- files and streams ----
+
+TEST(CompanionProgram, NeverWritesOverARun) {
+    HistoryRig rig;
+    WriteAll(rig.Path("run1.txt"), HistoryFile(40));
+    WriteAll(rig.Path("run2.txt"), HistoryFile(50));
+    ASSERT_TRUE(QFile::link(rig.Path("run1.txt"), rig.Path("link.txt")));
+    // "Charts of my two runs": the first run named as the output.
+    Finished run = RunCompanion({QStringLiteral("--png"), rig.Path("run1.txt"), rig.Path("run2.txt")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, QStringLiteral("korvalen-history: %1: the output would replace a history file\n")
+                           .arg(rig.Path("run1.txt")));
+    run = RunCompanion({QStringLiteral("--csv"), rig.Path("link.txt"), rig.Path("run1.txt")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, QStringLiteral("korvalen-history: %1: the output would replace the input %2\n")
+                           .arg(rig.Path("link.txt"), rig.Path("run1.txt")));
+    EXPECT_EQ(ReadAll(rig.Path("run1.txt")), HistoryFile(40));
+    EXPECT_EQ(ReadAll(rig.Path("run2.txt")), HistoryFile(50));
+    EXPECT_TRUE(QFileInfo(rig.Path("link.txt")).isSymLink());
+}
+
+struct StreamCase {
+    const char* name;
+    const char* redirection;
+    const char* reason;
+};
+
+void PrintTo(const StreamCase& c, std::ostream* os) { *os << c.name; }
+
+class StandardOutput : public ::testing::TestWithParam<StreamCase> {};
+
+// The table, the JSON and the help all fail with status 1 and say why, once.
+TEST_P(StandardOutput, ThatRefusesWritesFailsTheRun) {
+    HistoryRig rig;
+    WriteAll(rig.Path("run.txt"), HistoryFile(1000));
+    for (const QStringList& arguments : {QStringList{rig.Path("run.txt"), rig.Path("run.txt")},
+                                         QStringList{QStringLiteral("--json"), rig.Path("run.txt")},
+                                         QStringList{QStringLiteral("--help")}}) {
+        const Finished run = RunCompanion(arguments, QProcessEnvironment::systemEnvironment(),
+                                          QString::fromLatin1(GetParam().redirection));
+        EXPECT_EQ(run.status, 1) << arguments.join(u' ').toStdString();
+        EXPECT_EQ(run.err, QStringLiteral("korvalen-history: standard output: %1\n").arg(QString::fromLatin1(GetParam().reason)));
+    }
+    EXPECT_EQ(ReadAll(rig.Path("run.txt")), HistoryFile(1000));  // a file opened later never takes its place
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, StandardOutput,
+                         ::testing::Values(StreamCase{"Closed", ">&-", "not open for writing"},
+                                           StreamCase{"OnAFullDisk", ">/dev/full", "Disk full"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Pictures are drawn offscreen whatever the platform variable names, with
+// no display and no runtime folder, and a run that succeeds says nothing.
+TEST(CompanionProgram, DrawsWithoutADisplayAndSaysNothing) {
+    HistoryRig rig;
+    WriteAll(rig.Path("run.txt"), HistoryFile(40));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    for (const char* option : {"--png", "--pdf"}) {
+        const Finished run = RunCompanion({QString::fromLatin1(option), rig.Path("out"), rig.Path("run.txt")}, environment);
+        EXPECT_EQ(run.status, 0) << option;
+        EXPECT_EQ(run.err, QString()) << option;
+        EXPECT_EQ(run.out, QString()) << option;
+        EXPECT_GT(QFileInfo(rig.Path("out")).size(), 0) << option;
+    }
 }
 
 }  // namespace

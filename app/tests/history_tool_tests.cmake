@@ -13,3 +13,8 @@ if(UNIX)
   add_test(NAME HistoryProgram.LinksNoWidgets
            COMMAND sh -c "! ldd \"$0\" | grep -i -e widgets -e printsupport" $<TARGET_FILE:korvalen-history>)
 endif()
+
+# korvalen-history's command line and JSON text (Qt Core only).
+add_executable(history_qt_test history_qt_test.cpp)
+target_link_libraries(history_qt_test PRIVATE history_qt GTest::gtest GTest::gtest_main)
+gtest_discover_tests(history_qt_test)

@@ -1,0 +1,213 @@
+#include "analysis/process_window.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "state/int_text.h"
+
+namespace core::analysis {
+
+namespace {
+
+WindowLimit Limit(Statistic statistic, double low, double high) { return {statistic, {low, high}}; }
+
+// The shared ramps: rise 1 to 3 °C/s, fall -6 to -1 °C/s, over 10 s.
+ProcessWindow Window(std::string name, std::int32_t liquidus, std::int32_t soakLow, std::int32_t soakHigh,
+                     Range aboveLiquidus, Range peak) {
+    return {std::move(name),
+            Limits{liquidus, soakLow, soakHigh, 10},
+            {Limit(Statistic::PreheatTime, 60, 120), {Statistic::TimeAboveLiquidus, aboveLiquidus},
+             {Statistic::Peak, peak}, Limit(Statistic::MaxRise, 1, 3), Limit(Statistic::MaxFall, -6, -1)}};
+}
+
+// ---- reading a window file's tree ----
+
+class WindowReader {
+public:
+    explicit WindowReader(const std::string& file) : file_(file) {}
+
+    [[noreturn]] void Fail(const std::string& field, const std::string& reason) const {
+        throw WindowFileError(file_ + ": " + field + ": " + reason);
+    }
+
+    std::int32_t WholeNumber(const JsonValue& value, const std::string& field, const char* reason) const {
+        const double* number = value.As<double>();
+        if (number == nullptr || !std::isfinite(*number) || std::floor(*number) != *number ||
+            *number < std::numeric_limits<std::int32_t>::min() || *number > std::numeric_limits<std::int32_t>::max()) {
+            Fail(field, reason);
+        }
+        return static_cast<std::int32_t>(*number);
+    }
+
+    // [LOW, HIGH]: two numbers.
+    std::array<double, 2> Pair(const JsonValue& value, const std::string& field, const char* reason) const {
+        const JsonArray* array = value.As<JsonArray>();
+        if (array == nullptr || array->size() != 2 || (*array)[0].As<double>() == nullptr ||
+            (*array)[1].As<double>() == nullptr || !std::isfinite(*(*array)[0].As<double>()) ||
+            !std::isfinite(*(*array)[1].As<double>())) {
+            Fail(field, reason);
+        }
+        return {*(*array)[0].As<double>(), *(*array)[1].As<double>()};
+    }
+
+    const JsonValue& Required(const JsonValue& tree, const std::string& field) const {
+        const JsonValue* value = tree.Member(field);
+        if (value == nullptr) {
+            Fail(field, "missing");
+        }
+        return *value;
+    }
+
+private:
+    const std::string& file_;
+};
+
+std::optional<Statistic> StatisticForKey(std::string_view key) {
+    for (const StatisticName& name : kStatisticNames) {
+        if (name.Key == key) {
+            return name.Of;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<WindowLimit> ReadLimits(const WindowReader& reader, const JsonValue& value) {
+    const JsonObject* object = value.As<JsonObject>();
+    if (object == nullptr) {
+        reader.Fail("limits", "not an object of statistics");
+    }
+    if (object->empty()) {
+        reader.Fail("limits", "no statistic to check");
+    }
+    std::vector<WindowLimit> checks;
+    for (const auto& [key, limits] : *object) {
+        const std::string field = "limits." + key;
+        const std::optional<Statistic> statistic = StatisticForKey(key);
+        if (!statistic) {
+            reader.Fail(field, "unknown statistic");
+        }
+        if (std::any_of(checks.begin(), checks.end(), [&](const WindowLimit& c) { return c.Of == *statistic; })) {
+            reader.Fail(field, "given twice");
+        }
+        const auto [low, high] = reader.Pair(limits, field, "not two numbers [LOW, HIGH]");
+        if (low > high) {
+            reader.Fail(field, "low above high");
+        }
+        if (low == high) {
+            reader.Fail(field, "low equals high: the window has no width");
+        }
+        checks.push_back({*statistic, {low, high}});
+    }
+    std::sort(checks.begin(), checks.end(),
+              [](const WindowLimit& a, const WindowLimit& b) { return a.Of < b.Of; });
+    return checks;
+}
+
+std::string FileName(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+const StatisticName& NameOf(Statistic statistic) {
+    return *std::find_if(kStatisticNames.begin(), kStatisticNames.end(),
+                         [&](const StatisticName& name) { return name.Of == statistic; });
+}
+
+std::vector<ProcessWindow> BuiltInWindows() {
+    return {Window("sac305", 217, 150, 200, {30, 90}, {230, 250}),
+            Window("sn63pb37", 183, 100, 150, {60, 90}, {220, 235})};
+}
+
+std::optional<ProcessWindow> BuiltInWindow(std::string_view name) {
+    for (ProcessWindow& window : BuiltInWindows()) {
+        if (window.Name == name) {
+            return window;
+        }
+    }
+    return std::nullopt;
+}
+
+ProcessWindow WindowFromJson(const JsonValue& tree, const std::string& file) {
+    const WindowReader reader(file);
+    const JsonObject* object = tree.As<JsonObject>();
+    if (object == nullptr) {
+        throw WindowFileError(file + ": not a JSON object");
+    }
+    for (const auto& [key, value] : *object) {
+        if (key != "name" && key != "liquidus" && key != "soak" && key != "window" && key != "limits") {
+            reader.Fail(key, "unknown field");
+        }
+    }
+    ProcessWindow window;
+    window.Name = FileName(file);
+    if (const JsonValue* name = tree.Member("name")) {
+        if (name->As<std::string>() == nullptr || name->As<std::string>()->empty()) {
+            reader.Fail("name", "not a text");
+        }
+        window.Name = *name->As<std::string>();
+    }
+    window.Settings.Liquidus =
+        reader.WholeNumber(reader.Required(tree, "liquidus"), "liquidus", "not a whole number of °C");
+    const JsonValue& soak = reader.Required(tree, "soak");
+    const auto [low, high] = reader.Pair(soak, "soak", "not two whole numbers [LOW, HIGH]");
+    window.Settings.SoakLow = reader.WholeNumber(low, "soak", "not two whole numbers [LOW, HIGH]");
+    window.Settings.SoakHigh = reader.WholeNumber(high, "soak", "not two whole numbers [LOW, HIGH]");
+    if (low > high) {
+        reader.Fail("soak", "low above high");
+    }
+    if (const JsonValue* seconds = tree.Member("window")) {
+        window.Settings.Window = reader.WholeNumber(*seconds, "window", "not a whole number of seconds");
+        if (window.Settings.Window < 1) {
+            reader.Fail("window", "at least 1 s");
+        }
+    }
+    window.Checks = ReadLimits(reader, reader.Required(tree, "limits"));
+    return window;
+}
+
+JsonValue WindowJson(const ProcessWindow& window) {
+    JsonObject limits;
+    for (const WindowLimit& check : window.Checks) {
+        limits.emplace_back(std::string(NameOf(check.Of).Key), JsonArray{check.Limits.Low, check.Limits.High});
+    }
+    const Limits& settings = window.Settings;
+    return JsonObject{{"name", window.Name},
+                      {"liquidus", settings.Liquidus},
+                      {"soak", JsonArray{settings.SoakLow, settings.SoakHigh}},
+                      {"window", settings.Window},
+                      {"limits", std::move(limits)}};
+}
+
+std::string NumberText(double value) {
+    char text[64];
+    const auto result = std::to_chars(std::begin(text), std::end(text), value);
+    return std::string(text, result.ptr);
+}
+
+std::string RangeText(const Range& range, std::string_view unit) {
+    return NumberText(range.Low) + " to " + NumberText(range.High) + " " + std::string(unit);
+}
+
+std::string FormatWindows(const std::vector<ProcessWindow>& windows) {
+    std::string text;
+    for (const ProcessWindow& window : windows) {
+        const Limits& settings = window.Settings;
+        text += (text.empty() ? "" : "\n") + window.Name + "\n";
+        text += "  liquidus " + IntToStr(settings.Liquidus) + " °C, soak band " + IntToStr(settings.SoakLow) + " to " +
+                IntToStr(settings.SoakHigh) + " °C, slope window " + IntToStr(settings.Window) + " s\n";
+        for (const WindowLimit& check : window.Checks) {
+            const StatisticName& name = NameOf(check.Of);
+            std::string label(name.Label);
+            label.resize(std::max<std::size_t>(label.size(), 22), ' ');
+            text += "  " + label + RangeText(check.Limits, name.Unit) + "\n";
+        }
+    }
+    return text;
+}
+
+}  // namespace core::analysis

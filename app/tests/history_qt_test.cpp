@@ -1,0 +1,269 @@
+// korvalen-history's Qt Core side: the command line through QCommandLineParser
+// into the analysis's options, JSON text out of and into trees through Qt's
+// JSON classes. No platform plugin.
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <cmath>
+#include <limits>
+#include <locale>
+#include <string>
+#include <vector>
+
+#include "analysis/process_window.h"
+#include "analysis/report.h"
+#include "analysis/tests/example_profile.h"
+#include "history_qt.h"
+
+namespace {
+
+using core::analysis::Action;
+using core::analysis::JsonArray;
+using core::analysis::JsonObject;
+using core::analysis::JsonValue;
+using core::analysis::Limits;
+using core::analysis::Options;
+using core::analysis::OptionsFrom;
+using core::analysis::UsageError;
+
+using Args = std::vector<std::string>;
+
+std::string Joined(const Args& args) {
+    std::string line;
+    for (const std::string& arg : args) {
+        line += (line.empty() ? "" : " ") + arg;
+    }
+    return "[" + line + "]";
+}
+
+Options Parse(const Args& args) { return OptionsFrom(app::ReadHistoryCommandLine(args)); }
+
+// ---- the command line ----
+
+Options Make(Action mode, std::string output, Limits limits, Args files, std::optional<std::string> check = {}) {
+    Options options;
+    options.Mode = mode;
+    options.Output = std::move(output);
+    options.Settings = limits;
+    options.Files = std::move(files);
+    options.Check = std::move(check);
+    return options;
+}
+
+struct GoodCase {
+    Args args;
+    Options expected;
+};
+
+void PrintTo(const GoodCase& c, std::ostream* os) { *os << Joined(c.args); }
+
+class GoodCommandLine : public ::testing::TestWithParam<GoodCase> {};
+TEST_P(GoodCommandLine, Parses) { EXPECT_EQ(Parse(GetParam().args), GetParam().expected); }
+
+Options ListWindows(bool json) {
+    Options options;
+    options.Mode = Action::ListWindows;
+    options.Json = json;
+    return options;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GoodCommandLine,
+    ::testing::Values(
+        GoodCase{{"a.txt"}, Make(Action::Table, "", {}, {"a.txt"})},
+        GoodCase{{"a.txt", "b.txt", "c.txt"}, Make(Action::Table, "", {}, {"a.txt", "b.txt", "c.txt"})},
+        GoodCase{{"--json", "a.txt", "b.txt"}, Make(Action::Json, "", {}, {"a.txt", "b.txt"})},
+        GoodCase{{"a.txt", "--json"}, Make(Action::Json, "", {}, {"a.txt"})},
+        GoodCase{{"--csv", "out.csv", "a.txt"}, Make(Action::Csv, "out.csv", {}, {"a.txt"})},
+        GoodCase{{"--csv=out.csv", "a.txt"}, Make(Action::Csv, "out.csv", {}, {"a.txt"})},
+        GoodCase{{"--pdf", "o.pdf", "a.txt"}, Make(Action::Pdf, "o.pdf", {}, {"a.txt"})},
+        GoodCase{{"--png", "o.png", "a.txt"}, Make(Action::Png, "o.png", {}, {"a.txt"})},
+        GoodCase{{"--liquidus", "183", "--window", "5", "a.txt"}, Make(Action::Table, "", {183, 150, 200, 5}, {"a.txt"})},
+        GoodCase{{"--soak", "140:180", "a.txt"}, Make(Action::Table, "", {217, 140, 180, 10}, {"a.txt"})},
+        GoodCase{{"--soak", "170:170", "--liquidus", "-5", "a.txt"},
+                 Make(Action::Table, "", {-5, 170, 170, 10}, {"a.txt"})},
+        GoodCase{{"--soak", "-5:-1", "a.txt"}, Make(Action::Table, "", {217, -5, -1, 10}, {"a.txt"})},
+        GoodCase{{"--liquidus", "200", "--liquidus", "210", "a.txt"}, Make(Action::Table, "", {210, 150, 200, 10}, {"a.txt"})},
+        GoodCase{{"--check", "sac305", "a.txt", "b.txt"}, Make(Action::Table, "", {}, {"a.txt", "b.txt"}, "sac305")},
+        GoodCase{{"--json", "--check", "my.json", "a.txt"}, Make(Action::Json, "", {}, {"a.txt"}, "my.json")},
+        GoodCase{{"--list-windows"}, ListWindows(false)},
+        GoodCase{{"--json", "--list-windows"}, ListWindows(true)},
+        // A lone "-" is a file name; after "--" everything is.
+        GoodCase{{"-"}, Make(Action::Table, "", {}, {"-"})},
+        GoodCase{{"--", "--json", "-x"}, Make(Action::Table, "", {}, {"--json", "-x"})},
+        // --help and --version win over anything else.
+        GoodCase{{"--help"}, Make(Action::Help, "", {}, {})},
+        GoodCase{{"a.txt", "--version", "--bogus"}, Make(Action::Version, "", {}, {})},
+        GoodCase{{"--json", "--help"}, Make(Action::Help, "", {}, {})}));
+
+struct BadCase {
+    Args args;
+    std::string reason;
+};
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << Joined(c.args); }
+
+class BadCommandLine : public ::testing::TestWithParam<BadCase> {};
+TEST_P(BadCommandLine, IsRefused) {
+    try {
+        Parse(GetParam().args);
+        FAIL() << "parsed";
+    } catch (const UsageError& error) {
+        EXPECT_EQ(std::string(error.what()), GetParam().reason);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadCommandLine,
+    ::testing::Values(BadCase{{}, "no history file given"}, BadCase{{"--json"}, "no history file given"},
+                      BadCase{{"--bogus", "a.txt"}, "Unknown option 'bogus'."},
+                      BadCase{{"-j", "a.txt"}, "Unknown option 'j'."},
+                      BadCase{{"a.txt", "--csv"}, "Missing value after '--csv'."},
+                      BadCase{{"--liquidus"}, "Missing value after '--liquidus'."},
+                      BadCase{{"--liquidus", "hot", "a.txt"}, "--liquidus: 'hot' is not a valid integer value"},
+                      BadCase{{"--liquidus", "217 ", "a.txt"}, "--liquidus: '217 ' is not a valid integer value"},
+                      BadCase{{"--soak", "150", "a.txt"}, "--soak takes LOW:HIGH, as 150:200"},
+                      BadCase{{"--soak", "150:", "a.txt"}, "--soak: '' is not a valid integer value"},
+                      BadCase{{"--soak", "200:150", "a.txt"}, "--soak: LOW is above HIGH"},
+                      BadCase{{"--window", "0", "a.txt"}, "--window: at least 1 s"},
+                      BadCase{{"--window", "-3", "a.txt"}, "--window: at least 1 s"},
+                      BadCase{{"--json", "--csv", "o.csv", "a.txt"}, "only one of --json, --csv, --pdf, --png"},
+                      BadCase{{"--csv", "o.csv", "--csv", "p.csv", "a.txt"}, "only one of --json, --csv, --pdf, --png"},
+                      BadCase{{"--csv", "o.csv", "a.txt", "b.txt"}, "--csv takes one history file"},
+                      BadCase{{"--png", "o.png", "a.txt", "b.txt"}, "--png takes one history file"},
+                      BadCase{{"--check", "sac305", "--check", "sn63pb37", "a.txt"}, "--check takes one window"},
+                      BadCase{{"--check", "sac305", "--pdf", "o.pdf", "a.txt"}, "--check goes with the table or --json"},
+                      BadCase{{"--check", "sac305", "--soak", "140:180", "a.txt"},
+                              "--check takes the liquidus, soak band and slope window from its window"},
+                      BadCase{{"--list-windows", "a.txt"}, "--list-windows takes only --json"}));
+
+// Names reach the analysis byte for byte, also where they are not UTF-8.
+TEST(CommandLine, NamesPassUnchanged) {
+    const std::string latin1 = "m\xE4rz.txt";
+    const std::string gbk = "\xC8\xD5\xD6\xBE.txt";
+    const std::string tokenLike = "\x01" "0";
+    EXPECT_EQ(Parse({"--csv", "\xFF.csv", latin1}).Output, "\xFF.csv");
+    EXPECT_EQ(Parse({latin1, "--", "-" + gbk}).Files, (Args{latin1, "-" + gbk}));
+    EXPECT_EQ(Parse({tokenLike}).Files, Args{tokenLike});
+}
+
+// ---- JSON text ----
+
+TEST(JsonText, OneObjectOnOneLineMembersInNameOrder) {
+    const core::analysis::Profile profile = analysis_test::ExampleProfile();
+    const auto report = core::analysis::AnalyseProfile("run.txt", profile, Limits{});
+    EXPECT_EQ(app::JsonLine(core::analysis::ReportJson(report, profile)),
+              R"({"channel1":{"longest_above_liquidus":0,"max_fall":null,"max_rise":null,"peak":27,"peak_second":3,)"
+              R"("preheat_seconds":null,"seconds_above_liquidus":0,"seconds_in_band":0},)"
+              R"("channel2":{"longest_above_liquidus":0,"max_fall":null,"max_rise":null,"peak":26,"peak_second":3,)"
+              R"("preheat_seconds":null,"seconds_above_liquidus":0,"seconds_in_band":0},)"
+              R"("count":3,"file":"run.txt","length":3,)"
+              R"("limits":{"liquidus":217,"soak_high":200,"soak_low":150,"window":10},)"
+              R"("parameters":{"Temp1":150,"Temp2":183,"Temp3":235,"Time1":90,"Time2":60,"Time3":40},)"
+              R"("peak":28,"probe_difference":1,"start_date":"2008-5-12","start_date_value":39580,)"
+              R"("start_time":"9:41:07","start_time_value":0.4035532407407407})"
+              "\n");
+}
+
+struct TextCase {
+    std::string in;
+    std::string out;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.in); }
+
+class JsonStringOf : public ::testing::TestWithParam<TextCase> {};
+TEST_P(JsonStringOf, Escapes) { EXPECT_EQ(app::JsonLine(JsonArray{GetParam().in}), "[" + GetParam().out + "]\n"); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, JsonStringOf,
+    ::testing::Values(TextCase{"", R"("")"}, TextCase{"2008-5-12", R"("2008-5-12")"},
+                      TextCase{R"(a"b\c)", R"("a\"b\\c")"}, TextCase{"a\nb\rc\td", R"("a\nb\rc\td")"},
+                      TextCase{std::string("\x01\x1f\x7f", 3), "\"\\u0001\\u001f\x7f\""},
+                      TextCase{std::string("a\0b", 3), R"("a\u0000b")"},
+                      // Valid UTF-8 passes: "°C", "下午", an emoji.
+                      TextCase{"\xC2\xB0" "C \xE4\xB8\x8B\xE5\x8D\x88 \xF0\x9F\x98\x80",
+                               "\"\xC2\xB0" "C \xE4\xB8\x8B\xE5\x8D\x88 \xF0\x9F\x98\x80\""},
+                      // GBK bytes left undecoded become U+FFFD.
+                      TextCase{"\xA1\xE6", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""}));
+
+// Whatever Qt makes of other broken sequences, the line is valid UTF-8 JSON
+// that reads back, with U+FFFD in place of what was broken.
+TEST(JsonText, BrokenUtf8BecomesReplacementCharacters) {
+    for (const std::string& broken : {std::string("\xC0\x80"), std::string("\xED\xA0\x80"), std::string("9\xE4\xB8"),
+                                     std::string("\xF4\x90\x80\x80")}) {
+        const std::string line = app::JsonLine(JsonArray{broken});
+        const JsonValue back = app::ParseJson(line);
+        const std::string& text = *(*back.As<JsonArray>())[0].As<std::string>();
+        EXPECT_NE(text.find("\xEF\xBF\xBD"), std::string::npos) << line;
+        EXPECT_EQ(QString::fromStdString(text).toStdString(), text);
+    }
+}
+
+struct NumberCase {
+    double in;
+    std::string out;
+};
+
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.in; }
+
+class JsonNumberOf : public ::testing::TestWithParam<NumberCase> {};
+TEST_P(JsonNumberOf, Writes) { EXPECT_EQ(app::JsonLine(JsonArray{GetParam().in}), "[" + GetParam().out + "]\n"); }
+
+INSTANTIATE_TEST_SUITE_P(Table, JsonNumberOf,
+                         ::testing::Values(NumberCase{0.0, "0"}, NumberCase{2.0, "2"}, NumberCase{-22.5, "-22.5"},
+                                           NumberCase{0.1, "0.1"}, NumberCase{39580.0, "39580"},
+                                           NumberCase{4294967295.0, "4294967295"},
+                                           NumberCase{-2147483648.0, "-2147483648"},
+                                           NumberCase{std::nan(""), "null"},
+                                           NumberCase{std::numeric_limits<double>::infinity(), "null"}));
+
+// Decimal commas in the global locale change nothing.
+struct CommaDecimal : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    std::string do_grouping() const override { return "\3"; }
+    char do_thousands_sep() const override { return '.'; }
+};
+
+TEST(JsonText, NumbersKeepTheDecimalPointWhateverTheLocale) {
+    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+    const std::string line = app::JsonLine(JsonArray{2.5, 1100, -0.25});
+    std::locale::global(previous);
+    EXPECT_EQ(line, "[2.5,1100,-0.25]\n");
+}
+
+// ---- JSON text in ----
+
+TEST(JsonText, AWindowReadsBackThroughText) {
+    for (const auto& window : core::analysis::BuiltInWindows()) {
+        EXPECT_EQ(core::analysis::WindowFromJson(app::ParseJson(app::JsonLine(core::analysis::WindowJson(window))), "w"),
+                  window);
+    }
+}
+
+struct NotJsonCase {
+    std::string text;
+    std::string reason;
+};
+
+void PrintTo(const NotJsonCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.text); }
+
+class NotJson : public ::testing::TestWithParam<NotJsonCase> {};
+
+TEST_P(NotJson, GivesQtsReasonAndWhere) {
+    try {
+        app::ParseJson(GetParam().text);
+        FAIL() << "parsed";
+    } catch (const core::SystemError& error) {
+        EXPECT_EQ(std::string(error.what()), GetParam().reason);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NotJson,
+                         ::testing::Values(NotJsonCase{"", "illegal value at byte 0"},
+                                           NotJsonCase{"{\"liquidus\": 217,}", "object is missing after a comma at byte 18"},
+                                           NotJsonCase{"{\"a\": 1} x", "garbage at the end of the document at byte 9"},
+                                           NotJsonCase{"liquidus = 217", "illegal value at byte 1"}));
+
+}  // namespace
