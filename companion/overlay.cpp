@@ -1,0 +1,125 @@
+#include "overlay.h"
+
+#include <QLegend>
+
+#include <algorithm>
+
+#include "analysis/deviation.h"
+#include "chart_sheet.h"
+#include "pdf_pages.h"
+
+namespace companion {
+
+namespace {
+
+using core::analysis::ChannelReadings;
+
+constexpr double kSecondsStep = 50.0;
+constexpr double kDegreesStep = 50.0;
+const QColor kReferenceColour(150, 150, 150);
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+QString Title(const NamedRun& run) {
+    return Text(run.Name) + QStringLiteral("  ") + Text(run.Run.StartDateText) + QLatin1Char(' ') +
+           Text(run.Run.StartTimeText);
+}
+
+QString ChannelSuffix(const OverlayInput& input, int channel) {
+    return input.Channels == OverlayChannels::Both ? QStringLiteral(" (channel %1)").arg(channel) : QString();
+}
+
+QString DeviationText(const std::optional<core::analysis::Deviation>& deviation) {
+    if (!deviation) {
+        return QStringLiteral(": nothing to compare");
+    }
+    return QStringLiteral(": max %1 °C at %2 s, RMS %3 °C")
+        .arg(deviation->Largest)
+        .arg(deviation->SecondOfLargest)
+        .arg(QString::number(deviation->Rms, 'f', 1));
+}
+
+// Every drawn series into the sheet; the axes cover them all.
+void Build(ChartSheet& sheet, const OverlayInput& input) {
+    const std::vector<int> channels = DrawnChannels(input.Channels);
+    std::size_t longest = 0;
+    double low = 0.0;
+    double high = 0.0;
+    const auto cover = [&](const NamedRun& run) {
+        for (const int channel : channels) {
+            const auto readings = ChannelReadings(run.Run, channel);
+            longest = std::max(longest, readings.size());
+            if (!readings.empty()) {
+                const auto [min, max] = std::minmax_element(readings.begin(), readings.end());
+                low = std::min(low, static_cast<double>(*min));
+                high = std::max(high, static_cast<double>(*max));
+            }
+        }
+    };
+    std::for_each(input.Runs.begin(), input.Runs.end(), cover);
+    if (input.Reference) {
+        cover(*input.Reference);
+    }
+    sheet.AddStepAxis(Qt::AlignBottom, QStringLiteral("Time (s)"), 0.0, static_cast<double>(longest), kSecondsStep);
+    sheet.AddStepAxis(Qt::AlignLeft, QStringLiteral("Temperature (°C)"), low, high, kDegreesStep);
+
+    if (input.Reference) {
+        for (const int channel : channels) {
+            const auto readings = ChannelReadings(input.Reference->Run, channel);
+            if (!readings.empty()) {
+                sheet.Add(ReadingsSeries(readings,
+                                         QStringLiteral("Reference ") + Title(*input.Reference) +
+                                             ChannelSuffix(input, channel),
+                                         QPen(kReferenceColour, channel == 1 ? 5.0 : 3.5)));
+            }
+        }
+    }
+    for (std::size_t i = 0; i < input.Runs.size(); ++i) {
+        const NamedRun& run = input.Runs[i];
+        for (const int channel : channels) {
+            const auto readings = ChannelReadings(run.Run, channel);
+            if (readings.empty()) {
+                continue;  // a run without channel 2
+            }
+            QString name = Title(run) + ChannelSuffix(input, channel);
+            if (input.Reference) {
+                name += DeviationText(core::analysis::ChannelDeviation(input.Reference->Run, run.Run, channel));
+            }
+            // Channel 2 of a run in its colour and dashes, thinner.
+            sheet.Add(ReadingsSeries(readings, name, RunPen(static_cast<int>(i), channel == 1 ? 2.0 : 1.2)));
+        }
+    }
+    QLegend* legend = sheet.Chart().legend();
+    legend->setAlignment(Qt::AlignBottom);
+    legend->setMarkerShape(QLegend::MarkerShapeFromSeries);
+}
+
+}  // namespace
+
+std::vector<int> DrawnChannels(OverlayChannels channels) {
+    switch (channels) {
+        case OverlayChannels::Two:
+            return {2};
+        case OverlayChannels::Both:
+            return {1, 2};
+        case OverlayChannels::One:
+            break;
+    }
+    return {1};
+}
+
+QImage OverlayImage(const OverlayInput& input, QSize size) {
+    ChartSheet sheet(size);
+    Build(sheet, input);
+    return sheet.Image();
+}
+
+std::string OverlayPdf(const OverlayInput& input) {
+    PdfPages pdf(QStringLiteral("Overlay"));
+    ChartSheet sheet(pdf.Page().size());
+    Build(sheet, input);
+    sheet.Render(pdf.Painter(), pdf.Page());
+    return pdf.Finish();
+}
+
+}  // namespace companion
