@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGraphicsLayout>
 #include <QImage>
+#include <QLegend>
 #include <QPainter>
 
 #include <array>
@@ -62,6 +63,7 @@ ChartSheet::ChartSheet(QSizeF size) : chart_(new QChart), size_(size) {
     chart_->setMargins(QMargins(4, 4, 4, 4));
     chart_->setTitleFont(Font(14, true));
     chart_->legend()->setFont(Font(10));
+    chart_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);  // a line's marker shows its dashes
     scene_.setSceneRect(chart_->geometry());
 }
 

@@ -3,6 +3,7 @@
 #include <QLegend>
 
 #include <algorithm>
+#include <cmath>
 
 #include "analysis/deviation.h"
 #include "chart_sheet.h"
@@ -17,6 +18,7 @@ using core::analysis::ChannelReadings;
 constexpr double kSecondsStep = 50.0;
 constexpr double kDegreesStep = 50.0;
 const QColor kReferenceColour(150, 150, 150);
+constexpr double kLegendRow = 18.0;
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
@@ -37,6 +39,25 @@ QString DeviationText(const std::optional<core::analysis::Deviation>& deviation)
         .arg(deviation->Largest)
         .arg(deviation->SecondOfLargest)
         .arg(QString::number(deviation->Rms, 'f', 1));
+}
+
+// The legend as a list under the plot, one entry a line, so long names
+// (file, date, time, deviation) are written whole.
+void PlaceLegendBelow(ChartSheet& sheet) {
+    QChart& chart = sheet.Chart();
+    QLegend* legend = chart.legend();
+    const double entries = static_cast<double>(legend->markers().size());
+    const double height = entries * kLegendRow + kLegendRow / 2;
+    legend->setAlignment(Qt::AlignLeft);  // a column of entries
+    legend->detachFromChart();
+    const QMargins margins = chart.margins();
+    chart.setMargins(QMargins(margins.left(), margins.top(), margins.right(),
+                              margins.bottom() + static_cast<int>(std::ceil(height))));
+    const QRectF plot = sheet.PlotArea();
+    const QRectF whole = chart.geometry();
+    legend->setGeometry(QRectF(plot.left(), whole.bottom() - height - margins.bottom(),
+                               whole.right() - plot.left() - margins.right(), height));
+    legend->update();
 }
 
 // Every drawn series into the sheet; the axes cover them all.
@@ -85,13 +106,12 @@ void Build(ChartSheet& sheet, const OverlayInput& input) {
             if (input.Reference) {
                 name += DeviationText(core::analysis::ChannelDeviation(input.Reference->Run, run.Run, channel));
             }
-            // Channel 2 of a run in its colour and dashes, thinner.
-            sheet.Add(ReadingsSeries(readings, name, RunPen(static_cast<int>(i), channel == 1 ? 2.0 : 1.2)));
+            // Channel 2 of a run in its colour and dashes, thinner; at least 2 units,
+            // so a row of pixels has its colour whole.
+            sheet.Add(ReadingsSeries(readings, name, RunPen(static_cast<int>(i), channel == 1 ? 3.0 : 2.0)));
         }
     }
-    QLegend* legend = sheet.Chart().legend();
-    legend->setAlignment(Qt::AlignBottom);
-    legend->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    PlaceLegendBelow(sheet);
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ void DrawTable(QPainter& painter, const QRectF& area, const RunSummary& summary)
     const bool checked = summary.Window.has_value();
     const QStringList headings = checked ? QStringList{QStringLiteral("Statistic"), QStringLiteral("Channel"),
                                                        QStringLiteral("Value"), QStringLiteral("Window"),
-                                                       QStringLiteral("Share used"), QStringLiteral("")}
+                                                       QStringLiteral("Share used"), QStringLiteral("In/out")}
                                          : QStringList{QStringLiteral("Statistic"), QStringLiteral("Channel"),
                                                        QStringLiteral("Value")};
     const std::vector<double> columns{0, 150, 215, 330, 445, 525};

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "chart_sheet.h"
-#include "statistic_text.h"
 
 namespace companion {
 
@@ -36,7 +35,7 @@ QString Heading(const TrendColumn& column) {
     QString heading = QString::fromStdString(column.Label) + QStringLiteral(" (") +
                       QString::fromStdString(column.Unit) + QLatin1Char(')');
     if (column.Summary) {
-        heading += QStringLiteral(": mean ") + NumberText(column.Summary->Mean, column.Unit) + QStringLiteral(", sd ") +
+        heading += QStringLiteral(": mean ") + QString::number(column.Summary->Mean, 'f', 2) + QStringLiteral(", sd ") +
                    QString::number(column.Summary->StandardDeviation, 'f', 2);
     }
     if (column.Capability) {
@@ -98,7 +97,7 @@ void DrawColumn(QPainter& painter, const QRectF& target, const TrendColumn& colu
     x->setTickAnchor(0.0);
     x->setTickInterval(RoundStep(end - start));
     x->setLabelFormat(QStringLiteral("%d"));
-    sheet.AddRangeAxis(Qt::AlignLeft, QString::fromStdString(column.Unit), low, high);
+    sheet.AddRangeAxis(Qt::AlignLeft, QString::fromStdString(column.Unit), low, high)->applyNiceNumbers();
 
     if (column.Window) {
         AddPair(sheet, column.Window->Low, column.Window->High, start, end, QPen(kLimitColour, 1.5, Qt::DashLine),
