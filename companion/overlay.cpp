@@ -13,7 +13,9 @@ namespace companion {
 
 namespace {
 
+using core::analysis::ChannelChoice;
 using core::analysis::ChannelReadings;
+using core::analysis::NamedRun;
 
 constexpr double kSecondsStep = 50.0;
 constexpr double kDegreesStep = 50.0;
@@ -28,7 +30,7 @@ QString Title(const NamedRun& run) {
 }
 
 QString ChannelSuffix(const OverlayInput& input, int channel) {
-    return input.Channels == OverlayChannels::Both ? QStringLiteral(" (channel %1)").arg(channel) : QString();
+    return input.Channels == ChannelChoice::Both ? QStringLiteral(" (channel %1)").arg(channel) : QString();
 }
 
 QString DeviationText(const std::optional<core::analysis::Deviation>& deviation) {
@@ -62,7 +64,7 @@ void PlaceLegendBelow(ChartSheet& sheet) {
 
 // Every drawn series into the sheet; the axes cover them all.
 void Build(ChartSheet& sheet, const OverlayInput& input) {
-    const std::vector<int> channels = DrawnChannels(input.Channels);
+    const std::vector<int> channels = core::analysis::DrawnChannels(input.Channels);
     std::size_t longest = 0;
     double low = 0.0;
     double high = 0.0;
@@ -78,13 +80,13 @@ void Build(ChartSheet& sheet, const OverlayInput& input) {
         }
     };
     std::for_each(input.Runs.begin(), input.Runs.end(), cover);
-    if (input.Reference) {
+    if (input.Reference != nullptr) {
         cover(*input.Reference);
     }
     sheet.AddStepAxis(Qt::AlignBottom, QStringLiteral("Time (s)"), 0.0, static_cast<double>(longest), kSecondsStep);
     sheet.AddStepAxis(Qt::AlignLeft, QStringLiteral("Temperature (°C)"), low, high, kDegreesStep);
 
-    if (input.Reference) {
+    if (input.Reference != nullptr) {
         for (const int channel : channels) {
             const auto readings = ChannelReadings(input.Reference->Run, channel);
             if (!readings.empty()) {
@@ -103,7 +105,7 @@ void Build(ChartSheet& sheet, const OverlayInput& input) {
                 continue;  // a run without channel 2
             }
             QString name = Title(run) + ChannelSuffix(input, channel);
-            if (input.Reference) {
+            if (input.Reference != nullptr) {
                 name += DeviationText(core::analysis::ChannelDeviation(input.Reference->Run, run.Run, channel));
             }
             // Channel 2 of a run in its colour and dashes, thinner; at least 2 units,
@@ -115,18 +117,6 @@ void Build(ChartSheet& sheet, const OverlayInput& input) {
 }
 
 }  // namespace
-
-std::vector<int> DrawnChannels(OverlayChannels channels) {
-    switch (channels) {
-        case OverlayChannels::Two:
-            return {2};
-        case OverlayChannels::Both:
-            return {1, 2};
-        case OverlayChannels::One:
-            break;
-    }
-    return {1};
-}
 
 QImage OverlayImage(const OverlayInput& input, QSize size) {
     ChartSheet sheet(size);

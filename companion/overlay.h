@@ -7,29 +7,18 @@
 #include <QImage>
 #include <QSize>
 
-#include <optional>
+#include <span>
 #include <string>
-#include <vector>
 
-#include "analysis/profile.h"
+#include "analysis/picture_runs.h"
 
 namespace companion {
 
-enum class OverlayChannels { One, Two, Both };
-
-struct NamedRun {
-    std::string Name;  // the file name as given
-    core::analysis::Profile Run;
-};
-
 struct OverlayInput {
-    std::vector<NamedRun> Runs;
-    std::optional<NamedRun> Reference;
-    OverlayChannels Channels{OverlayChannels::One};
+    std::span<const core::analysis::NamedRun> Runs;
+    const core::analysis::NamedRun* Reference{};  // or null
+    core::analysis::ChannelChoice Channels{core::analysis::ChannelChoice::One};
 };
-
-// The channels the choice draws: {1}, {2} or {1, 2}.
-std::vector<int> DrawnChannels(OverlayChannels channels);
 
 inline constexpr QSize kOverlayImageSize{1600, 1000};
 

@@ -15,6 +15,7 @@ namespace companion {
 
 namespace {
 
+using core::analysis::NamedRun;
 using core::analysis::Profile;
 using core::analysis::RunSummary;
 using core::analysis::StatisticLine;
@@ -53,7 +54,7 @@ QString Parameters(const Profile& run) {
         .join(QStringLiteral("    "));
 }
 
-void DrawHeader(QPainter& painter, const QRectF& area, const ReportRun& report) {
+void DrawHeader(QPainter& painter, const QRectF& area, const NamedRun& report) {
     painter.setPen(Qt::black);
     painter.setFont(Font(15, true));
     const QFontMetricsF big(painter.font());
@@ -78,7 +79,7 @@ void DrawHeader(QPainter& painter, const QRectF& area, const ReportRun& report) 
     }
 }
 
-ReportChartPlace DrawChart(QPainter& painter, const QRectF& area, const ReportRun& report) {
+ReportChartPlace DrawChart(QPainter& painter, const QRectF& area, const NamedRun& report) {
     const Profile& run = report.Run;
     const std::size_t count = core::analysis::ReadingCount(run);
     const auto channel1 = core::analysis::ChannelReadings(run, 1);
@@ -182,7 +183,7 @@ void DrawVerdict(QPainter& painter, const QRectF& area, const RunSummary& summar
 
 }  // namespace
 
-ReportDocument ProfileReportPdf(std::span<const ReportRun> runs) {
+ReportDocument ProfileReportPdf(std::span<const NamedRun> runs) {
     ReportDocument document;
     PdfPages pdf(QStringLiteral("Profile report"));
     QPainter& painter = pdf.Painter();
@@ -191,7 +192,7 @@ ReportDocument ProfileReportPdf(std::span<const ReportRun> runs) {
         if (i > 0) {
             pdf.NewPage();
         }
-        const ReportRun& run = runs[i];
+        const NamedRun& run = runs[i];
         const QRectF header(page.left(), page.top(), page.width(), kHeaderHeight);
         const QRectF chart(page.left(), header.bottom(), page.width(), kChartHeight);
         const double below = chart.bottom() + kGap;

@@ -13,16 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis/profile.h"
-#include "analysis/run_summary.h"
+#include "analysis/picture_runs.h"
 
 namespace companion {
-
-struct ReportRun {
-    std::string Name;  // the file name as given
-    core::analysis::Profile Run;
-    core::analysis::RunSummary Summary;
-};
 
 // Where the chart of a page ended up, in points from the page's top-left
 // corner, and the axes' ranges: what a reader of the page needs to find a
@@ -41,6 +34,6 @@ struct ReportDocument {
 };
 
 // One page per run, in the order given. Needs a QApplication.
-ReportDocument ProfileReportPdf(std::span<const ReportRun> runs);
+ReportDocument ProfileReportPdf(std::span<const core::analysis::NamedRun> runs);
 
 }  // namespace companion

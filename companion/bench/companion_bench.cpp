@@ -47,7 +47,7 @@ core::analysis::RunSummary Summary(const Profile& run) {
 
 void BM_ReportOfThousandReadingRun(benchmark::State& bench) {
     const Profile run = ThousandReadings(0);
-    const std::vector<companion::ReportRun> runs{{"run.txt", run, Summary(run)}};
+    const std::vector<core::analysis::NamedRun> runs{{"run.txt", run, Summary(run)}};
     for (auto _ : bench) {
         benchmark::DoNotOptimize(companion::ProfileReportPdf(runs).Pdf.size());
     }

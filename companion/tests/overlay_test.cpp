@@ -14,12 +14,12 @@
 
 namespace {
 
-using companion::NamedRun;
-using companion::OverlayChannels;
+using core::analysis::NamedRun;
+using OverlayChannels = core::analysis::ChannelChoice;
 using companion::OverlayInput;
 
 NamedRun Flat(const std::string& name, int seconds, std::int32_t channel1, std::int32_t channel2) {
-    NamedRun run{name, {}};
+    NamedRun run{name, {}, {}};
     run.Run.StartDateText = "2008-5-12";
     run.Run.StartTimeText = "9:41:07";
     run.Run.Channel1.assign(static_cast<std::size_t>(seconds), channel1);
@@ -33,8 +33,9 @@ std::vector<int> Rows(const QImage& image, int run) {
 
 TEST(OverlayImage, EachRunInItsColourAtItsTemperature) {
     // Run 0 at 100 °C, run 1 at 200 °C, channel 2 absent.
+    const std::vector<NamedRun> runs{Flat("a.txt", 200, 100, 0), Flat("b.txt", 200, 200, 0)};
     const QImage image = companion::OverlayImage(
-        {{Flat("a.txt", 200, 100, 0), Flat("b.txt", 200, 200, 0)}, std::nullopt, OverlayChannels::One}, {800, 500});
+        {runs, nullptr, OverlayChannels::One}, {800, 500});
     const std::vector<int> low = Rows(image, 0);
     const std::vector<int> high = Rows(image, 1);
     ASSERT_GT(low.size(), 200u);
@@ -49,9 +50,9 @@ TEST(OverlayImage, ChannelChoiceDrawsThatChannel) {
     std::vector<NamedRun> runs{Flat("a.txt", 200, 100, 200)};
     runs[0].Run.Channel1.back() = 250;
     runs[0].Run.Channel2.back() = 250;
-    const QImage one = companion::OverlayImage({runs, std::nullopt, OverlayChannels::One}, {800, 500});
-    const QImage two = companion::OverlayImage({runs, std::nullopt, OverlayChannels::Two}, {800, 500});
-    const QImage both = companion::OverlayImage({runs, std::nullopt, OverlayChannels::Both}, {800, 500});
+    const QImage one = companion::OverlayImage({runs, nullptr, OverlayChannels::One}, {800, 500});
+    const QImage two = companion::OverlayImage({runs, nullptr, OverlayChannels::Two}, {800, 500});
+    const QImage both = companion::OverlayImage({runs, nullptr, OverlayChannels::Both}, {800, 500});
     // Both: the run's colour on two lines, 100 °C apart (over 100 pixels).
     std::vector<int> rows = companion_test::RowsOf(both, companion::RunColour(0).rgb(), QRect(100, 0, 600, 420), 30);
     ASSERT_FALSE(rows.empty());
@@ -69,7 +70,8 @@ TEST(OverlayPdf, LegendNamesEachRunWithItsDeviationFromTheReference) {
     a.Run.Channel1 = {101, 103, 99, 100, 100};  // 1, 3, −1, 0, 0: max 3 at 2 s, RMS sqrt(11 / 5) = 1.48
     a.Run.StartTimeText = "10:00:00";
     NamedRun b = Flat("b.txt", 4, 100, 90);  // the same for the 4 seconds it has
-    const std::string bytes = companion::OverlayPdf({{a, b}, reference, OverlayChannels::One});
+    const std::vector<NamedRun> runs{a, b};
+    const std::string bytes = companion::OverlayPdf({runs, &reference, OverlayChannels::One});
 
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("overlay.pdf"));

@@ -17,7 +17,7 @@
 namespace {
 
 using companion::ReportChartPlace;
-using companion::ReportRun;
+using ReportRun = core::analysis::NamedRun;
 using core::analysis::Range;
 using core::analysis::RunSummary;
 using core::analysis::StatisticLine;
