@@ -5,7 +5,6 @@
 #include <ostream>
 
 #include "analysis/deviation.h"
-#include "analysis/report.h"
 #include "analysis/run_files.h"
 #include "state/errors.h"
 
@@ -58,8 +57,8 @@ std::string Draw(const PictureOptions& options, std::span<const NamedRun> runs, 
             if (options.Json && reference != nullptr) {
                 for (const NamedRun& run : runs) {
                     for (const int channel : DrawnChannels(options.Channels)) {
-                        io.Out << FormatDeviationJson(run.Name, reference->Name, channel,
-                                                      ChannelDeviation(reference->Run, run.Run, channel));
+                        io.Out << io.JsonLine(DeviationJson(run.Name, reference->Name, channel,
+                                                            ChannelDeviation(reference->Run, run.Run, channel)));
                     }
                 }
             }
@@ -130,15 +129,16 @@ int MakePicture(const PictureOptions& options, const PictureIo& io) {
     return status;
 }
 
-std::string FormatDeviationJson(const std::string& file, const std::string& reference, int channel,
-                                const std::optional<Deviation>& deviation) {
-    const auto number = [&](auto field) { return deviation ? JsonNumber(static_cast<double>(field(*deviation))) : "null"; };
-    return "{\"file\":" + JsonString(file) + ",\"reference\":" + JsonString(reference) +
-           ",\"channel\":" + std::to_string(channel) +
-           ",\"seconds\":" + number([](const Deviation& d) { return d.Seconds; }) +
-           ",\"max_abs_diff\":" + number([](const Deviation& d) { return d.Largest; }) +
-           ",\"max_abs_diff_second\":" + number([](const Deviation& d) { return d.SecondOfLargest; }) +
-           ",\"rms\":" + number([](const Deviation& d) { return d.Rms; }) + "}\n";
+JsonValue DeviationJson(const std::string& file, const std::string& reference, int channel,
+                        const std::optional<Deviation>& deviation) {
+    const auto figure = [&](auto field) { return deviation ? JsonValue(field(*deviation)) : JsonValue(); };
+    return JsonObject{{"file", file},
+                      {"reference", reference},
+                      {"channel", channel},
+                      {"seconds", figure([](const Deviation& d) { return d.Seconds; })},
+                      {"max_abs_diff", figure([](const Deviation& d) { return d.Largest; })},
+                      {"max_abs_diff_second", figure([](const Deviation& d) { return d.SecondOfLargest; })},
+                      {"rms", figure([](const Deviation& d) { return d.Rms; })}};
 }
 
 }  // namespace core::analysis

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "analysis/deviation.h"
+#include "analysis/json_value.h"
 #include "analysis/profile.h"
 #include "analysis/run_summary.h"
 #include "analysis/trend.h"
@@ -59,6 +60,8 @@ struct PictureIo {
                               PictureFormat format)>
         Overlay;
     std::function<std::string(const TrendTable& table)> Trend;  // PNG
+    // A tree as one line of JSON text, ended by LF.
+    std::function<std::string(const JsonValue& value)> JsonLine;
     std::ostream& Out;
     std::ostream& Err;
 };
@@ -71,11 +74,11 @@ struct PictureIo {
 // order given.
 int MakePicture(const PictureOptions& options, const PictureIo& io);
 
-// The overlay's deviation of one run and channel from the reference, one
-// JSON object on one line: {"file":…,"reference":…,"channel":1,
-// "seconds":…,"max_abs_diff":…,"max_abs_diff_second":…,"rms":…}, the
-// figures null when the two share no second of that channel.
-std::string FormatDeviationJson(const std::string& file, const std::string& reference, int channel,
-                                     const std::optional<Deviation>& deviation);
+// The overlay's deviation of one run and channel from the reference as a
+// JSON object: {"file":…,"reference":…,"channel":1,"seconds":…,
+// "max_abs_diff":…,"max_abs_diff_second":…,"rms":…}, the figures null
+// when the two share no second of that channel.
+JsonValue DeviationJson(const std::string& file, const std::string& reference, int channel,
+                        const std::optional<Deviation>& deviation);
 
 }  // namespace core::analysis

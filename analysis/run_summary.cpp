@@ -6,49 +6,56 @@ namespace core::analysis {
 
 namespace {
 
-StatisticLine Line(const StatisticKind& kind, int channel, std::optional<double> value, std::string missing = {}) {
-    StatisticLine line;
-    line.Key = kind.Key;
-    line.Label = kind.Label;
-    line.Unit = kind.Unit;
-    line.Channel = channel;
-    line.Value = value;
-    if (!value) {
-        line.Missing = std::move(missing);
+// A window that checks every statistic: the check's lines then carry every
+// value, or why there is none. Its limits mean nothing.
+ProcessWindow EveryStatistic(const Limits& settings) {
+    ProcessWindow window{"every statistic", settings, {}};
+    for (const StatisticName& name : kStatisticNames) {
+        window.Checks.push_back({name.Of, Range{0, 1}});
     }
-    return line;
-}
-
-void AddChannel(std::vector<StatisticLine>& lines, const ChannelStatistics& statistics, int channel) {
-    const auto peak = statistics.PeakReading ? std::optional<double>(statistics.PeakReading->Temperature)
-                                             : std::nullopt;
-    const auto rise = statistics.Slope ? std::optional<double>(statistics.Slope->MaxRise) : std::nullopt;
-    const auto fall = statistics.Slope ? std::optional<double>(statistics.Slope->MaxFall) : std::nullopt;
-    lines.push_back(Line(kPeak, channel, peak, "no readings"));
-    lines.push_back(Line(kTimeAboveLiquidus, channel, static_cast<double>(statistics.SecondsAboveLiquidus)));
-    lines.push_back(Line(kPreheatTime, channel, static_cast<double>(statistics.SoakSeconds)));
-    lines.push_back(Line(kMaxRise, channel, rise, "run shorter than the slope window"));
-    lines.push_back(Line(kMaxFall, channel, fall, "run shorter than the slope window"));
+    return window;
 }
 
 }  // namespace
 
-const Range* WindowView::LimitOf(std::string_view key) const {
-    const auto found = std::find_if(Limits.begin(), Limits.end(), [&](const auto& limit) { return limit.first == key; });
-    return found == Limits.end() ? nullptr : &found->second;
-}
-
-const StatisticLine* RunSummary::Find(std::string_view key, int channel) const {
-    const auto found = std::find_if(Lines.begin(), Lines.end(),
-                                    [&](const StatisticLine& line) { return line.Key == key && line.Channel == channel; });
+const StatisticLine* RunSummary::Find(Statistic statistic, int channel) const {
+    const auto found = std::find_if(Lines.begin(), Lines.end(), [&](const StatisticLine& line) {
+        return line.Of == statistic && line.Channel == channel;
+    });
     return found == Lines.end() ? nullptr : &*found;
 }
 
-RunSummary SummariseRun(const ProfileReport& report) {
+const Range* LimitsOf(const ProcessWindow& window, Statistic statistic) {
+    const auto found = std::find_if(window.Checks.begin(), window.Checks.end(),
+                                    [&](const WindowLimit& limit) { return limit.Of == statistic; });
+    return found == window.Checks.end() ? nullptr : &found->Limits;
+}
+
+RunSummary SummariseRun(const ProfileReport& report, const ProcessWindow* window) {
     RunSummary summary;
-    AddChannel(summary.Lines, report.Channel1, 1);
-    if (report.Channel2) {
-        AddChannel(summary.Lines, *report.Channel2, 2);
+    const std::optional<RunCheck> check =
+        window != nullptr ? std::optional<RunCheck>(CheckRun(report, *window)) : std::nullopt;
+    for (const CheckLine& figure : CheckRun(report, EveryStatistic(report.Settings)).Lines) {
+        StatisticLine line{figure.Of, figure.Channel, figure.Value, figure.Why, std::nullopt, std::nullopt, true, false};
+        const auto checked = check ? std::find_if(check->Lines.begin(), check->Lines.end(),
+                                                  [&](const CheckLine& c) {
+                                                      return c.Of == figure.Of && c.Channel == figure.Channel;
+                                                  })
+                                   : std::vector<CheckLine>::const_iterator{};
+        if (check && checked != check->Lines.end()) {
+            line.Limits = checked->Limits;
+            line.Share = checked->Share;
+            line.In = checked->In;
+            line.Worst = static_cast<std::size_t>(checked - check->Lines.begin()) == check->Worst;
+        } else if (figure.Of == Statistic::ProbeDifference && !report.Channel2) {
+            continue;  // unchecked and meaningless with one probe
+        }
+        summary.Lines.push_back(std::move(line));
+    }
+    if (check) {
+        summary.Window = *window;
+        summary.Pwi = check->Pwi;
+        summary.Pass = check->Pass;
     }
     return summary;
 }

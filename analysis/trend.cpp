@@ -8,43 +8,46 @@ namespace core::analysis {
 
 namespace {
 
-std::optional<double> ValueOf(const RunSummary& summary, const StatisticKind& kind, int channel) {
-    if (kind.Key == kPwi.Key) {
-        return summary.Pwi;
-    }
-    const StatisticLine* line = summary.Find(kind.Key, channel);
-    return line != nullptr ? line->Value : std::nullopt;
-}
+// The PWI's column: a figure of the run.
+constexpr StatisticName kPwiName{Statistic::Peak, "pwi", "PWI", "%"};
 
-TrendColumn Column(const StatisticKind& kind, std::span<const TrendRun> runs, std::span<const std::size_t> order,
-                   int channel) {
+// The statistics a trend follows, in its order; the PWI comes last.
+constexpr Statistic kTrendStatistics[] = {Statistic::Peak, Statistic::TimeAboveLiquidus, Statistic::PreheatTime,
+                                          Statistic::MaxRise, Statistic::MaxFall};
+
+TrendColumn Column(std::optional<Statistic> statistic, std::span<const TrendRun> runs,
+                   std::span<const std::size_t> order, int channel) {
     TrendColumn column;
-    column.Key = kind.Key;
-    column.Label = kind.Label;
-    column.Unit = kind.Unit;
+    const StatisticName& name = statistic ? NameOf(*statistic) : kPwiName;
+    column.Key = name.Key;
+    column.Label = name.Label;
+    column.Unit = name.Unit;
     std::vector<double> present;
     for (const std::size_t index : order) {
-        const std::optional<double> value = ValueOf(runs[index].Summary, kind, channel);
+        const RunSummary& summary = runs[index].Summary;
+        const StatisticLine* line = statistic ? summary.Find(*statistic, channel) : nullptr;
+        const std::optional<double> value = statistic ? (line != nullptr ? line->Value : std::nullopt) : summary.Pwi;
         column.Values.push_back(value);
         if (value) {
             present.push_back(*value);
         }
     }
     column.Summary = Summarise(present);
-    const std::optional<WindowView>& window = runs.front().Summary.Window;
-    const bool isPwi = kind.Key == kPwi.Key;
-    const Range* limits = window ? window->LimitOf(kind.Key) : nullptr;
-    if (isPwi) {
+    const std::optional<ProcessWindow>& window = runs.front().Summary.Window;
+    if (!statistic) {
         column.Window = Range{0.0, 100.0};
-    } else if (limits != nullptr) {
+    } else if (const Range* limits = window ? LimitsOf(*window, *statistic) : nullptr) {
         column.Window = *limits;
     }
     if (column.Summary && column.Window) {
         // The PWI has no lower limit: its low side is the window's centre.
-        column.Capability = Cpk(*column.Summary, isPwi ? Range{-HUGE_VAL, 100.0} : *column.Window);
+        column.Capability = Cpk(*column.Summary, statistic ? *column.Window : Range{-HUGE_VAL, 100.0});
     }
     return column;
 }
+
+// A stamp that is NaN (a date this locale does not read) is no date.
+bool Dated(const TrendRun& run) { return run.Stamp && !std::isnan(*run.Stamp); }
 
 std::string CsvField(const std::string& text) {
     if (text.find_first_of(",\"\r\n") == std::string::npos) {
@@ -64,7 +67,7 @@ std::string Number(const std::optional<double>& value) {
     if (!value || !std::isfinite(*value)) {
         return {};
     }
-    return JsonNumber(*value);
+    return NumberText(*value);
 }
 
 }  // namespace
@@ -102,10 +105,11 @@ std::vector<std::size_t> TrendOrder(std::span<const TrendRun> runs) {
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         const TrendRun& left = runs[a];
         const TrendRun& right = runs[b];
-        if (left.Stamp.has_value() != right.Stamp.has_value()) {
-            return left.Stamp.has_value();  // dated runs first
+        const bool leftDated = Dated(left);
+        if (leftDated != Dated(right)) {
+            return leftDated;  // dated runs first
         }
-        if (left.Stamp && *left.Stamp != *right.Stamp) {
+        if (leftDated && *left.Stamp != *right.Stamp) {
             return *left.Stamp < *right.Stamp;
         }
         return left.Name < right.Name;
@@ -123,12 +127,12 @@ TrendTable BuildTrend(std::span<const TrendRun> runs, int channel) {
     for (const std::size_t index : order) {
         table.Rows.push_back({runs[index].Name, runs[index].DateText, runs[index].TimeText});
     }
-    for (const StatisticKind& kind : kTrendStatistics) {
-        table.Columns.push_back(Column(kind, runs, order, channel));
+    for (const Statistic statistic : kTrendStatistics) {
+        table.Columns.push_back(Column(statistic, runs, order, channel));
     }
     if (runs.front().Summary.Window) {
         table.WindowName = runs.front().Summary.Window->Name;
-        table.Columns.push_back(Column(kPwi, runs, order, channel));
+        table.Columns.push_back(Column(std::nullopt, runs, order, channel));
     }
     return table;
 }

@@ -41,7 +41,7 @@ std::optional<double> Cpk(const SeriesSummary& summary, const Range& window);
 // One run as the trend takes it.
 struct TrendRun {
     std::string Name;              // the file name as given
-    std::optional<double> Stamp;   // stored date + time in days, none when they did not parse
+    std::optional<double> Stamp;   // stored date + time in days; none or NaN when they did not parse
     std::string DateText;
     std::string TimeText;
     RunSummary Summary;
@@ -51,7 +51,7 @@ struct TrendRun {
 std::vector<std::size_t> TrendOrder(std::span<const TrendRun> runs);
 
 struct TrendColumn {
-    std::string Key;
+    std::string Key;  // the statistic's key, "pwi" for the PWI
     std::string Label;
     std::string Unit;
     std::optional<Range> Window;

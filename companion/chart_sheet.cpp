@@ -38,14 +38,17 @@ const PaletteEntry& Entry(int i) {
     return kPalette[static_cast<std::size_t>(((i % size) + size) % size)];
 }
 
-QFont Font(int pixels, bool bold = false) {
+
+}  // namespace
+
+// No ligatures, so a PDF reader finds the words as typed.
+QFont ChartFont(int pixels, bool bold) {
     QFont font;
     font.setPixelSize(pixels);
     font.setBold(bold);
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
-
-}  // namespace
 
 QColor RunColour(int i) { return QColor::fromRgb(Entry(i).Colour); }
 
@@ -61,8 +64,8 @@ ChartSheet::ChartSheet(QSizeF size) : chart_(new QChart), size_(size) {
     chart_->setBackgroundRoundness(0);
     chart_->setDropShadowEnabled(false);
     chart_->setMargins(QMargins(4, 4, 4, 4));
-    chart_->setTitleFont(Font(14, true));
-    chart_->legend()->setFont(Font(10));
+    chart_->setTitleFont(ChartFont(14, true));
+    chart_->legend()->setFont(ChartFont(10));
     chart_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);  // a line's marker shows its dashes
     scene_.setSceneRect(chart_->geometry());
 }
@@ -82,9 +85,9 @@ QValueAxis* ChartSheet::AddRangeAxis(Qt::Alignment side, const QString& title, d
     auto* axis = new QValueAxis;
     axis->setRange(min, max);
     axis->setLabelFormat(QStringLiteral("%g"));
-    axis->setLabelsFont(Font(9));
+    axis->setLabelsFont(ChartFont(9));
     axis->setTitleText(title);
-    axis->setTitleFont(Font(10, true));
+    axis->setTitleFont(ChartFont(10, true));
     axis->setGridLineColor(QColor(215, 215, 215));
     axis->setLinePenColor(QColor(60, 60, 60));
     chart_->addAxis(axis, side);

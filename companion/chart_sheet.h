@@ -8,6 +8,7 @@
 
 #include <QChart>
 #include <QColor>
+#include <QFont>
 #include <QGraphicsScene>
 #include <QLineSeries>
 #include <QPen>
@@ -70,6 +71,10 @@ QLineSeries* ReadingsSeries(std::span<const std::int32_t> readings, const QStrin
 // start to x = end.
 QAbstractSeries* Band(double low, double high, double start, double end, const QColor& fill, const QString& name);
 QLineSeries* Level(double value, double start, double end, const QPen& pen, const QString& name);
+
+// The charts' typeface at a size in the chart's units, without ligatures,
+// so a PDF reader finds the words as typed.
+QFont ChartFont(int pixels, bool bold = false);
 
 // Degree and per-second texts the pictures write.
 QString Celsius(double value, int decimals = 0);

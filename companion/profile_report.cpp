@@ -35,10 +35,12 @@ const QColor kLiquidusColour(170, 0, 0);
 const QColor kPassColour(0, 120, 40);
 const QColor kFailColour(190, 0, 0);
 
+// No ligatures, so a PDF reader finds "difference" as typed.
 QFont Font(double points, bool bold = false) {
     QFont font;
     font.setPointSizeF(points);
     font.setBold(bold);
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
@@ -74,8 +76,8 @@ void DrawHeader(QPainter& painter, const QRectF& area, const NamedRun& report) {
     if (window) {
         painter.drawText(QPointF(area.left(), y + 24),
                          QStringLiteral("Window %1: liquidus %2, soak band %3 to %4")
-                             .arg(Text(window->Name), Celsius(window->Liquidus), Celsius(window->SoakLow),
-                                  Celsius(window->SoakHigh)));
+                             .arg(Text(window->Name), Celsius(window->Settings.Liquidus),
+                                  Celsius(window->Settings.SoakLow), Celsius(window->Settings.SoakHigh)));
     }
 }
 
@@ -95,9 +97,13 @@ ReportChartPlace DrawChart(QPainter& painter, const QRectF& area, const NamedRun
         }
     }
     const auto& window = report.Summary.Window;
-    const core::analysis::Range* peakWindow = window ? window->LimitOf(core::analysis::kPeak.Key) : nullptr;
+    const core::analysis::Range* peakWindow =
+        window ? core::analysis::LimitsOf(*window, core::analysis::Statistic::Peak) : nullptr;
+    const double liquidus = window ? window->Settings.Liquidus : 0.0;
+    const double soakLow = window ? window->Settings.SoakLow : 0.0;
+    const double soakHigh = window ? window->Settings.SoakHigh : 0.0;
     if (window) {
-        high = std::max({high, window->Liquidus, window->SoakHigh, peakWindow != nullptr ? peakWindow->High : 0.0});
+        high = std::max({high, liquidus, soakHigh, peakWindow != nullptr ? peakWindow->High : 0.0});
     }
 
     ChartSheet sheet(area.size());
@@ -107,14 +113,14 @@ ReportChartPlace DrawChart(QPainter& painter, const QRectF& area, const NamedRun
         sheet.AddStepAxis(Qt::AlignLeft, QStringLiteral("Temperature (°C)"), low, high, kDegreesStep);
     const double end = time->max();
     if (window) {
-        sheet.Add(Band(window->SoakLow, window->SoakHigh, 0.0, end, kSoakFill,
-                       QStringLiteral("Soak band %1–%2").arg(window->SoakLow).arg(Celsius(window->SoakHigh))));
+        sheet.Add(Band(soakLow, soakHigh, 0.0, end, kSoakFill,
+                       QStringLiteral("Soak band %1–%2").arg(soakLow).arg(Celsius(soakHigh))));
         if (peakWindow != nullptr) {
             sheet.Add(Band(peakWindow->Low, peakWindow->High, 0.0, end, kPeakFill,
                            QStringLiteral("Peak window %1–%2").arg(peakWindow->Low).arg(Celsius(peakWindow->High))));
         }
-        sheet.Add(Level(window->Liquidus, 0.0, end, QPen(kLiquidusColour, 1.2, Qt::DashLine),
-                        QStringLiteral("Liquidus %1").arg(Celsius(window->Liquidus))));
+        sheet.Add(Level(liquidus, 0.0, end, QPen(kLiquidusColour, 1.2, Qt::DashLine),
+                        QStringLiteral("Liquidus %1").arg(Celsius(liquidus))));
     }
     sheet.Add(ReadingsSeries(channel1, QStringLiteral("Channel 1"), RunPen(0, 1.6)));
     if (!channel2.empty()) {
@@ -153,7 +159,7 @@ void DrawTable(QPainter& painter, const QRectF& area, const RunSummary& summary)
         }
         painter.setPen(checked && !line.In ? kFailColour : QColor(Qt::black));
         painter.setFont(Font(9.5, line.Worst));
-        QStringList cells{Text(line.Label), ChannelText(line.Channel), ValueText(line)};
+        QStringList cells{LabelText(line), ChannelText(line.Channel), ValueText(line)};
         if (checked) {
             cells << WindowText(line) << ShareText(line) << VerdictText(line);
         }

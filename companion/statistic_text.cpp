@@ -6,27 +6,29 @@ namespace companion {
 
 namespace {
 
-int DecimalsFor(const std::string& unit) { return unit == "°C/s" ? 2 : 0; }
+int DecimalsFor(std::string_view unit) { return unit == "°C/s" ? 2 : 0; }
 
-QString Unit(const std::string& unit) { return QString::fromStdString(unit); }
+QString Unit(std::string_view unit) { return QString::fromUtf8(unit.data(), static_cast<qsizetype>(unit.size())); }
+
+std::string_view UnitOf(const core::analysis::StatisticLine& line) { return core::analysis::NameOf(line.Of).Unit; }
 
 }  // namespace
 
-QString NumberText(double value, const std::string& unit) {
+QString NumberText(double value, std::string_view unit) {
     return QString::number(value, 'f', DecimalsFor(unit)) + QLatin1Char(' ') + Unit(unit);
 }
 
 QString ValueText(const core::analysis::StatisticLine& line) {
-    return line.Value ? NumberText(*line.Value, line.Unit) : QString::fromStdString(line.Missing);
+    return line.Value ? NumberText(*line.Value, UnitOf(line)) : QString::fromStdString(line.Why);
 }
 
 QString WindowText(const core::analysis::StatisticLine& line) {
-    if (!line.Window) {
+    if (!line.Limits) {
         return {};
     }
-    const int decimals = DecimalsFor(line.Unit);
-    return QString::number(line.Window->Low, 'f', decimals) + QStringLiteral(" to ") +
-           QString::number(line.Window->High, 'f', decimals) + QLatin1Char(' ') + Unit(line.Unit);
+    const int decimals = DecimalsFor(UnitOf(line));
+    return QString::number(line.Limits->Low, 'f', decimals) + QStringLiteral(" to ") +
+           QString::number(line.Limits->High, 'f', decimals) + QLatin1Char(' ') + Unit(UnitOf(line));
 }
 
 QString ShareText(const core::analysis::StatisticLine& line) {
@@ -38,10 +40,18 @@ QString ShareText(const core::analysis::StatisticLine& line) {
 }
 
 QString VerdictText(const core::analysis::StatisticLine& line) {
-    if (!line.Window) {
+    if (!line.Limits) {
         return {};
     }
     return QString::fromLatin1(line.In ? "in" : "out") + (line.Worst ? QStringLiteral(", worst") : QString());
+}
+
+QString LabelText(const core::analysis::StatisticLine& line) {
+    QString label = Unit(core::analysis::NameOf(line.Of).Label);
+    if (!label.isEmpty()) {
+        label[0] = label[0].toUpper();
+    }
+    return label;
 }
 
 QString ChannelText(int channel) { return channel == 0 ? QStringLiteral("1 and 2") : QString::number(channel); }

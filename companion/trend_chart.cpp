@@ -58,12 +58,7 @@ void AddPair(ChartSheet& sheet, double low, double high, double start, double en
 void DrawColumn(QPainter& painter, const QRectF& target, const TrendColumn& column) {
     ChartSheet sheet(target.size());
     sheet.Chart().setTitle(Heading(column));
-    sheet.Chart().setTitleFont([] {
-        QFont font;
-        font.setPixelSize(13);
-        font.setBold(true);
-        return font;
-    }());
+    sheet.Chart().setTitleFont(ChartFont(13, true));
 
     const double runs = static_cast<double>(column.Values.size());
     const double start = 1.0;

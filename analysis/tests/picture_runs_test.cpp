@@ -57,6 +57,7 @@ public:
     std::ostringstream err;
     std::map<std::string, std::string> written;
     std::vector<std::string> drawn;  // names of the runs handed to the drawing
+    std::vector<core::analysis::JsonValue> trees;  // written as JSON lines
     bool failWrite = false;
 
     core::analysis::PictureIo Io() {
@@ -93,6 +94,10 @@ public:
                     drawn.push_back(row.Name);
                 }
                 return std::string("PNG");
+            },
+            [this](const core::analysis::JsonValue& tree) {
+                trees.push_back(tree);
+                return std::string("json\n");
             },
             out,
             err};
@@ -178,14 +183,31 @@ TEST(MakePicture, OverlayJsonGivesEachRunsDeviationFromTheReference) {
                            ChannelChoice::Both, true, {run}};
     EXPECT_EQ(MakePicture(options, rig.Io()), 0);
     // Channel 1: 3 °C each second; channel 2 (24, 25, 26 in both): none.
-    EXPECT_EQ(rig.out.str(),
-              "{\"file\":\"" + run + "\",\"reference\":\"" + reference +
-                  "\",\"channel\":1,\"seconds\":3,\"max_abs_diff\":3,\"max_abs_diff_second\":1,\"rms\":3}\n"
-                  "{\"file\":\"" + run + "\",\"reference\":\"" + reference +
-                  "\",\"channel\":2,\"seconds\":3,\"max_abs_diff\":0,\"max_abs_diff_second\":1,\"rms\":0}\n");
-    EXPECT_EQ(core::analysis::FormatDeviationJson("a", "b", 2, std::nullopt),
-              "{\"file\":\"a\",\"reference\":\"b\",\"channel\":2,\"seconds\":null,\"max_abs_diff\":null,"
-              "\"max_abs_diff_second\":null,\"rms\":null}\n");
+    using core::analysis::JsonObject;
+    using core::analysis::JsonValue;
+    EXPECT_EQ(rig.out.str(), "json\njson\n");
+    EXPECT_EQ(rig.trees, (std::vector<JsonValue>{JsonObject{{"file", run},
+                                                            {"reference", reference},
+                                                            {"channel", 1},
+                                                            {"seconds", 3},
+                                                            {"max_abs_diff", 3},
+                                                            {"max_abs_diff_second", 1},
+                                                            {"rms", 3.0}},
+                                                 JsonObject{{"file", run},
+                                                            {"reference", reference},
+                                                            {"channel", 2},
+                                                            {"seconds", 3},
+                                                            {"max_abs_diff", 0},
+                                                            {"max_abs_diff_second", 1},
+                                                            {"rms", 0.0}}}));
+    EXPECT_EQ(core::analysis::DeviationJson("a", "b", 2, std::nullopt),
+              (JsonValue{JsonObject{{"file", "a"},
+                                    {"reference", "b"},
+                                    {"channel", 2},
+                                    {"seconds", nullptr},
+                                    {"max_abs_diff", nullptr},
+                                    {"max_abs_diff_second", nullptr},
+                                    {"rms", nullptr}}}));
 }
 
 struct FormatCase {

@@ -92,29 +92,23 @@ TEST_P(CpkTable, NearestLimitOverThreeSigma) {
 INSTANTIATE_TEST_SUITE_P(Cases, CpkTable, ::testing::ValuesIn(kCpkCases),
                          [](const auto& info) { return info.param.name; });
 
-// A checked run's summary with channel-1 figures and a PWI.
+// A checked run's summary with channel-1 figures and a PWI, against sac305.
 RunSummary Checked(double peak, double above, double preheat, double rise, std::optional<double> fall, double pwi) {
+    using core::analysis::Statistic;
     RunSummary summary;
-    const auto line = [&](const core::analysis::StatisticKind& kind, std::optional<double> value) {
+    const auto line = [&](Statistic statistic, std::optional<double> value) {
         StatisticLine l;
-        l.Key = kind.Key;
-        l.Label = kind.Label;
-        l.Unit = kind.Unit;
+        l.Of = statistic;
         l.Channel = 1;
         l.Value = value;
         summary.Lines.push_back(l);
     };
-    line(core::analysis::kPeak, peak);
-    line(core::analysis::kTimeAboveLiquidus, above);
-    line(core::analysis::kPreheatTime, preheat);
-    line(core::analysis::kMaxRise, rise);
-    line(core::analysis::kMaxFall, fall);
-    summary.Window = core::analysis::WindowView{"sac305", 217, 150, 200,
-                                                {{"peak", {230, 250}},
-                                                 {"time_above_liquidus", {30, 90}},
-                                                 {"preheat_time", {60, 120}},
-                                                 {"max_rise", {1, 3}},
-                                                 {"max_fall", {-6, -1}}}};
+    line(Statistic::Peak, peak);
+    line(Statistic::TimeAboveLiquidus, above);
+    line(Statistic::PreheatTime, preheat);
+    line(Statistic::MaxRise, rise);
+    line(Statistic::MaxFall, fall);
+    summary.Window = core::analysis::BuiltInWindow("sac305");
     summary.Pwi = pwi;
     summary.Pass = pwi < 100;
     return summary;
@@ -193,8 +187,9 @@ TEST(TrendOrder, DatedRunsByTimeThenUndatedByFileName) {
         {"b.txt", std::nullopt, "", "", {}},
         {"y.txt", 39580.25, "", "", {}},
         {"k.txt", 39580.75, "", "", {}},  // same time as m.txt: file name decides
+        {"a.txt", std::nan(""), "12.05.08", "", {}},  // read in another locale
     };
-    EXPECT_EQ(core::analysis::TrendOrder(runs), (std::vector<std::size_t>{3, 4, 1, 2, 0}));
+    EXPECT_EQ(core::analysis::TrendOrder(runs), (std::vector<std::size_t>{3, 4, 1, 5, 2, 0}));
 }
 
 TEST(FormatTrendCsv, RowPerRunThenMeanSdMinMaxCpk) {
@@ -202,7 +197,7 @@ TEST(FormatTrendCsv, RowPerRunThenMeanSdMinMaxCpk) {
     runs[0].Name = "line 1, \"gold\".txt";  // quoted as RFC 4180 says
     const std::string csv = FormatTrendCsv(BuildTrend(runs, 1));
     EXPECT_EQ(csv,
-              "run,file,date,time,peak,time_above_liquidus,preheat_time,max_rise,max_fall,pwi\n"
+              "run,file,date,time,peak,seconds_above_liquidus,preheat_seconds,max_rise,max_fall,pwi\n"
               "1,c.txt,2008-5-12,12:00:00,240,50,70,1.5,-3,20\n"
               "2,b.txt,2008-5-13,12:00:00,242,60,80,2,,40\n"
               "3,\"line 1, \"\"gold\"\".txt\",2008-5-14,12:00:00,244,70,90,2.5,-2,60\n"

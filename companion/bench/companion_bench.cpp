@@ -35,14 +35,10 @@ Profile ThousandReadings(int shift) {
     return run;
 }
 
-// A checked-looking summary, so the window is drawn too.
+// The run checked against sac305, so the window is drawn too.
 core::analysis::RunSummary Summary(const Profile& run) {
-    core::analysis::RunSummary summary =
-        core::analysis::SummariseRun(core::analysis::AnalyseProfile("run.txt", run, {}));
-    summary.Window = core::analysis::WindowView{"sac305", 217, 150, 200, {{"peak", {230, 250}}}};
-    summary.Pwi = 64;
-    summary.Pass = true;
-    return summary;
+    static const core::analysis::ProcessWindow window = *core::analysis::BuiltInWindow("sac305");
+    return core::analysis::SummariseRun(core::analysis::AnalyseProfile("run.txt", run, window.Settings), &window);
 }
 
 void BM_ReportOfThousandReadingRun(benchmark::State& bench) {

@@ -18,9 +18,7 @@ namespace {
 
 using companion::ReportChartPlace;
 using ReportRun = core::analysis::NamedRun;
-using core::analysis::Range;
 using core::analysis::RunSummary;
-using core::analysis::StatisticLine;
 
 // Up 1 °C/s from 26 to 245 at second 220, then down 1 °C/s to 165 at second
 // 300; channel 2 runs 10 °C below.
@@ -44,34 +42,29 @@ core::analysis::Profile HandMadeRun() {
     return run;
 }
 
-StatisticLine Line(const core::analysis::StatisticKind& kind, int channel, double value, Range window, bool in,
-                   bool worst = false) {
-    StatisticLine line;
-    line.Key = kind.Key;
-    line.Label = kind.Label;
-    line.Unit = kind.Unit;
-    line.Channel = channel;
-    line.Value = value;
-    line.Window = window;
-    line.Share = 100.0 * (value - (window.Low + window.High) / 2) / ((window.High - window.Low) / 2);
-    line.In = in;
-    line.Worst = worst;
-    return line;
+// Up 1.0, 0.625, 1.125 °C/s through 150 at second 100 and 200 at second 180
+// to 245 at second 220, then down 1.5 °C/s; one channel. Against sac305:
+// preheat 80 s (−33 %), 43 s above 217 (−57 %), peak 245 (+50 %), rise
+// 1.20 °C/s (−80 %, the first of the worst), fall −1.50 °C/s (+80 %).
+// PWI 80 %, PASS.
+core::analysis::Profile GoldRun() {
+    core::analysis::Profile run = HandMadeRun();
+    for (int k = 1; k <= 300; ++k) {
+        const std::size_t i = static_cast<std::size_t>(k - 1);
+        run.Channel1[i] = k <= 100   ? 50 + k
+                          : k <= 180 ? 150 + (k - 100) * 5 / 8
+                          : k <= 220 ? 200 + (k - 180) * 45 / 40
+                                     : 245 - (k - 220) * 3 / 2;
+        run.Channel2[i] = 0;
+    }
+    return run;
 }
 
-// The run's channel-1 figures against sac305 (peak 245: +50 %; 55 s above
-// 217: −17 %; preheat 50 s from 150 to 200: −133 %, out; rise 1: −100 %;
-// fall −1: +100 %), channel 2's peak 235 (−50 %). PWI 133 %, FAIL.
-RunSummary CheckedSummary() {
-    using namespace core::analysis;
-    RunSummary summary;
-    summary.Lines = {Line(kPeak, 1, 245, {230, 250}, true),       Line(kTimeAboveLiquidus, 1, 55, {30, 90}, true),
-                     Line(kPreheatTime, 1, 50, {60, 120}, false, true), Line(kMaxRise, 1, 1, {1, 3}, true),
-                     Line(kMaxFall, 1, -1, {-6, -1}, true),        Line(kPeak, 2, 235, {230, 250}, true)};
-    summary.Window = WindowView{"sac305", 217, 150, 200, {{"peak", {230, 250}}, {"preheat_time", {60, 120}}}};
-    summary.Pwi = 133.3333;
-    summary.Pass = false;
-    return summary;
+// The run as the companion checks it.
+ReportRun Checked(const std::string& name, const core::analysis::Profile& run, const char* window = "sac305") {
+    const auto limits = core::analysis::BuiltInWindow(window);
+    const auto report = core::analysis::AnalyseProfile(name, run, limits->Settings);
+    return {name, run, core::analysis::SummariseRun(report, &*limits)};
 }
 
 class ProfileReportPdf : public ::testing::Test {
@@ -88,13 +81,14 @@ protected:
     }
 };
 
+// Against sac305 (preheat 60–120 s, above 217 °C 30–90 s, peak 230–250 °C,
+// rise 1–3 °C/s, fall −6 to −1 °C/s), the hand-made run's channel 1:
+// preheat 125 → 175 = 50 s (−133 %, out, the worst), 28 + 27 = 55 s above
+// 217 (−17 %), peak 245 (+50 %), rise 1.00 (−100 %), fall −1.00 (+100 %);
+// channel 2: preheat 50 s, 18 + 17 = 35 s above (−83 %), peak 235 (−50 %).
+// PWI 133 %, FAIL.
 TEST_F(ProfileReportPdf, EveryFigureAndTheVerdictAreTextOnThePage) {
-    RunSummary passing = CheckedSummary();
-    passing.Lines[2] = Line(core::analysis::kPreheatTime, 1, 90, {60, 120}, true);
-    passing.Lines[0].Worst = true;
-    passing.Pwi = 50;
-    passing.Pass = true;
-    Write({{"line3/run 1.txt", HandMadeRun(), CheckedSummary()}, {"gold.txt", HandMadeRun(), passing}});
+    Write({Checked("line3/run 1.txt", HandMadeRun()), Checked("gold.txt", GoldRun())});
     ASSERT_EQ(companion_test::PageCount(pdf), 2);
 
     const QString first = companion_test::PageText(pdf, 1);
@@ -102,9 +96,10 @@ TEST_F(ProfileReportPdf, EveryFigureAndTheVerdictAreTextOnThePage) {
          {"line3/run 1.txt", "2008-5-12", "9:41:07", "Temp1 150 °C", "Time1 90 s", "Temp2 183 °C", "Time2 60 s",
           "Temp3 235 °C", "Time3 40 s", "Window sac305: liquidus 217 °C, soak band 150 °C to 200 °C",
           // the statistics, their windows and shares
-          "245 °C", "230 to 250 °C", "+50 %", "55 s", "30 to 90 s", "-17 %", "50 s", "60 to 120 s", "-133 %",
-          "out, worst", "1.00 °C/s", "1.00 to 3.00 °C/s", "-100 %", "-1.00 °C/s", "-6.00 to -1.00 °C/s", "+100 %",
-          "235 °C", "-50 %", "PWI 133 %", "FAIL",
+          "Preheat time", "50 s", "60 to 120 s", "-133 %", "out, worst", "Time above liquidus", "55 s", "30 to 90 s",
+          "-17 %", "35 s", "-83 %", "Peak", "245 °C", "230 to 250 °C", "+50 %", "235 °C", "-50 %", "Max rise",
+          "1.00 °C/s", "1.00 to 3.00 °C/s", "-100 %", "Max fall", "-1.00 °C/s", "-6.00 to -1.00 °C/s", "+100 %",
+          "Probe difference", "10 °C", "PWI 133 %", "FAIL",
           // the chart's legend and axes
           "Channel 1", "Channel 2", "Liquidus 217 °C", "Soak band 150–200 °C", "Peak window 230–250 °C",
           "Time (s)", "Temperature (°C)"}) {
@@ -113,14 +108,16 @@ TEST_F(ProfileReportPdf, EveryFigureAndTheVerdictAreTextOnThePage) {
     EXPECT_FALSE(first.contains(QStringLiteral("PASS")));
 
     const QString second = companion_test::PageText(pdf, 2);
-    EXPECT_TRUE(second.contains(QStringLiteral("gold.txt")));
-    EXPECT_TRUE(second.contains(QStringLiteral("PWI 50 %")));
-    EXPECT_TRUE(second.contains(QStringLiteral("PASS")));
+    for (const char* expected : {"gold.txt", "80 s", "-33 %", "43 s", "-57 %", "1.20 °C/s", "-80 %", "in, worst",
+                                 "-1.50 °C/s", "+80 %", "PWI 80 %", "PASS"}) {
+        EXPECT_TRUE(second.contains(QString::fromUtf8(expected))) << expected << "\n" << second.toStdString();
+    }
     EXPECT_FALSE(second.contains(QStringLiteral("FAIL")));
+    EXPECT_FALSE(second.contains(QStringLiteral("Channel 2")));
 }
 
 TEST_F(ProfileReportPdf, AxesLabelledEvery50SecondsAnd50Degrees) {
-    Write({{"run.txt", HandMadeRun(), CheckedSummary()}});
+    Write({Checked("run.txt", HandMadeRun())});
     const QString text = companion_test::PageText(pdf, 1);
     // Time 0 to 300 s, temperature 0 to 250 °C.
     const QStringList words = text.simplified().split(QLatin1Char(' '));
@@ -154,7 +151,7 @@ protected:
     QImage page;
 
     void SetUp() override {
-        const std::vector<ReportChartPlace> places = Write({{"run.txt", HandMadeRun(), CheckedSummary()}});
+        const std::vector<ReportChartPlace> places = Write({Checked("run.txt", HandMadeRun())});
         ASSERT_EQ(places.size(), 1u);
         place = places[0];
         page = companion_test::RenderPage(pdf, 1, kDpi);
