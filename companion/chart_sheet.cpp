@@ -33,6 +33,8 @@ constexpr std::array<PaletteEntry, kPaletteSize> kPalette{{
     {qRgb(120, 120, 120), Qt::DotLine},       // grey
 }};
 
+constexpr double kMostSteps = 40;
+
 const PaletteEntry& Entry(int i) {
     const int size = static_cast<int>(kPalette.size());
     return kPalette[static_cast<std::size_t>(((i % size) + size) % size)];
@@ -72,6 +74,11 @@ ChartSheet::ChartSheet(QSizeF size) : chart_(new QChart), size_(size) {
 
 QValueAxis* ChartSheet::AddStepAxis(Qt::Alignment side, const QString& title, double low, double high,
                                     double step) {
+    // Readings far apart (a file may hold any 32-bit number) take a coarser
+    // step, so an axis never has more than kMostSteps labels.
+    while ((std::max(high, 0.0) - std::min(low, 0.0)) / step > kMostSteps) {
+        step *= 2;
+    }
     const double start = std::floor(std::min(0.0, low) / step) * step;
     const double end = std::max(start + step, std::ceil(high / step) * step);
     QValueAxis* axis = AddRangeAxis(side, title, start, end);

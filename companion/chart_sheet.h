@@ -44,7 +44,7 @@ public:
 
     // Axes from the last multiple of step at or below min(0, low) to the
     // first at or above high (at least one step), labelled at every multiple
-    // of step.
+    // of step; the step doubles until there are at most 40 of them.
     QValueAxis* AddStepAxis(Qt::Alignment side, const QString& title, double low, double high, double step);
     // Axes over [min, max] with a few round ticks.
     QValueAxis* AddRangeAxis(Qt::Alignment side, const QString& title, double min, double max);

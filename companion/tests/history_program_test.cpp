@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "poppler.h"
@@ -163,6 +164,8 @@ struct BadLine {
     QStringList arguments;
     const char* reason;
 };
+
+void PrintTo(const BadLine& c, std::ostream* os) { *os << "[" << c.arguments.join(QLatin1Char(' ')).toStdString() << "]"; }
 
 class HistoryProgramBadLine : public ::testing::TestWithParam<BadLine> {};
 

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,25 @@ TEST_F(ProfileReportPdf, UncheckedRunShowsItsFiguresWithoutVerdict) {
     EXPECT_FALSE(text.contains(QStringLiteral("PASS")));
     EXPECT_FALSE(text.contains(QStringLiteral("FAIL")));
     EXPECT_FALSE(text.contains(QStringLiteral("Liquidus")));
+}
+
+// Runs no station records, as a file may still hold them: a page each, the
+// axes still labelled in a few steps.
+TEST_F(ProfileReportPdf, EmptyAndExtremeRunsStillMakeTheirPages) {
+    core::analysis::Profile empty = HandMadeRun();
+    empty.Channel1.clear();
+    empty.Channel2.clear();
+    core::analysis::Profile extreme = HandMadeRun();
+    extreme.Channel1 = {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), 0};
+    extreme.Channel2 = {1, 2, 3};
+    const std::vector<ReportChartPlace> places = Write({Checked("empty.txt", empty), Checked("extreme.txt", extreme)});
+    ASSERT_EQ(companion_test::PageCount(pdf), 2);
+    EXPECT_TRUE(companion_test::PageText(pdf, 1).contains(QStringLiteral("no readings")));
+    EXPECT_EQ(places[0].TimeMax, 50);
+    EXPECT_LE(places[1].TimeMax, 50);
+    EXPECT_LE(places[1].TemperatureMin, std::numeric_limits<std::int32_t>::min());
+    EXPECT_GE(places[1].TemperatureMax, std::numeric_limits<std::int32_t>::max());
+    EXPECT_TRUE(companion_test::PageText(pdf, 2).contains(QStringLiteral("2147483647 °C")));
 }
 
 // The page rendered at 144 dpi: two pixels a point.
