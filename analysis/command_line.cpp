@@ -11,6 +11,7 @@
 #include "analysis/load_profile.h"
 #include "analysis/process_window.h"
 #include "analysis/report.h"
+#include "analysis/run_summary.h"
 #include "history/history_file.h"
 #include "state/int_text.h"
 
@@ -51,23 +52,65 @@ std::optional<std::string> Last(const CommandLineWords& words, std::string_view 
     return values.empty() ? std::nullopt : std::optional<std::string>(values.back());
 }
 
-// The one output mode, of --json, --csv, --pdf, --png.
+// The one output mode, of --json, --csv, --pdf, --png, --report, --overlay,
+// --trend; --json beside --overlay asks for its deviations as JSON.
 void ReadMode(const CommandLineWords& words, Options& options) {
     std::size_t modes = 0;
     if (Has(words, "json")) {
         options.Mode = Action::Json;
         ++modes;
     }
-    for (const auto& [option, mode] : {std::pair{"csv", Action::Csv}, std::pair{"pdf", Action::Pdf},
-                                       std::pair{"png", Action::Png}}) {
+    for (const auto& [option, mode] :
+         {std::pair{"csv", Action::Csv}, std::pair{"pdf", Action::Pdf}, std::pair{"png", Action::Png},
+          std::pair{"report", Action::Report}, std::pair{"overlay", Action::Overlay}, std::pair{"trend", Action::Trend}}) {
         for (const std::string& output : ValuesOf(words, option)) {
+            options.Json = options.Json || (mode == Action::Overlay && options.Mode == Action::Json);
+            modes -= mode == Action::Overlay && options.Mode == Action::Json ? 1 : 0;
             options.Mode = mode;
             options.Output = output;
             ++modes;
         }
     }
     if (modes > 1) {
-        throw UsageError("only one of --json, --csv, --pdf, --png");
+        throw UsageError("only one of --json, --csv, --pdf, --png, --report, --overlay, --trend");
+    }
+}
+
+bool IsPicture(Action mode) { return mode == Action::Report || mode == Action::Overlay || mode == Action::Trend; }
+
+// The pictures' output format from its name, the overlay's reference, the
+// channels.
+void ReadPicture(const CommandLineWords& words, Options& options) {
+    const std::optional<std::string> channel = Last(words, "channel");
+    options.Reference = Last(words, "reference");
+    if (!IsPicture(options.Mode)) {
+        if (options.Reference || channel) {
+            throw UsageError(options.Reference ? "--reference goes with --overlay"
+                                               : "--channel goes with --overlay or --trend");
+        }
+        return;
+    }
+    using enum PictureFormat;
+    const auto [allowed, names] = options.Mode == Action::Report ? std::pair{std::vector{Pdf}, ".pdf"}
+                                  : options.Mode == Action::Overlay
+                                      ? std::pair{std::vector{Png, Pdf}, ".png or .pdf"}
+                                      : std::pair{std::vector{Png, Csv}, ".png or .csv"};
+    const std::string option = options.Mode == Action::Report    ? "--report"
+                               : options.Mode == Action::Overlay ? "--overlay"
+                                                                 : "--trend";
+    const std::optional<PictureFormat> format = FormatOfOutput(options.Output, allowed);
+    if (!format) {
+        throw UsageError(option + " needs a file name ending in " + names);
+    }
+    options.Format = *format;
+    if (options.Reference && options.Mode != Action::Overlay) {
+        throw UsageError("--reference goes with --overlay");
+    }
+    if (channel) {
+        if (*channel != "1" && *channel != "2" && (*channel != "both" || options.Mode == Action::Trend)) {
+            throw UsageError(options.Mode == Action::Trend ? "--channel: 1 or 2 with --trend" : "--channel: 1, 2 or both");
+        }
+        options.Channels = *channel == "1" ? ChannelChoice::One : *channel == "2" ? ChannelChoice::Two : ChannelChoice::Both;
     }
 }
 
@@ -126,14 +169,16 @@ Options OptionsFrom(const CommandLineWords& words) {
         return options;
     }
     ReadMode(words, options);
+    ReadPicture(words, options);
     ReadLimits(words, options.Settings);
     const std::vector<std::string> checks = ValuesOf(words, "check");
     if (checks.size() > 1) {
         throw UsageError("--check takes one window");
     }
     if (!checks.empty()) {
-        if (options.Mode != Action::Table && options.Mode != Action::Json) {
-            throw UsageError("--check goes with the table or --json");
+        if (options.Mode != Action::Table && options.Mode != Action::Json && options.Mode != Action::Report &&
+            options.Mode != Action::Trend) {
+            throw UsageError("--check goes with the table, --json, --report or --trend");
         }
         if (GivesLimits(words)) {
             throw UsageError("--check takes the liquidus, soak band and slope window from its window");
@@ -255,7 +300,11 @@ bool SameFile(const std::string& a, const std::string& b) {
 // (itself, a link, a hard link), nor any other file that reads as a history
 // file. The reason, or nothing when the output may be written.
 std::optional<std::string> ReplacingARun(const Options& options) {
-    for (const std::string& input : options.Files) {
+    std::vector<std::string> inputs = options.Files;
+    if (options.Reference) {
+        inputs.push_back(*options.Reference);
+    }
+    for (const std::string& input : inputs) {
         if (SameFile(options.Output, input)) {
             return "the output would replace the input " + input;
         }
@@ -264,6 +313,37 @@ std::optional<std::string> ReplacingARun(const Options& options) {
         return std::string("the output would replace a history file");
     }
     return std::nullopt;
+}
+
+// --report, --overlay, --trend: every run in, one file out. A run out of
+// its window is named on stderr and makes the status 3, as the table does.
+int WritePicture(const Options& options, const std::optional<ProcessWindow>& window, const ToolIo& io) {
+    if (const auto reason = ReplacingARun(options)) {
+        io.Err << "korvalen-history: " << options.Output << ": " << *reason << "\n";
+        return kStatusBadCommandLine;
+    }
+    const PictureKind kind = options.Mode == Action::Report    ? PictureKind::Report
+                             : options.Mode == Action::Overlay ? PictureKind::Overlay
+                                                               : PictureKind::Trend;
+    const PictureOptions picture{kind,          options.Output, options.Format, options.Reference,
+                                 options.Channels, options.Json,   options.Files};
+    bool out = false;
+    const Limits settings = window ? window->Settings : options.Settings;
+    const auto summarise = [&](const std::string& path, const Profile& run) {
+        const ProfileReport report = AnalyseProfile(path, run, settings);
+        if (window) {
+            if (const RunCheck check = CheckRun(report, *window); !check.Pass) {
+                io.Err << path << ": FAIL against " << check.Window << ": " << OutList(check) << "\n";
+                out = true;
+            }
+        }
+        return SummariseRun(report, window ? &*window : nullptr);
+    };
+    const PictureIo pictures{io.Load,           summarise,          io.WriteFile, io.Pictures.Report,
+                             io.Pictures.Overlay, io.Pictures.Trend, io.JsonLine,  io.Out,
+                             io.Err};
+    const int status = MakePicture(picture, pictures);
+    return Flushed(status == kStatusDone && out ? kStatusOutOfWindow : status, io);
 }
 
 // --csv, --pdf, --png: one file in, one file out.
@@ -314,6 +394,9 @@ int RunHistoryTool(const CommandLineWords& words, const ToolIo& io) {
         case Action::Csv:
         case Action::Pdf:
         case Action::Png: return WriteOutput(options, io);
+        case Action::Report:
+        case Action::Overlay:
+        case Action::Trend: return WritePicture(options, window, io);
         case Action::Table:
         case Action::Json: break;
     }

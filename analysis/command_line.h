@@ -12,21 +12,27 @@
 #include <vector>
 
 #include "analysis/json_value.h"
+#include "analysis/picture_runs.h"
 #include "analysis/profile.h"
 #include "analysis/statistics.h"
 #include "state/errors.h"
 
 namespace core::analysis {
 
-enum class Action { Table, Json, Csv, Pdf, Png, ListWindows, Help, Version };
+enum class Action { Table, Json, Csv, Pdf, Png, Report, Overlay, Trend, ListWindows, Help, Version };
 
 struct Options {
     Action Mode{Action::Table};
-    std::string Output;  // the file of --csv, --pdf, --png
+    std::string Output;  // the file of --csv, --pdf, --png, --report, --overlay, --trend
     Limits Settings;
     std::optional<std::string> Check;  // a built-in window's name or a window file
-    bool Json{false};                  // --list-windows --json
+    bool Json{false};                  // --list-windows --json, --overlay --json
     std::vector<std::string> Files;
+    // The pictures of many runs: the output's format by its name, the
+    // overlay's reference, the channels drawn.
+    PictureFormat Format{PictureFormat::Pdf};
+    std::optional<std::string> Reference;
+    ChannelChoice Channels{ChannelChoice::One};
     bool operator==(const Options&) const = default;
 };
 
@@ -58,6 +64,17 @@ inline constexpr std::string_view kUsage =
     "  --csv OUT           the readings of one run as CSV: second,channel1,channel2\n"
     "  --pdf OUT           the printed page of one run as PDF\n"
     "  --png OUT           the chart of one run as PNG\n"
+    "  --report OUT.pdf    a one-page report of each run: both probes charted,\n"
+    "                      the statistics and, with --check, the window, PWI\n"
+    "                      and PASS or FAIL\n"
+    "  --overlay OUT       the runs on one chart, OUT.png or OUT.pdf\n"
+    "  --reference GOLD    with --overlay: each run's deviation from GOLD (with\n"
+    "                      --json also on standard output, one object per line)\n"
+    "  --channel C         with --overlay: 1, 2 or both; with --trend: 1 or 2\n"
+    "                      (default 1)\n"
+    "  --trend OUT         each statistic run by run in recorded order, with mean\n"
+    "                      and mean ± 3 sd: OUT.png, or OUT.csv with a summary\n"
+    "                      (Cpk with --check)\n"
     "  --check WINDOW      check each run against a process window: sac305,\n"
     "                      sn63pb37, or a window file (JSON); the window gives\n"
     "                      the liquidus, soak band and slope window\n"
@@ -69,6 +86,8 @@ inline constexpr std::string_view kUsage =
     "  --help              this text\n"
     "  --version           the program's version\n"
     "  --                  every later argument is a file\n"
+    "A folder given with --report, --overlay or --trend stands for every file in\n"
+    "it; a file that cannot be read is named and skipped.\n"
     "\n"
     "Exit status: 0 done (every checked run passes), 1 a file could not be read\n"
     "or an output not written, 2 a bad command line or window file, 3 a run out\n"
@@ -77,6 +96,14 @@ inline constexpr std::string_view kUsage =
 // What the words ask for. --help and --version win over anything else.
 // Throws UsageError.
 Options OptionsFrom(const CommandLineWords& words);
+
+struct PictureMakers {
+    std::function<std::string(std::span<const NamedRun> runs)> Report;
+    std::function<std::string(std::span<const NamedRun> runs, const NamedRun* reference, ChannelChoice channels,
+                              PictureFormat format)>
+        Overlay;
+    std::function<std::string(const TrendTable& table)> Trend;
+};
 
 struct ToolIo {
     // Reads a history file; the date and time texts come back in UTF-8.
@@ -94,6 +121,9 @@ struct ToolIo {
     std::ostream& Out;
     std::ostream& Err;
     std::string Version;
+    // The pictures of many runs: the report, the overlay and the trend's
+    // charts as output files' bytes.
+    PictureMakers Pictures{};
 };
 
 inline constexpr int kStatusDone = 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,15 @@ inline std::size_t ReadingCount(const Profile& profile) {
 // fewer than two readings channel 2 is absent.
 inline bool HasChannel2(const Profile& profile) {
     return ReadingCount(profile) >= 2 && profile.Channel2[1] > 0;
+}
+
+// The readings of channel 1 or 2 both channels hold; channel 2 is empty
+// when the run has none (see HasChannel2).
+inline std::span<const std::int32_t> ChannelReadings(const Profile& profile, int channel) {
+    if (channel == 2) {
+        return std::span<const std::int32_t>(profile.Channel2).first(HasChannel2(profile) ? ReadingCount(profile) : 0);
+    }
+    return std::span<const std::int32_t>(profile.Channel1).first(ReadingCount(profile));
 }
 
 }  // namespace core::analysis

@@ -73,7 +73,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libc6 (>= 2.34), libstdc++6 (>= 5.2), libgcc-s1 (>= 3.0)"
     "libqt6core6 (>= 6.4.0), libqt6gui6 (>= 6.4.0), libqt6widgets6 (>= 6.4.0)"
-    "libqt6printsupport6 (>= 6.4.0), libqt6serialport6 (>= 6.4.0)"
+    "libqt6printsupport6 (>= 6.4.0), libqt6serialport6 (>= 6.4.0), libqt6charts6 (>= 6.4.0)"
     "fonts-arphic-uming, fonts-dejavu-core")
 list(JOIN CPACK_DEBIAN_PACKAGE_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 include(CPack)

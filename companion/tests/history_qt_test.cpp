@@ -19,6 +19,8 @@
 namespace {
 
 using core::analysis::Action;
+using core::analysis::ChannelChoice;
+using core::analysis::PictureFormat;
 using core::analysis::JsonArray;
 using core::analysis::JsonObject;
 using core::analysis::JsonValue;
@@ -48,6 +50,15 @@ Options Make(Action mode, std::string output, Limits limits, Args files, std::op
     options.Settings = limits;
     options.Files = std::move(files);
     options.Check = std::move(check);
+    return options;
+}
+
+Options Picture(Options options, PictureFormat format, std::optional<std::string> reference = {}, bool json = false,
+                ChannelChoice channels = ChannelChoice::One) {
+    options.Format = format;
+    options.Reference = std::move(reference);
+    options.Json = json;
+    options.Channels = channels;
     return options;
 }
 
@@ -95,7 +106,22 @@ INSTANTIATE_TEST_SUITE_P(
         // --help and --version win over anything else.
         GoodCase{{"--help"}, Make(Action::Help, "", {}, {})},
         GoodCase{{"a.txt", "--version", "--bogus"}, Make(Action::Version, "", {}, {})},
-        GoodCase{{"--json", "--help"}, Make(Action::Help, "", {}, {})}));
+        GoodCase{{"--json", "--help"}, Make(Action::Help, "", {}, {})},
+        // The pictures of many runs: the format from the output's name.
+        GoodCase{{"--report", "r.PDF", "--check", "sac305", "a.txt", "runs/"},
+                 Picture(Make(Action::Report, "r.PDF", {}, {"a.txt", "runs/"}, "sac305"), PictureFormat::Pdf)},
+        GoodCase{{"--trend", "t.csv", "--channel", "2", "runs"},
+                 Picture(Make(Action::Trend, "t.csv", {}, {"runs"}), PictureFormat::Csv, {}, false, ChannelChoice::Two)},
+        GoodCase{{"--trend=t.png", "--liquidus", "183", "runs"},
+                 Picture(Make(Action::Trend, "t.png", {183, 150, 200, 10}, {"runs"}), PictureFormat::Png)},
+        GoodCase{{"--overlay", "o.png", "--reference", "g.txt", "a.txt", "b.txt"},
+                 Picture(Make(Action::Overlay, "o.png", {}, {"a.txt", "b.txt"}), PictureFormat::Png, "g.txt")},
+        // --json beside --overlay, either side of it: the deviations as JSON.
+        GoodCase{{"--json", "--overlay", "o.pdf", "--channel", "both", "a.txt"},
+                 Picture(Make(Action::Overlay, "o.pdf", {}, {"a.txt"}), PictureFormat::Pdf, {}, true,
+                         ChannelChoice::Both)},
+        GoodCase{{"--overlay", "o.pdf", "--json", "a.txt"},
+                 Picture(Make(Action::Overlay, "o.pdf", {}, {"a.txt"}), PictureFormat::Pdf, {}, true)}));
 
 struct BadCase {
     Args args;
@@ -128,12 +154,28 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--soak", "200:150", "a.txt"}, "--soak: LOW is above HIGH"},
                       BadCase{{"--window", "0", "a.txt"}, "--window: at least 1 s"},
                       BadCase{{"--window", "-3", "a.txt"}, "--window: at least 1 s"},
-                      BadCase{{"--json", "--csv", "o.csv", "a.txt"}, "only one of --json, --csv, --pdf, --png"},
-                      BadCase{{"--csv", "o.csv", "--csv", "p.csv", "a.txt"}, "only one of --json, --csv, --pdf, --png"},
+                      BadCase{{"--json", "--csv", "o.csv", "a.txt"}, "only one of --json, --csv, --pdf, --png, --report, --overlay, --trend"},
+                      BadCase{{"--csv", "o.csv", "--csv", "p.csv", "a.txt"}, "only one of --json, --csv, --pdf, --png, --report, --overlay, --trend"},
                       BadCase{{"--csv", "o.csv", "a.txt", "b.txt"}, "--csv takes one history file"},
                       BadCase{{"--png", "o.png", "a.txt", "b.txt"}, "--png takes one history file"},
                       BadCase{{"--check", "sac305", "--check", "sn63pb37", "a.txt"}, "--check takes one window"},
-                      BadCase{{"--check", "sac305", "--pdf", "o.pdf", "a.txt"}, "--check goes with the table or --json"},
+                      BadCase{{"--check", "sac305", "--pdf", "o.pdf", "a.txt"},
+                              "--check goes with the table, --json, --report or --trend"},
+                      BadCase{{"--check", "sac305", "--overlay", "o.pdf", "a.txt"},
+                              "--check goes with the table, --json, --report or --trend"},
+                      BadCase{{"--report", "r.pdf", "--trend", "t.csv", "a.txt"},
+                              "only one of --json, --csv, --pdf, --png, --report, --overlay, --trend"},
+                      BadCase{{"--trend", "t.csv", "--json", "a.txt"},
+                              "only one of --json, --csv, --pdf, --png, --report, --overlay, --trend"},
+                      BadCase{{"--report", "r.png", "a.txt"}, "--report needs a file name ending in .pdf"},
+                      BadCase{{"--overlay", ".png", "a.txt"}, "--overlay needs a file name ending in .png or .pdf"},
+                      BadCase{{"--trend", "t.png.txt", "a.txt"}, "--trend needs a file name ending in .png or .csv"},
+                      BadCase{{"--reference", "g.txt", "a.txt"}, "--reference goes with --overlay"},
+                      BadCase{{"--trend", "t.csv", "--reference", "g.txt", "a.txt"}, "--reference goes with --overlay"},
+                      BadCase{{"--channel", "2", "a.txt"}, "--channel goes with --overlay or --trend"},
+                      BadCase{{"--overlay", "o.png", "--channel", "3", "a.txt"}, "--channel: 1, 2 or both"},
+                      BadCase{{"--trend", "t.png", "--channel", "both", "a.txt"}, "--channel: 1 or 2 with --trend"},
+                      BadCase{{"--report", "r.pdf"}, "no history file given"},
                       BadCase{{"--check", "sac305", "--soak", "140:180", "a.txt"},
                               "--check takes the liquidus, soak band and slope window from its window"},
                       BadCase{{"--list-windows", "a.txt"}, "--list-windows takes only --json"}));

@@ -1,9 +1,11 @@
 // korvalen-history: statistics, process-window checks, CSV and pictures of
 // saved runs, without a window. Qt Core turns the stored GBK texts into
 // UTF-8, gives the locale's date and time formats, reads the command line
-// and writes and reads JSON; Qt Gui draws the pictures, always on the
-// offscreen platform.
-#include <QGuiApplication>
+// and writes and reads JSON; Qt Gui draws the station's pictures and Qt
+// Charts the report, overlay and trend, always on the offscreen platform (Qt
+// Charts draws on graphics widgets, so the application is a QApplication;
+// it needs no display).
+#include <QApplication>
 #include <QLocale>
 #include <QString>
 
@@ -24,6 +26,7 @@
 #include "history/history_file.h"
 #include "history_pictures.h"
 #include "history_qt.h"
+#include "picture_files.h"
 #include "qt_clock.h"
 
 namespace {
@@ -62,7 +65,7 @@ int main(int argc, char* argv[]) {
     // The pictures need fonts, so an application; made only for them. It
     // sees the program's name only: the tool's arguments are its own.
     int qtArgc = 1;
-    std::optional<QGuiApplication> gui;
+    std::optional<QApplication> gui;
     const auto withGui = [&] {
         if (!gui) {
             // Pictures need no display, whatever the environment names.
@@ -87,6 +90,19 @@ int main(int argc, char* argv[]) {
         app::ParseJson,
         std::cout,
         std::cerr,
-        KORVALEN_VERSION};
+        KORVALEN_VERSION,
+        {[&](std::span<const core::analysis::NamedRun> runs) {
+             withGui();
+             return companion::ReportFile(runs);
+         },
+         [&](std::span<const core::analysis::NamedRun> runs, const core::analysis::NamedRun* reference,
+             core::analysis::ChannelChoice channels, core::analysis::PictureFormat format) {
+             withGui();
+             return companion::OverlayFile(runs, reference, channels, format);
+         },
+         [&](const core::analysis::TrendTable& table) {
+             withGui();
+             return companion::TrendFile(table);
+         }}};
     return core::analysis::RunHistoryTool(app::ReadHistoryCommandLine(args), io);
 }

@@ -1,0 +1,175 @@
+#include "chart_sheet.h"
+
+#include <QAreaSeries>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGraphicsLayout>
+#include <QImage>
+#include <QLegend>
+#include <QPainter>
+
+#include <array>
+#include <cmath>
+
+namespace companion {
+
+namespace {
+
+struct PaletteEntry {
+    QRgb Colour;
+    Qt::PenStyle Style;
+};
+
+// Grey levels (0.299 R + 0.587 G + 0.114 B) 0, 162, 87, 151, 213, 106, 119,
+// 158: neighbours differ in lightness or, where close, in dashes.
+constexpr std::array<PaletteEntry, kPaletteSize> kPalette{{
+    {qRgb(0, 114, 178), Qt::SolidLine},       // blue
+    {qRgb(230, 159, 0), Qt::DashLine},        // orange
+    {qRgb(0, 0, 0), Qt::DotLine},             // black
+    {qRgb(204, 121, 167), Qt::DashDotLine},   // reddish purple
+    {qRgb(0, 158, 115), Qt::SolidLine},       // bluish green
+    {qRgb(213, 94, 0), Qt::DashDotDotLine},   // vermilion
+    {qRgb(86, 180, 233), Qt::DashLine},       // sky blue
+    {qRgb(120, 120, 120), Qt::DotLine},       // grey
+}};
+
+constexpr double kMostSteps = 40;
+
+const PaletteEntry& Entry(int i) {
+    const int size = static_cast<int>(kPalette.size());
+    return kPalette[static_cast<std::size_t>(((i % size) + size) % size)];
+}
+
+
+}  // namespace
+
+// No ligatures, so a PDF reader finds the words as typed.
+QFont ChartFont(int pixels, bool bold) {
+    QFont font;
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+QColor RunColour(int i) { return QColor::fromRgb(Entry(i).Colour); }
+
+QPen RunPen(int i, double width) {
+    QPen pen(RunColour(i), width, Entry(i).Style);
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
+}
+
+ChartSheet::ChartSheet(QSizeF size) : chart_(new QChart), size_(size) {
+    scene_.addItem(chart_);
+    chart_->setGeometry(QRectF(QPointF(0, 0), size));
+    chart_->setBackgroundRoundness(0);
+    chart_->setDropShadowEnabled(false);
+    chart_->setMargins(QMargins(4, 4, 4, 4));
+    chart_->setTitleFont(ChartFont(14, true));
+    chart_->legend()->setFont(ChartFont(10));
+    chart_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);  // a line's marker shows its dashes
+    scene_.setSceneRect(chart_->geometry());
+}
+
+QValueAxis* ChartSheet::AddStepAxis(Qt::Alignment side, const QString& title, double low, double high,
+                                    double step) {
+    // Readings far apart (a file may hold any 32-bit number) take a coarser
+    // step, so an axis never has more than kMostSteps labels.
+    while ((std::max(high, 0.0) - std::min(low, 0.0)) / step > kMostSteps) {
+        step *= 2;
+    }
+    const double start = std::floor(std::min(0.0, low) / step) * step;
+    const double end = std::max(start + step, std::ceil(high / step) * step);
+    QValueAxis* axis = AddRangeAxis(side, title, start, end);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0.0);
+    axis->setTickInterval(step);
+    return axis;
+}
+
+QValueAxis* ChartSheet::AddRangeAxis(Qt::Alignment side, const QString& title, double min, double max) {
+    auto* axis = new QValueAxis;
+    axis->setRange(min, max);
+    axis->setLabelFormat(QStringLiteral("%g"));
+    axis->setLabelsFont(ChartFont(9));
+    axis->setTitleText(title);
+    axis->setTitleFont(ChartFont(10, true));
+    axis->setGridLineColor(QColor(215, 215, 215));
+    axis->setLinePenColor(QColor(60, 60, 60));
+    chart_->addAxis(axis, side);
+    return axis;
+}
+
+void ChartSheet::Add(QAbstractSeries* series) {
+    chart_->addSeries(series);
+    for (QAbstractAxis* axis : chart_->axes()) {
+        series->attachAxis(axis);
+    }
+}
+
+QRectF ChartSheet::PlotArea() {
+    // The chart lays out its axes and legend in posted events.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents();
+    return chart_->plotArea();
+}
+
+void ChartSheet::Render(QPainter& painter, const QRectF& target) {
+    PlotArea();
+    scene_.render(&painter, target, QRectF(QPointF(0, 0), size_), Qt::IgnoreAspectRatio);
+}
+
+QImage ChartSheet::Image() {
+    QImage image(size_.toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    Render(painter, QRectF(QPointF(0, 0), size_));
+    painter.end();
+    return image;
+}
+
+QLineSeries* ReadingsSeries(std::span<const std::int32_t> readings, const QString& name, const QPen& pen) {
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(readings.size()));
+    for (std::size_t i = 0; i < readings.size(); ++i) {
+        points.append(QPointF(static_cast<double>(i + 1), static_cast<double>(readings[i])));
+    }
+    auto* series = new QLineSeries;
+    series->replace(points);
+    series->setName(name);
+    series->setPen(pen);
+    return series;
+}
+
+QAbstractSeries* Band(double low, double high, double start, double end, const QColor& fill, const QString& name) {
+    auto* upper = new QLineSeries;
+    upper->append(start, high);
+    upper->append(end, high);
+    auto* lower = new QLineSeries;
+    lower->append(start, low);
+    lower->append(end, low);
+    auto* band = new QAreaSeries(upper, lower);
+    upper->setParent(band);  // the area series only reads them
+    lower->setParent(band);
+    band->setName(name);
+    band->setBrush(fill);
+    band->setPen(Qt::NoPen);
+    return band;
+}
+
+QLineSeries* Level(double value, double start, double end, const QPen& pen, const QString& name) {
+    auto* line = new QLineSeries;
+    line->append(start, value);
+    line->append(end, value);
+    line->setName(name);
+    line->setPen(pen);
+    return line;
+}
+
+QString Celsius(double value, int decimals) {
+    return QString::number(value, 'f', decimals) + QStringLiteral(" °C");
+}
+
+}  // namespace companion

@@ -1,0 +1,216 @@
+#include "profile_report.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+#include "chart_sheet.h"
+#include "pdf_pages.h"
+#include "statistic_text.h"
+
+namespace companion {
+
+namespace {
+
+using core::analysis::NamedRun;
+using core::analysis::Profile;
+using core::analysis::RunSummary;
+using core::analysis::StatisticLine;
+
+// The page's parts, in points.
+constexpr double kHeaderHeight = 62.0;
+constexpr double kChartHeight = 285.0;
+constexpr double kGap = 8.0;
+constexpr double kVerdictWidth = 190.0;
+constexpr double kRowHeight = 13.0;
+constexpr double kSecondsStep = 50.0;
+constexpr double kDegreesStep = 50.0;
+
+const QColor kSoakFill(205, 235, 205);
+const QColor kPeakFill(250, 212, 205);
+const QColor kLiquidusColour(170, 0, 0);
+const QColor kPassColour(0, 120, 40);
+const QColor kFailColour(190, 0, 0);
+
+// No ligatures, so a PDF reader finds "difference" as typed.
+QFont Font(double points, bool bold = false) {
+    QFont font;
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+QString Parameters(const Profile& run) {
+    const auto pair = [](const char* name, int value, const char* unit) {
+        return QStringLiteral("%1 %2 %3").arg(QLatin1String(name)).arg(value).arg(QString::fromUtf8(unit));
+    };
+    return QStringList{pair("Temp1", run.Temp1, "°C"), pair("Time1", run.Time1, "s"),
+                       pair("Temp2", run.Temp2, "°C"), pair("Time2", run.Time2, "s"),
+                       pair("Temp3", run.Temp3, "°C"), pair("Time3", run.Time3, "s")}
+        .join(QStringLiteral("    "));
+}
+
+void DrawHeader(QPainter& painter, const QRectF& area, const NamedRun& report) {
+    painter.setPen(Qt::black);
+    painter.setFont(Font(15, true));
+    const QFontMetricsF big(painter.font());
+    const QString date = Text(report.Run.StartDateText) + QStringLiteral("  ") + Text(report.Run.StartTimeText);
+    painter.setFont(Font(11));
+    const double dateWidth = QFontMetricsF(painter.font()).horizontalAdvance(date);
+    painter.drawText(QRectF(area.right() - dateWidth, area.top(), dateWidth, big.height()),
+                     Qt::AlignRight | Qt::AlignBottom, date);
+    painter.setFont(Font(15, true));
+    painter.drawText(QRectF(area.left(), area.top(), area.width() - dateWidth - kGap, big.height()),
+                     Qt::AlignLeft | Qt::AlignBottom,
+                     big.elidedText(Text(report.Name), Qt::ElideMiddle, area.width() - dateWidth - 2 * kGap));
+    painter.setFont(Font(10));
+    double y = area.top() + big.height() + 4;
+    painter.drawText(QPointF(area.left(), y + 10), Parameters(report.Run));
+    const auto& window = report.Summary.Window;
+    if (window) {
+        painter.drawText(QPointF(area.left(), y + 24),
+                         QStringLiteral("Window %1: liquidus %2, soak band %3 to %4")
+                             .arg(Text(window->Name), Celsius(window->Settings.Liquidus),
+                                  Celsius(window->Settings.SoakLow), Celsius(window->Settings.SoakHigh)));
+    }
+}
+
+ReportChartPlace DrawChart(QPainter& painter, const QRectF& area, const NamedRun& report) {
+    const Profile& run = report.Run;
+    const std::size_t count = core::analysis::ReadingCount(run);
+    const auto channel1 = core::analysis::ChannelReadings(run, 1);
+    const auto channel2 = core::analysis::ChannelReadings(run, 2);
+
+    double low = 0.0;
+    double high = 0.0;
+    for (const auto channel : {channel1, channel2}) {
+        if (!channel.empty()) {
+            const auto [min, max] = std::minmax_element(channel.begin(), channel.end());
+            low = std::min(low, static_cast<double>(*min));
+            high = std::max(high, static_cast<double>(*max));
+        }
+    }
+    const auto& window = report.Summary.Window;
+    const core::analysis::Range* peakWindow =
+        window ? core::analysis::LimitsOf(*window, core::analysis::Statistic::Peak) : nullptr;
+    const double liquidus = window ? window->Settings.Liquidus : 0.0;
+    const double soakLow = window ? window->Settings.SoakLow : 0.0;
+    const double soakHigh = window ? window->Settings.SoakHigh : 0.0;
+    if (window) {
+        high = std::max({high, liquidus, soakHigh, peakWindow != nullptr ? peakWindow->High : 0.0});
+    }
+
+    ChartSheet sheet(area.size());
+    QValueAxis* time = sheet.AddStepAxis(Qt::AlignBottom, QStringLiteral("Time (s)"), 0.0,
+                                         static_cast<double>(count), kSecondsStep);
+    QValueAxis* temperature =
+        sheet.AddStepAxis(Qt::AlignLeft, QStringLiteral("Temperature (°C)"), low, high, kDegreesStep);
+    const double end = time->max();
+    if (window) {
+        sheet.Add(Band(soakLow, soakHigh, 0.0, end, kSoakFill,
+                       QStringLiteral("Soak band %1–%2").arg(soakLow).arg(Celsius(soakHigh))));
+        if (peakWindow != nullptr) {
+            sheet.Add(Band(peakWindow->Low, peakWindow->High, 0.0, end, kPeakFill,
+                           QStringLiteral("Peak window %1–%2").arg(peakWindow->Low).arg(Celsius(peakWindow->High))));
+        }
+        sheet.Add(Level(liquidus, 0.0, end, QPen(kLiquidusColour, 1.2, Qt::DashLine),
+                        QStringLiteral("Liquidus %1").arg(Celsius(liquidus))));
+    }
+    sheet.Add(ReadingsSeries(channel1, QStringLiteral("Channel 1"), RunPen(0, 1.6)));
+    if (!channel2.empty()) {
+        sheet.Add(ReadingsSeries(channel2, QStringLiteral("Channel 2"), RunPen(1, 1.6)));
+    }
+    sheet.Chart().legend()->setAlignment(Qt::AlignTop);
+    const QRectF plot = sheet.PlotArea().translated(area.topLeft());
+    sheet.Render(painter, area);
+    return {plot, time->min(), time->max(), temperature->min(), temperature->max()};
+}
+
+// Statistic, channel, value, window, share, in or out; the worst line bold.
+void DrawTable(QPainter& painter, const QRectF& area, const RunSummary& summary) {
+    const bool checked = summary.Window.has_value();
+    const QStringList headings = checked ? QStringList{QStringLiteral("Statistic"), QStringLiteral("Channel"),
+                                                       QStringLiteral("Value"), QStringLiteral("Window"),
+                                                       QStringLiteral("Share used"), QStringLiteral("In/out")}
+                                         : QStringList{QStringLiteral("Statistic"), QStringLiteral("Channel"),
+                                                       QStringLiteral("Value")};
+    const std::vector<double> columns{0, 150, 215, 330, 445, 525};
+    const auto row = [&](double y, const QStringList& cells) {
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            painter.drawText(QPointF(area.left() + columns[static_cast<std::size_t>(i)], y), cells[i]);
+        }
+    };
+    painter.setPen(Qt::black);
+    painter.setFont(Font(9.5, true));
+    double y = area.top() + 10;
+    row(y, headings);
+    painter.setPen(QPen(QColor(120, 120, 120), 0.6));
+    painter.drawLine(QPointF(area.left(), y + 3.5), QPointF(area.right(), y + 3.5));
+    for (const StatisticLine& line : summary.Lines) {
+        y += kRowHeight;
+        if (y > area.bottom()) {
+            break;
+        }
+        painter.setPen(checked && !line.In ? kFailColour : QColor(Qt::black));
+        painter.setFont(Font(9.5, line.Worst));
+        QStringList cells{LabelText(line), ChannelText(line.Channel), ValueText(line)};
+        if (checked) {
+            cells << WindowText(line) << ShareText(line) << VerdictText(line);
+        }
+        row(y, cells);
+    }
+}
+
+void DrawVerdict(QPainter& painter, const QRectF& area, const RunSummary& summary) {
+    painter.setPen(QPen(QColor(120, 120, 120), 0.8));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area);
+    if (!summary.Window) {
+        painter.setPen(Qt::black);
+        painter.setFont(Font(11));
+        painter.drawText(area, Qt::AlignCenter, QStringLiteral("No process window checked"));
+        return;
+    }
+    const QRectF top(area.left(), area.top() + 6, area.width(), area.height() * 0.45);
+    const QRectF bottom(area.left(), top.bottom(), area.width(), area.bottom() - top.bottom() - 6);
+    painter.setPen(Qt::black);
+    painter.setFont(Font(26, true));
+    painter.drawText(top, Qt::AlignCenter, QStringLiteral("PWI ") + PwiText(summary.Pwi));
+    painter.setPen(summary.Pass ? kPassColour : kFailColour);
+    painter.setFont(Font(40, true));
+    painter.drawText(bottom, Qt::AlignCenter, summary.Pass ? QStringLiteral("PASS") : QStringLiteral("FAIL"));
+}
+
+}  // namespace
+
+ReportDocument ProfileReportPdf(std::span<const NamedRun> runs) {
+    ReportDocument document;
+    PdfPages pdf(QStringLiteral("Profile report"));
+    QPainter& painter = pdf.Painter();
+    const QRectF page = pdf.Page();
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (i > 0) {
+            pdf.NewPage();
+        }
+        const NamedRun& run = runs[i];
+        const QRectF header(page.left(), page.top(), page.width(), kHeaderHeight);
+        const QRectF chart(page.left(), header.bottom(), page.width(), kChartHeight);
+        const double below = chart.bottom() + kGap;
+        const QRectF table(page.left(), below, page.width() - kVerdictWidth - kGap, page.bottom() - below);
+        const QRectF verdict(page.right() - kVerdictWidth, below + 4, kVerdictWidth, page.bottom() - below - 4);
+        DrawHeader(painter, header, run);
+        document.Pages.push_back(DrawChart(painter, chart, run));
+        DrawTable(painter, table, run.Summary);
+        DrawVerdict(painter, verdict, run.Summary);
+    }
+    document.Pdf = pdf.Finish();
+    return document;
+}
+
+}  // namespace companion

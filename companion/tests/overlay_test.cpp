@@ -1,0 +1,89 @@
+// Several runs on one chart, found in their colours; the reference's
+// deviation in the legend.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <vector>
+
+#include "chart_sheet.h"
+#include "overlay.h"
+#include "pixels.h"
+#include "poppler.h"
+
+namespace {
+
+using core::analysis::NamedRun;
+using OverlayChannels = core::analysis::ChannelChoice;
+using companion::OverlayInput;
+
+NamedRun Flat(const std::string& name, int seconds, std::int32_t channel1, std::int32_t channel2) {
+    NamedRun run{name, {}, {}};
+    run.Run.StartDateText = "2008-5-12";
+    run.Run.StartTimeText = "9:41:07";
+    run.Run.Channel1.assign(static_cast<std::size_t>(seconds), channel1);
+    run.Run.Channel2.assign(static_cast<std::size_t>(seconds), channel2);
+    return run;
+}
+
+std::vector<int> Rows(const QImage& image, int run) {
+    return companion_test::RowsOf(image, companion::RunColour(run).rgb(), image.rect(), 30);
+}
+
+TEST(OverlayImage, EachRunInItsColourAtItsTemperature) {
+    // Run 0 at 100 °C, run 1 at 200 °C, channel 2 absent.
+    const std::vector<NamedRun> runs{Flat("a.txt", 200, 100, 0), Flat("b.txt", 200, 200, 0)};
+    const QImage image = companion::OverlayImage(
+        {runs, nullptr, OverlayChannels::One}, {800, 500});
+    const std::vector<int> low = Rows(image, 0);
+    const std::vector<int> high = Rows(image, 1);
+    ASSERT_GT(low.size(), 200u);
+    ASSERT_GT(high.size(), 100u);  // dashed
+    // Higher temperatures are higher up; 100 °C is half way between 0 and 200.
+    EXPECT_GT(companion_test::Median(low), companion_test::Median(high) + 100);
+}
+
+TEST(OverlayImage, ChannelChoiceDrawsThatChannel) {
+    // Channel 1 at 100 °C, channel 2 at 200 °C, one run; both end at 250 °C,
+    // so each choice has the same axes.
+    std::vector<NamedRun> runs{Flat("a.txt", 200, 100, 200)};
+    runs[0].Run.Channel1.back() = 250;
+    runs[0].Run.Channel2.back() = 250;
+    const QImage one = companion::OverlayImage({runs, nullptr, OverlayChannels::One}, {800, 500});
+    const QImage two = companion::OverlayImage({runs, nullptr, OverlayChannels::Two}, {800, 500});
+    const QImage both = companion::OverlayImage({runs, nullptr, OverlayChannels::Both}, {800, 500});
+    // Both: the run's colour on two lines, 100 °C apart (over 100 pixels).
+    std::vector<int> rows = companion_test::RowsOf(both, companion::RunColour(0).rgb(), QRect(100, 0, 600, 420), 30);
+    ASSERT_FALSE(rows.empty());
+    const auto [top, bottom] = std::minmax_element(rows.begin(), rows.end());
+    const int upper = *top;
+    const int lower = *bottom;
+    EXPECT_GT(lower - upper, 100);
+    EXPECT_GT(std::count_if(rows.begin(), rows.end(), [&](int y) { return y - upper < 5; }), 300);
+    EXPECT_GT(std::count_if(rows.begin(), rows.end(), [&](int y) { return lower - y < 5; }), 300);
+}
+
+TEST(OverlayPdf, LegendNamesEachRunWithItsDeviationFromTheReference) {
+    NamedRun reference = Flat("gold.txt", 5, 100, 90);
+    NamedRun a = Flat("a.txt", 5, 100, 90);
+    a.Run.Channel1 = {101, 103, 99, 100, 100};  // 1, 3, −1, 0, 0: max 3 at 2 s, RMS sqrt(11 / 5) = 1.48
+    a.Run.StartTimeText = "10:00:00";
+    NamedRun b = Flat("b.txt", 4, 100, 90);  // the same for the 4 seconds it has
+    const std::vector<NamedRun> runs{a, b};
+    const std::string bytes = companion::OverlayPdf({runs, &reference, OverlayChannels::One});
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("overlay.pdf"));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    file.close();
+    const QString text = companion_test::PageText(pdf, 1).simplified();
+    for (const char* expected : {"Reference gold.txt 2008-5-12 9:41:07", "a.txt 2008-5-12 10:00:00: max 3 °C at 2 s, RMS 1.5 °C",
+                                 "b.txt 2008-5-12 9:41:07: max 0 °C at 1 s, RMS 0.0 °C", "Time (s)"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+    }
+}
+
+}  // namespace

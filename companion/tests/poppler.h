@@ -1,0 +1,49 @@
+// A PDF file read back with poppler's tools: the text of a page, and a page
+// rendered in colour.
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace companion_test {
+
+// Runs a tool; its standard output, or an empty array when it failed.
+inline QByteArray Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        return {};
+    }
+    return process.readAllStandardOutput();
+}
+
+// The text of page `page` (from 1), with the layout kept.
+inline QString PageText(const QString& pdf, int page) {
+    const QString number = QString::number(page);
+    return QString::fromUtf8(Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), number,
+                                                               QStringLiteral("-l"), number, pdf, QStringLiteral("-")}));
+}
+
+inline int PageCount(const QString& pdf) {
+    const QString info = QString::fromUtf8(Run(QStringLiteral("pdfinfo"), {pdf}));
+    for (const QString& line : info.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral("Pages:"))) {
+            return line.mid(6).trimmed().toInt();
+        }
+    }
+    return 0;
+}
+
+// Page `page` at dpi dots per inch, in colour.
+inline QImage RenderPage(const QString& pdf, int page, int dpi) {
+    const QString number = QString::number(page);
+    return QImage::fromData(Run(QStringLiteral("pdftoppm"),
+                                {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), number,
+                                 QStringLiteral("-l"), number, QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                                 pdf}),
+                            "PNG");
+}
+
+}  // namespace companion_test

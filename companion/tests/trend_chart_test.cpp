@@ -1,0 +1,61 @@
+// The trend picture: one chart per statistic, each with its values, mean
+// and, for checked runs, window limits.
+#include <gtest/gtest.h>
+
+#include "chart_sheet.h"
+#include "pixels.h"
+#include "trend_chart.h"
+
+namespace {
+
+using core::analysis::Range;
+using core::analysis::TrendColumn;
+using core::analysis::TrendTable;
+
+TrendColumn Column(const char* key, std::vector<std::optional<double>> values, std::optional<Range> window) {
+    TrendColumn column;
+    column.Key = key;
+    column.Label = key;
+    column.Unit = "s";
+    column.Values = std::move(values);
+    std::vector<double> present;
+    for (const auto& v : column.Values) {
+        if (v) {
+            present.push_back(*v);
+        }
+    }
+    column.Summary = core::analysis::Summarise(present);
+    column.Window = window;
+    return column;
+}
+
+TEST(TrendImage, OneChartPerStatisticWithValuesAndLimits) {
+    TrendTable table;
+    table.WindowName = "sac305";
+    for (int i = 0; i < 6; ++i) {
+        table.Rows.push_back({"run.txt", "", ""});
+    }
+    for (int i = 0; i < 6; ++i) {
+        table.Columns.push_back(Column("x", {40, 60, 50, std::nullopt, 55, 45}, Range{30, 90}));
+    }
+    const QImage image = companion::TrendImage(table, {1200, 700});
+    // Three charts a row, two rows: each cell has the values' colour and the
+    // window's red.
+    for (int cell = 0; cell < 6; ++cell) {
+        const QRect area((cell % 3) * 400, (cell / 3) * 350, 400, 350);
+        EXPECT_GT(companion_test::RowsOf(image, companion::RunColour(0).rgb(), area, 30).size(), 50u) << cell;
+        EXPECT_GT(companion_test::RowsOf(image, qRgb(190, 0, 0), area, 30).size(), 50u) << cell;
+    }
+}
+
+TEST(TrendImage, SingleRunAndNoValuesStillDraw) {
+    TrendTable table;
+    table.Rows.push_back({"run.txt", "", ""});
+    table.Columns.push_back(Column("peak", {245}, std::nullopt));
+    table.Columns.push_back(Column("max_rise", {std::nullopt}, std::nullopt));
+    const QImage image = companion::TrendImage(table, {900, 350});
+    EXPECT_FALSE(image.isNull());
+    EXPECT_FALSE(companion_test::RowsOf(image, companion::RunColour(0).rgb(), QRect(0, 0, 300, 350), 30).empty());
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include "trend_chart.h"
+
+#include <QLegendMarker>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+#include "chart_sheet.h"
+
+namespace companion {
+
+namespace {
+
+using core::analysis::TrendColumn;
+
+constexpr int kChartsPerRow = 3;
+const QColor kMeanColour(90, 90, 90);
+const QColor kLimitColour(190, 0, 0);
+
+// A round step (1, 2 or 5 times a power of ten) giving at most about ten
+// ticks over the span.
+double RoundStep(double span) {
+    const double rough = std::max(span, 1.0) / 10.0;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (const double factor : {1.0, 2.0, 5.0}) {
+        if (factor * power >= rough) {
+            return factor * power;
+        }
+    }
+    return 10.0 * power;
+}
+
+QString Heading(const TrendColumn& column) {
+    QString heading = QString::fromStdString(column.Label) + QStringLiteral(" (") +
+                      QString::fromStdString(column.Unit) + QLatin1Char(')');
+    if (column.Summary) {
+        heading += QStringLiteral(": mean ") + QString::number(column.Summary->Mean, 'f', 2) + QStringLiteral(", sd ") +
+                   QString::number(column.Summary->StandardDeviation, 'f', 2);
+    }
+    if (column.Capability) {
+        heading += QStringLiteral(", Cpk ") + QString::number(*column.Capability, 'f', 2);
+    }
+    return heading;
+}
+
+// Two lines with one legend entry.
+void AddPair(ChartSheet& sheet, double low, double high, double start, double end, const QPen& pen,
+             const QString& name) {
+    sheet.Add(Level(low, start, end, pen, name));
+    QLineSeries* second = Level(high, start, end, pen, name);
+    sheet.Add(second);
+    for (QLegendMarker* marker : sheet.Chart().legend()->markers(second)) {
+        marker->setVisible(false);
+    }
+}
+
+void DrawColumn(QPainter& painter, const QRectF& target, const TrendColumn& column) {
+    ChartSheet sheet(target.size());
+    sheet.Chart().setTitle(Heading(column));
+    sheet.Chart().setTitleFont(ChartFont(13, true));
+
+    const double runs = static_cast<double>(column.Values.size());
+    const double start = 1.0;
+    const double end = std::max(2.0, runs);
+    std::vector<double> shown;
+    auto* values = new QLineSeries;
+    values->setName(QStringLiteral("run"));
+    values->setPen(RunPen(0, 1.5));
+    values->setPointsVisible(runs <= 100);
+    for (std::size_t i = 0; i < column.Values.size(); ++i) {
+        if (column.Values[i]) {
+            values->append(static_cast<double>(i + 1), *column.Values[i]);
+            shown.push_back(*column.Values[i]);
+        }
+    }
+    if (column.Summary) {
+        const double sigma3 = 3.0 * column.Summary->StandardDeviation;
+        shown.insert(shown.end(), {column.Summary->Mean - sigma3, column.Summary->Mean + sigma3});
+    }
+    if (column.Window) {
+        shown.insert(shown.end(), {column.Window->Low, column.Window->High});
+    }
+    double low = shown.empty() ? 0.0 : *std::min_element(shown.begin(), shown.end());
+    double high = shown.empty() ? 1.0 : *std::max_element(shown.begin(), shown.end());
+    const double pad = std::max((high - low) * 0.08, 0.5);
+    low -= pad;
+    high += pad;
+
+    QValueAxis* x = sheet.AddRangeAxis(Qt::AlignBottom, QStringLiteral("Run"), start, end);
+    x->setTickType(QValueAxis::TicksDynamic);
+    x->setTickAnchor(0.0);
+    x->setTickInterval(RoundStep(end - start));
+    x->setLabelFormat(QStringLiteral("%d"));
+    sheet.AddRangeAxis(Qt::AlignLeft, QString::fromStdString(column.Unit), low, high)->applyNiceNumbers();
+
+    if (column.Window) {
+        AddPair(sheet, column.Window->Low, column.Window->High, start, end, QPen(kLimitColour, 1.5, Qt::DashLine),
+                QStringLiteral("window"));
+    }
+    if (column.Summary) {
+        const double sigma3 = 3.0 * column.Summary->StandardDeviation;
+        sheet.Add(Level(column.Summary->Mean, start, end, QPen(kMeanColour, 1.5), QStringLiteral("mean")));
+        AddPair(sheet, column.Summary->Mean - sigma3, column.Summary->Mean + sigma3, start, end,
+                QPen(kMeanColour, 1.2, Qt::DotLine), QStringLiteral("mean ± 3 sd"));
+    }
+    sheet.Add(values);
+    sheet.Chart().legend()->setAlignment(Qt::AlignBottom);
+    sheet.Render(painter, target);
+}
+
+}  // namespace
+
+QImage TrendImage(const core::analysis::TrendTable& table, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int count = static_cast<int>(table.Columns.size());
+    const int rows = std::max(1, (count + kChartsPerRow - 1) / kChartsPerRow);
+    const QSizeF cell(static_cast<double>(size.width()) / kChartsPerRow, static_cast<double>(size.height()) / rows);
+    for (int i = 0; i < count; ++i) {
+        const QRectF target(QPointF((i % kChartsPerRow) * cell.width(), (i / kChartsPerRow) * cell.height()), cell);
+        DrawColumn(painter, target, table.Columns[static_cast<std::size_t>(i)]);
+    }
+    painter.end();
+    return image;
+}
+
+}  // namespace companion

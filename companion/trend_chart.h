@@ -1,0 +1,18 @@
+// The trend over many runs as one picture: for each statistic a small chart
+// of its value run by run (in trend order), with the mean, mean ± 3 standard
+// deviations and, for checked runs, the window's limits.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+#include "analysis/trend.h"
+
+namespace companion {
+
+inline constexpr QSize kTrendImageSize{1800, 1050};
+
+// Three charts a row. Needs a QApplication.
+QImage TrendImage(const core::analysis::TrendTable& table, QSize size = kTrendImageSize);
+
+}  // namespace companion
