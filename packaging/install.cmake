@@ -23,6 +23,17 @@ install(TARGETS ${installed_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR
 include(${packaging_dir}/build_flags.cmake)
 harden_programs(${installed_programs})
 
+# A stripped install (cpack, cmake --install --strip) also drops the
+# compiler's notes, as Debian strips its programs.
+foreach(program IN LISTS installed_programs)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note --strip-unneeded
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endforeach()
+
 # Menu entries for the station and the demo.
 install(FILES ${packaging_dir}/korvalen.desktop ${packaging_dir}/korvalen-demo.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -72,6 +83,8 @@ add_custom_command(
   COMMENT "Compressing the package's changelog")
 set(KORVALEN_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/korvalen)
 install(FILES ${packaging_dir}/copyright ${changelog_gz} DESTINATION ${KORVALEN_DOCDIR})
+install(FILES ${packaging_dir}/korvalen.lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME korvalen)
 
 # Everything above that is made at build time; the programs are targets of
 # their own. "./run package" builds these and the programs, nothing else.
