@@ -111,7 +111,8 @@ set(CPACK_PACKAGE_DESCRIPTION
     "Reads and writes the recorder's six profile parameters over a serial port,
 starts a recording run through the reflow soldering oven, and charts both
 probes live, one reading per second. korvalen-demo is the same window on a
-simulated recorder.")
+simulated recorder; korvalen-history gives statistics, CSV, PDF and PNG of
+saved runs without a window.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Debian revision 1 of the project's version; packaging/changelog must
 # begin with it.
@@ -130,7 +131,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming, fonts-dejavu-core")
 include(CPack)
 
 # Installs into a temporary DESTDIR, validates the menu entries and, where
-# cpack and dpkg-deb are at hand, builds and reads the package.
+# cpack and dpkg-deb are at hand, builds and reads the package and runs
+# lintian on it.
 add_test(NAME Install.DesktopFilesAndPackage
          COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-install ${CMAKE_BINARY_DIR} ${installed_programs})
 set_tests_properties(Install.DesktopFilesAndPackage PROPERTIES TIMEOUT 300)
