@@ -21,8 +21,11 @@ QString ApplicationTitleFor(const QString& executablePath) {
 
 QString ApplicationTitle() { return ApplicationTitleFor(QCoreApplication::applicationFilePath()); }
 
-void ShowErrorBox(const QString& message) {
+void ShowErrorBox(const QString& message, const QString& details) {
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(), ErrorBoxText(message), QMessageBox::Ok);
+    if (!details.isEmpty()) {
+        box.setDetailedText(details);
+    }
     box.exec();
 }
 

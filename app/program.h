@@ -1,14 +1,17 @@
 // Program start, shared by both executables: the command line (read before
 // any window, so --help and a wrong option need no display), then the
+// desktop session a window needs (one line and status 1 without one), the
 // application, the serial component, the main window (which opens the port
 // and creates the About box), and the event loop until the window closes.
 #pragma once
 
 #include <QApplication>
 
+#include <cstdio>
 #include <memory>
 
 #include "command_line.h"
+#include "desktop_session.h"
 #include "main_window.h"
 
 // makeComm(const CommandLine&) gives the serial component as a unique_ptr.
@@ -17,6 +20,10 @@ int RunProgram(int argc, char** argv, Program program, MakeComm makeComm) {
     const CommandLine line = ReadCommandLine(ArgumentsOf(argc, argv), program);
     if (line.exitStatus) {
         return FinishCommandLine(line);
+    }
+    if (LacksDesktopSession(ArgumentsOf(argc, argv))) {
+        std::fprintf(stderr, "%s\n", NoDesktopSessionLine(ArgumentsOf(argc, argv)).toLocal8Bit().constData());
+        return 1;
     }
     QApplication app(argc, argv);
     const auto comm = makeComm(line);  // outlives the window; released when the program ends

@@ -11,6 +11,7 @@
 #include <unistd.h>
 #endif
 
+#include "error_box.h"
 #include "state/errors.h"
 
 namespace {
@@ -119,7 +120,7 @@ void SerialComm::FailOpen(const char* message) {
         serial_.close();
     }
     serial_.clearError();
-    throw core::SystemError(message);
+    throw DetailedError(message, openFailure_);
 }
 
 void SerialComm::ClosePort() {

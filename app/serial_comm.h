@@ -36,8 +36,8 @@ public:
     // a terminal (it refuses the terminal settings); "Error opening serial
     // port" for everything else (missing, held by another program, no
     // permission). The port is left closed on failure, and OpenFailureLine
-    // goes to standard error. After a loss (PortLost) it opens the same
-    // port again.
+    // goes to standard error and, as the error's details, into the box.
+    // After a loss (PortLost) it opens the same port again.
     void OpenPort() override;
     // Drops any half-gathered burst. Does nothing when closed.
     void ClosePort() override;

@@ -8,6 +8,7 @@ target_sources(app_core PRIVATE
   main_window.h main_window.cpp
   run_recording.h run_recording.cpp
   command_line.h command_line.cpp
+  desktop_session.h desktop_session.cpp
   resources/korvalen.qrc)
 
 # The station on the serial port, and the demo with a simulated recorder.

@@ -5,6 +5,13 @@ include(GNUInstallDirs)
 
 set(packaging_dir ${CMAKE_CURRENT_LIST_DIR})
 
+# Installing (and so cpack) builds nothing: "./run package" builds what the
+# package holds, ./test everything.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+# rwxr-xr-x for every folder made, whatever the umask.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
 # The programs; the history companion once it is part of the build.
 set(installed_programs korvalen korvalen-demo)
 if(TARGET korvalen-history)
@@ -12,18 +19,42 @@ if(TARGET korvalen-history)
 endif()
 install(TARGETS ${installed_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
+# Built with Debian's hardening flags, like every package in the archive.
+include(${packaging_dir}/build_flags.cmake)
+harden_programs(${installed_programs})
+
+# A stripped install (cpack, cmake --install --strip) also drops the
+# compiler's notes, as Debian strips its programs.
+foreach(program IN LISTS installed_programs)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note --strip-unneeded
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endforeach()
+
 # Menu entries for the station and the demo.
 install(FILES ${packaging_dir}/korvalen.desktop ${packaging_dir}/korvalen-demo.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
-# The window icon as a PNG for the icon theme, made from the program's XPM.
-set(icon_png ${CMAKE_BINARY_DIR}/packaging/korvalen.png)
-add_custom_command(
-  OUTPUT ${icon_png}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging
-  COMMAND image_to_png ${CMAKE_SOURCE_DIR}/app/resources/korvalen.xpm ${icon_png}
-  DEPENDS image_to_png ${CMAKE_SOURCE_DIR}/app/resources/korvalen.xpm
-  COMMENT "Converting the window icon to PNG")
+# The icon: the SVG for any size, and a PNG drawn from it for each size of
+# the icon theme (the launcher scales none of them up).
+set(icon_svg ${CMAKE_SOURCE_DIR}/app/resources/korvalen.svg)
+set(icon_sizes 16 22 24 32 48 64 128 256)
+set(icon_pngs)
+foreach(size IN LISTS icon_sizes)
+  set(png ${CMAKE_BINARY_DIR}/packaging/icons/${size}x${size}/korvalen.png)
+  add_custom_command(
+    OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging/icons/${size}x${size}
+    COMMAND image_to_png ${icon_svg} ${png} ${size}
+    DEPENDS image_to_png ${icon_svg}
+    COMMENT "Drawing the ${size}x${size} icon")
+  list(APPEND icon_pngs ${png})
+  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 # Man pages, compressed as Debian keeps them (-n: no name or time stamp inside),
 # one for each program installed.
@@ -40,16 +71,31 @@ foreach(program IN LISTS installed_programs)
   list(APPEND man_pages ${gz})
 endforeach()
 
-add_custom_target(install_files ALL DEPENDS ${icon_png} ${man_pages})
-install(FILES ${icon_png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
+# The licence in Debian's machine-readable copyright format, and the
+# package's changelog, compressed like the man pages, where Debian keeps
+# them.
+set(changelog_gz ${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz)
+add_custom_command(
+  OUTPUT ${changelog_gz}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging
+  COMMAND gzip -9 -n -c ${packaging_dir}/changelog > ${changelog_gz}
+  DEPENDS ${packaging_dir}/changelog
+  COMMENT "Compressing the package's changelog")
+set(KORVALEN_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/korvalen)
+install(FILES ${packaging_dir}/copyright ${changelog_gz} DESTINATION ${KORVALEN_DOCDIR})
+install(FILES ${packaging_dir}/korvalen.lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME korvalen)
+
+# Everything above that is made at build time; the programs are targets of
+# their own. "./run package" builds these and the programs, nothing else.
+add_custom_target(install_files ALL DEPENDS ${icon_pngs} ${man_pages} ${changelog_gz})
 install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-# The Debian package. Depends names the packages of the libraries the
-# programs link (readelf, ldd and dpkg -S on Debian 12; the lowest versions
-# as dpkg-shlibdeps finds them, Qt at the 6.4 the build needs), PrintSupport
-# for printing (libqt6gui6 also holds the xcb platform plugin a desktop
-# needs), and the fonts the window draws with: AR PL UMing for the
-# labels, DejaVu for the rest and the degree sign.
+# The Debian package. dpkg-shlibdeps computes Depends from the libraries the
+# programs link (the C and C++ runtime and Qt, libqt6gui6 with it, which also
+# holds the desktop's xcb platform plugin). What it cannot see is named
+# here: the fonts the window draws with, AR PL UMing for the labels and
+# DejaVu for the rest and the degree sign.
 set(KORVALEN_MAINTAINER "Korvalen station developers <korvalen@example.org>"
     CACHE STRING "Maintainer field of the Debian package")
 set(CPACK_GENERATOR DEB)
@@ -65,21 +111,28 @@ set(CPACK_PACKAGE_DESCRIPTION
     "Reads and writes the recorder's six profile parameters over a serial port,
 starts a recording run through the reflow soldering oven, and charts both
 probes live, one reading per second. korvalen-demo is the same window on a
-simulated recorder.")
+simulated recorder; korvalen-history gives statistics, CSV, PDF and PNG of
+saved runs without a window.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Debian revision 1 of the project's version; packaging/changelog must
+# begin with it.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+file(STRINGS ${packaging_dir}/changelog changelog_top LIMIT_COUNT 1)
+if(NOT changelog_top MATCHES "^korvalen \\(${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE}\\) ")
+  message(FATAL_ERROR "packaging/changelog begins with '${changelog_top}': "
+                      "add an entry for version ${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE} on top")
+endif()
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${KORVALEN_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6 (>= 2.34), libstdc++6 (>= 5.2), libgcc-s1 (>= 3.0)"
-    "libqt6core6 (>= 6.4.0), libqt6gui6 (>= 6.4.0), libqt6widgets6 (>= 6.4.0)"
-    "libqt6printsupport6 (>= 6.4.0), libqt6serialport6 (>= 6.4.0), libqt6charts6 (>= 6.4.0)"
-    "fonts-arphic-uming, fonts-dejavu-core")
-list(JOIN CPACK_DEBIAN_PACKAGE_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming, fonts-dejavu-core")
 include(CPack)
 
 # Installs into a temporary DESTDIR, validates the menu entries and, where
-# cpack and dpkg-deb are at hand, builds and reads the package.
+# cpack and dpkg-deb are at hand, builds and reads the package and runs
+# lintian on it.
 add_test(NAME Install.DesktopFilesAndPackage
          COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-install ${CMAKE_BINARY_DIR} ${installed_programs})
 set_tests_properties(Install.DesktopFilesAndPackage PROPERTIES TIMEOUT 300)

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The two programs answer --help, --version, --list-ports and a wrong
 # option without a display: any window would need one, and there is none
-# here (the X platform with no server behind it aborts at once).
+# here (the X platform with no server behind it would abort at once). Asked
+# for a window, each says in one line that it needs a desktop session and
+# ends with status 1.
 # Usage: command_line_smoke.sh KORVALEN KORVALEN_DEMO
 set -uo pipefail
 station=$1
@@ -38,6 +40,16 @@ expect 0 out '^korvalen-demo [0-9]' -- "$demo" --version
 expect 2 err 'Unknown option' -- "$demo" --port /dev/ttyUSB0
 expect 0 out '--record <DIR>' -- "$demo" --help
 expect 2 err 'needs a folder' -- "$station" --record ''
+
+# No window without a display: one line on standard error, status 1, no abort.
+for program in "$station" "$demo"; do
+  expect 1 err 'needs a desktop session.*korvalen-history works without one' -- "$program"
+  if [ "$(wc -l <"$err")" -ne 1 ]; then
+    echo "FAIL: $program without a display wrote $(wc -l <"$err") lines on standard error, not one"
+    failures=$((failures + 1))
+  fi
+done
+expect 1 err 'needs a desktop session' -- "$station" --port /dev/ttyUSB0
 
 # A wrong option prints nothing on standard output.
 env -u DISPLAY QT_QPA_PLATFORM=xcb "$station" --bogus >"$out" 2>/dev/null

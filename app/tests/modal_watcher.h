@@ -14,7 +14,8 @@ public:
     struct Seen {
         QString className;
         QString title;
-        QString text;  // QMessageBox only
+        QString text;     // QMessageBox only
+        QString details;  // QMessageBox only: behind "Show Details..."
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         bool mainWindowVisible = false;
     };
@@ -41,6 +42,7 @@ private:
         seen.title = modal->windowTitle();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             seen.text = box->text();
+            seen.details = box->detailedText();
             seen.icon = box->icon();
         }
         for (QWidget* top : QApplication::topLevelWidgets()) {

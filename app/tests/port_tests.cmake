@@ -20,3 +20,13 @@ if(UNIX)
   add_executable(port_bench port_bench.cpp port_station.h)
   target_link_libraries(port_bench PRIVATE app_core pty_recorder)
 endif()
+
+# The error box on a port the station may not open; the refusal by the
+# device's permissions needs a user without privileges.
+if(UNIX)
+  add_qt_test(refused_port_tests refused_port_test.cpp modal_watcher.h)
+  add_test(NAME RefusedPort.AsAnUnprivilegedUser
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/as_unprivileged_user.sh $<TARGET_FILE:refused_port_tests>)
+  set_tests_properties(RefusedPort.AsAnUnprivilegedUser PROPERTIES
+                       ENVIRONMENT QT_QPA_PLATFORM=offscreen SKIP_RETURN_CODE 77)
+endif()

@@ -3,6 +3,7 @@ add_qt_test(window_tests
   fake_comm.h modal_watcher.h image_checks.h
   error_box_test.cpp
   command_line_test.cpp
+  desktop_session_test.cpp
   qt_clock_test.cpp
   locale_files_test.cpp
   parameter_panel_test.cpp
