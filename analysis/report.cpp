@@ -150,7 +150,7 @@ std::string FormatTable(const ProfileReport& report, const Profile& profile) {
     table += Line("length", SecondsText(report.Channel1.Length));
     table += Line("", Padded("channel 1", kCellWidth) + (report.Channel2 ? "channel 2" : ""));
     const std::string liquidus = TemperatureText(limits.Liquidus);
-    const std::string window = "(" + SecondsText(limits.Window) + ")";
+    const std::string window = std::string("(").append(SecondsText(limits.Window)).append(")");
     const TableRow rows[] = {
         {"peak", PeakCell},
         {"above " + liquidus, AboveCell},
