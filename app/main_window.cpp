@@ -238,6 +238,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::BuildLabels(QWidget* client) {
     QFont font(QStringLiteral("SimSun"));
     font.setPixelSize(15);
+    // Unhinted: hinting the Ming face's "℃" reads reference glyphs from all
+    // over the font file, which then stays in memory.
+    font.setHintingPreference(QFont::PreferNoHinting);
     for (const LabelSpec& entry : kLabels) {
         auto* label = new QLabel(QString::fromUtf8(entry.text), client);
         label->setObjectName(QString::fromUtf8(entry.name));
