@@ -41,6 +41,8 @@ void Apply(const HeldCall& call, core::Canvas& canvas, bool draw) {
 
 }  // namespace
 
+void Replay(const HeldCall& call, core::Canvas& canvas) { Apply(call, canvas, true); }
+
 void HeldCalls::Replay(core::Canvas& canvas) const {
     for (const HeldCall& call : calls_) {
         Apply(call, canvas, true);

@@ -28,12 +28,16 @@ struct StartReads {
     bool font = false;
 };
 
+// Makes one call on a canvas.
+void Replay(const HeldCall& call, core::Canvas& canvas);
+
 class HeldCalls {
 public:
     void Add(HeldCall call) { calls_.push_back(std::move(call)); }
     void Clear() { calls_.clear(); }
     bool Empty() const { return calls_.empty(); }
 
+    const std::vector<HeldCall>& Calls() const { return calls_; }
     // Every call, in order.
     void Replay(core::Canvas& canvas) const;
     // Only the pen, font and position they leave; a line moves the position.

@@ -27,9 +27,9 @@ HeldCall Held(HeldCall::Kind kind, int a = 0, int b = 0, int c = 0, int d = 0) {
 
 }  // namespace
 
-QImageCanvas::QImageCanvas() : QImageCanvas(qRgb(255, 255, 255)) {}
+QImageCanvas::QImageCanvas() : QImageCanvas(qRgb(255, 255, 255), QSize(kWidth, kHeight)) {}
 
-QImageCanvas::QImageCanvas(QRgb background) : image_(kWidth, kHeight, QImage::Format_RGB32) {
+QImageCanvas::QImageCanvas(QRgb background, QSize size) : image_(size, QImage::Format_RGB32) {
     image_.fill(background);
     // One painter for the canvas's life: the drawing calls come by the
     // thousand and a painter per call costs more than the drawing.
@@ -140,7 +140,7 @@ void QImageCanvas::EndRepeatedDrawing() {
         MarkChanged();
         ++repeatsCopied_;
     } else {
-        held_.Replay(*this);
+        DrawHeld();
         if (kept != kept_.end()) {
             if (kept->keepable && ++kept->times == 2) {
                 Keep(*kept);
@@ -171,8 +171,8 @@ bool QImageCanvas::Matches(const Kept& kept) const {
 // Anything else (a pixel that mixes with what lay beneath) means the
 // drawing cannot be copied, and it goes on being drawn.
 void QImageCanvas::Keep(Kept& kept) {
-    QImageCanvas spareA(kSpareA);
-    QImageCanvas spareB(kSpareB);
+    QImageCanvas spareA(kSpareA, image_.size());
+    QImageCanvas spareB(kSpareB, image_.size());
     for (QImageCanvas* spare : {&spareA, &spareB}) {
         spare->PainterCanvas::SetFontSize(kept.start.fontPoints);
         spare->PainterCanvas::SetPenColor(kept.start.color);
@@ -213,4 +213,104 @@ void QImageCanvas::Keep(Kept& kept) {
             kept.pixels = other.pixels;
         }
     }
+}
+
+void QImageCanvas::DrawHeld() {
+    constexpr std::size_t kShortestRun = 8;
+    const std::vector<HeldCall>& calls = held_.Calls();
+    for (std::size_t i = 0; i < calls.size();) {
+        const HeldCall& first = calls[i];
+        std::size_t end = i + 1;  // one past the run of the same text, one pixel apart
+        while (first.kind == HeldCall::TextOut && end < calls.size() && calls[end].kind == HeldCall::TextOut &&
+               calls[end].text == first.text && calls[end].b == first.b && calls[end].a == calls[end - 1].a + 1) {
+            ++end;
+        }
+        const std::size_t length = end - i;
+        if (length >= kShortestRun) {
+            const CoveredText& covered = Covered(first.text);
+            if (covered.oneColumn && length > static_cast<std::size_t>(covered.width)) {
+                // Each of these texts is covered by the ones after it but for
+                // one column; the last width - 1 texts are drawn as they are.
+                const int left = static_cast<int>(length) - (covered.width - 1);
+                for (const auto& [row, colour] : covered.rows) {
+                    Painter().fillRect(QRect(first.a + covered.column, first.b + row, left, 1), QColor(colour));
+                }
+                MarkChanged();
+                textsCovered_ += left;
+                i += static_cast<std::size_t>(left);
+                continue;
+            }
+        }
+        for (; i < end; ++i) {
+            Replay(calls[i], *this);
+        }
+    }
+}
+
+// The text is written on small spare images: on two backgrounds, to find
+// the pixels it sets whatever lies beneath (every pixel must be either set
+// or left), and once more elsewhere, to see that it comes out the same
+// wherever it is written. What the same text one pixel further right does
+// not cover is then what is left of it; only one column is taken.
+const QImageCanvas::CoveredText& QImageCanvas::Covered(const std::string& text) {
+    const int points = CurrentPen().fontPoints;
+    for (const CoveredText& known : covered_) {
+        if (known.text == text && known.fontPoints == points) {
+            return known;
+        }
+    }
+    CoveredText covered;
+    covered.text = text;
+    covered.fontPoints = points;
+    const QSize size(96, 64);
+    const QPoint at(8, 8);
+    const QPoint moved(3, 5);
+    QImageCanvas spareA(kSpareA, size);
+    QImageCanvas spareB(kSpareB, size);
+    QImageCanvas spareMoved(kSpareA, size);
+    for (QImageCanvas* spare : {&spareA, &spareB, &spareMoved}) {
+        spare->PainterCanvas::SetFontSize(points);
+    }
+    spareA.PainterCanvas::TextOut(at.x(), at.y(), text);
+    spareB.PainterCanvas::TextOut(at.x(), at.y(), text);
+    spareMoved.PainterCanvas::TextOut(at.x() + moved.x(), at.y() + moved.y(), text);
+    const QImage& a = spareA.image_;
+    const QImage& b = spareB.image_;
+    const QImage& m = spareMoved.image_;
+    std::vector<QPoint> set;  // from the text's position
+    bool sound = true;
+    for (int y = 0; y < size.height() && sound; ++y) {
+        for (int x = 0; x < size.width() && sound; ++x) {
+            const QRgb pa = a.pixel(x, y);
+            const bool inside = x + moved.x() < size.width() && y + moved.y() < size.height();
+            const bool edge = x == 0 || y == 0 || x == size.width() - 1 || y == size.height() - 1;
+            if (pa == b.pixel(x, y)) {
+                set.emplace_back(QPoint(x, y) - at);
+                sound = !edge && inside && m.pixel(x + moved.x(), y + moved.y()) == pa;
+            } else {
+                sound = pa == kSpareA && b.pixel(x, y) == kSpareB &&
+                        (!inside || m.pixel(x + moved.x(), y + moved.y()) == kSpareA);
+            }
+        }
+    }
+    if (sound && !set.empty()) {
+        const auto [lo, hi] = std::minmax_element(set.begin(), set.end(),
+                                                  [](const QPoint& p, const QPoint& q) { return p.x() < q.x(); });
+        covered.width = hi->x() - lo->x() + 1;
+        const auto isSet = [&set](const QPoint& p) { return std::find(set.begin(), set.end(), p) != set.end(); };
+        covered.oneColumn = true;
+        covered.column = lo->x();
+        for (const QPoint& p : set) {
+            bool coveredLater = false;
+            for (int k = 1; k < covered.width && !coveredLater; ++k) {
+                coveredLater = isSet(p - QPoint(k, 0));
+            }
+            if (!coveredLater) {
+                covered.oneColumn = covered.oneColumn && p.x() == covered.column;
+                covered.rows.emplace_back(p.y(), a.pixel(p + at));
+            }
+        }
+    }
+    covered_.push_back(std::move(covered));
+    return covered_.back();
 }

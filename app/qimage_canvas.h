@@ -7,6 +7,8 @@
 #include <QRegion>
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "held_calls.h"
@@ -46,6 +48,10 @@ public:
     void EndRepeatedDrawing() override;
     // How many repeated drawings were copied instead of drawn.
     int RepeatsCopied() const { return repeatsCopied_; }
+    // How many texts of held drawings were not drawn because the same text
+    // one pixel to the right covers all of them but one column (the label
+    // row of the frame), which is set directly.
+    int TextsCovered() const { return textsCovered_; }
 
 private:
     // A repeated drawing seen before, and once kept, its pixels.
@@ -59,10 +65,25 @@ private:
         QImage pixels;
     };
 
-    explicit QImageCanvas(QRgb background);
+    // What is left of a text when the same text follows one pixel to its
+    // right: one column of pixels, the same wherever it is written.
+    struct CoveredText {
+        std::string text;
+        int fontPoints = 0;
+        bool oneColumn = false;  // else the run is simply drawn
+        int width = 0;           // the columns the text sets
+        int column = 0;          // the column left, from the text's x
+        std::vector<std::pair<int, QRgb>> rows;  // its pixels: row from the text's y, colour
+    };
+
+    QImageCanvas(QRgb background, QSize size);
     bool Holding() const { return holdDepth_ > 0; }
     bool Matches(const Kept& kept) const;
     void Keep(Kept& kept);
+    // Draws the held calls; runs of one text one pixel apart set the
+    // columns the later texts leave instead of drawing each text.
+    void DrawHeld();
+    const CoveredText& Covered(const std::string& text);
 
     QImage image_;
     std::unique_ptr<QPainter> painter_;  // open for the canvas's whole life
@@ -70,5 +91,7 @@ private:
     HeldCalls held_;
     PenState heldStart_;
     std::vector<Kept> kept_;
+    std::vector<CoveredText> covered_;
     int repeatsCopied_ = 0;
+    int textsCovered_ = 0;
 };

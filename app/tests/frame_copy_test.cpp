@@ -95,6 +95,28 @@ const std::vector<Case> kCases = {
           testsupport::FakeDisplay display;
           core::RedrawStoredProfile(st, c, display);
       }}},
+    // Runs of one text one pixel apart, as the label row has them: wide
+    // letters, digits, the Han face's degree sign, a run cut short.
+    {"RunsOfOneTextOnePixelApart", 3,
+     {[](core::RecorderState&, core::Canvas& c) {
+         c.BeginRepeatedDrawing();
+         for (int x = 1; x <= 120; ++x) {
+             c.TextOut(x, 20, "W");
+         }
+         for (int x = 100; x <= 220; ++x) {
+             c.TextOut(x, 25, "10");  // over the run above
+         }
+         for (int x = 300; x <= 360; ++x) {
+             c.TextOut(x, 60, "℃");
+         }
+         for (int x = 400; x <= 405; ++x) {
+             c.TextOut(x, 60, "S");
+         }
+         for (int x = 500; x <= 560; x += 2) {
+             c.TextOut(x, 60, "S");
+         }
+         c.EndRepeatedDrawing();
+     }}},
     // A repeated drawing that starts from the pen and the position it finds:
     // a different start must not get the copy of another.
     {"RepeatedDrawingReadsItsStart", 3,
@@ -154,6 +176,8 @@ TEST(FrameCopy, APageDrawnAgainIsCopied) {
     }
     EXPECT_EQ(canvas.RepeatsCopied(), 1);
     EXPECT_TRUE(canvas.TakeChanged());
+    // The frames that were drawn set the label row's covered columns directly.
+    EXPECT_GT(canvas.TextsCovered(), 3 * 700);
     st.ReadingIndex = 700;
     for (int i = 0; i < 4; ++i) {
         core::DrawFrame(st, canvas);
