@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "resource_images.h"
+
 namespace {
 
 // One bevel ring: the upper-left colour on the top and left edges, the
@@ -52,7 +54,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     auto* icon = new QLabel(panel);
     icon->setObjectName(QStringLiteral("ProgramIcon"));
     icon->setGeometry(8, 8, 65, 57);
-    icon->setPixmap(QPixmap(QStringLiteral(":/korvalen/about_picture.xpm")));
+    icon->setPixmap(ResourcePixmap(QStringLiteral(":/korvalen/about_picture.xpm")));
     icon->setScaledContents(true);
 
     auto* name = new QLabel(QStringLiteral("Korvalen"), panel);

@@ -37,6 +37,7 @@
 #include "link/protocol.h"
 #include "parameter_panel.h"
 #include "print/printed_profile.h"
+#include "resource_images.h"
 #include "run_recording.h"
 
 namespace {
@@ -154,7 +155,7 @@ MainWindow::MainWindow(CommPort& port, ModalBoxes boxes, QWidget* parent)
     UseTooltipTiming();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("KORVALEN "));
-    setWindowIcon(QIcon(QStringLiteral(":/korvalen/korvalen.xpm")));
+    setWindowIcon(ResourceIcon(QStringLiteral(":/korvalen/korvalen.xpm")));
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     setFont(font);
@@ -238,6 +239,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::BuildLabels(QWidget* client) {
     QFont font(QStringLiteral("SimSun"));
     font.setPixelSize(15);
+    // Unhinted: hinting the Ming face's "℃" reads reference glyphs from all
+    // over the font file, which then stays in memory.
+    font.setHintingPreference(QFont::PreferNoHinting);
     for (const LabelSpec& entry : kLabels) {
         auto* label = new QLabel(QString::fromUtf8(entry.text), client);
         label->setObjectName(QString::fromUtf8(entry.name));
@@ -277,7 +281,7 @@ void MainWindow::BuildToolbar(QWidget* client) {
         button->setObjectName(QString::fromUtf8(kTools[i].name));
         button->setGeometry(static_cast<int>(i) * 32, 0, 33, 25);
         button->setIconSize(QSize(16, 16));
-        button->setIcon(QIcon(QString::fromUtf8(kTools[i].glyph)));
+        button->setIcon(ResourceIcon(QString::fromUtf8(kTools[i].glyph)));
         button->setFocusPolicy(Qt::NoFocus);
         const QString hint = QString::fromUtf8(kTools[i].hint);
         button->setToolTip(hint);

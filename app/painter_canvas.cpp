@@ -14,6 +14,14 @@ void PainterCanvas::Attach(QPainter& painter, const QFont& font) {
     textAscent_ = painter_->fontMetrics().ascent();
 }
 
+PainterCanvas::PenState PainterCanvas::CurrentPen() const {
+    const QColor color = pen_.color();
+    return {core::Color{static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
+                        static_cast<std::uint8_t>(color.blue())},
+            pen_.width(), pen_.style() == Qt::DotLine ? core::PenStyle::Dot : core::PenStyle::Solid, position_,
+            painter_->font().pointSize()};
+}
+
 void PainterCanvas::SetPenColor(core::Color color) { pen_.setColor(QColor(color.r, color.g, color.b)); }
 
 void PainterCanvas::SetPenWidth(int width) { pen_.setWidth(width); }

@@ -36,6 +36,18 @@ protected:
     // font, texts and the gaps of dotted lines on opaque white.
     void Attach(QPainter& painter, const QFont& font);
 
+    // What the next calls start from.
+    struct PenState {
+        core::Color color;
+        int width = 1;
+        core::PenStyle style = core::PenStyle::Solid;
+        QPoint position;
+        int fontPoints = 0;
+    };
+    PenState CurrentPen() const;
+    QPainter& Painter() { return *painter_; }
+    void MarkChanged() { changed_ = true; }
+
 private:
     QPainter* painter_ = nullptr;
     QPen pen_;

@@ -6,9 +6,17 @@
 #include <QPrinterInfo>
 #include <QString>
 
-QtPrinter::QtPrinter() { printer_.setDocName(QString()); }
+QtPrinter::QtPrinter() = default;
 
 QtPrinter::~QtPrinter() = default;
+
+QPrinter& QtPrinter::Device() {
+    if (printer_ == nullptr) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setDocName(QString());
+    }
+    return *printer_;
+}
 
 bool QtPrinter::HasDefaultPrinter() {
 #ifdef Q_OS_WIN
@@ -23,11 +31,11 @@ bool QtPrinter::HasDefaultPrinter() {
 
 bool QtPrinter::Printing() { return painter_ != nullptr; }
 
-bool QtPrinter::SetLandscape() { return printer_.setPageOrientation(QPageLayout::Landscape); }
+bool QtPrinter::SetLandscape() { return Device().setPageOrientation(QPageLayout::Landscape); }
 
 core::Canvas* QtPrinter::BeginDoc() {
     auto painter = std::make_unique<QPainter>();
-    if (!painter->begin(&printer_)) {
+    if (!painter->begin(&Device())) {
         return nullptr;
     }
     painter_ = std::move(painter);

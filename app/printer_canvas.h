@@ -13,7 +13,9 @@
 class QPainter;
 
 // The one printer of the program: high resolution, the painter's origin at
-// the top-left of the printable area.
+// the top-left of the printable area. The QPrinter is made when a command
+// first needs it: making one loads the print system, which most runs of the
+// station never use. From then on it keeps what the dialog set.
 class QtPrinter : public core::Printer {
 public:
     QtPrinter();
@@ -21,7 +23,7 @@ public:
     QtPrinter(const QtPrinter&) = delete;
     QtPrinter& operator=(const QtPrinter&) = delete;
 
-    QPrinter& Device() { return printer_; }
+    QPrinter& Device();
 
     bool HasDefaultPrinter() override;
     bool Printing() override;
@@ -30,7 +32,7 @@ public:
     void EndDoc() override;
 
 private:
-    QPrinter printer_{QPrinter::HighResolution};
+    std::unique_ptr<QPrinter> printer_;  // none until first needed
     std::unique_ptr<QPainter> painter_;  // open from BeginDoc to EndDoc
     std::unique_ptr<PrinterCanvas> canvas_;
 };

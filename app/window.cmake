@@ -4,6 +4,7 @@ target_sources(app_core PRIVATE
   file_dialogs.h file_dialogs.cpp
   chart_view.h chart_view.cpp
   about_box.h about_box.cpp
+  resource_images.h resource_images.cpp
   parameter_panel.h parameter_panel.cpp
   main_window.h main_window.cpp
   run_recording.h run_recording.cpp

@@ -6,6 +6,8 @@ namespace core {
 
 void DrawFrame(RecorderState& state, Canvas& canvas) {
     const bool firstPage = state.ReadingIndex <= 500;
+    // The same calls for every frame of a page: a surface may keep the result.
+    canvas.BeginRepeatedDrawing();
 
     // 1. Clear; the pen keeps the width and style the last drawing left.
     canvas.SetPenColor(clWhite);
@@ -71,6 +73,7 @@ void DrawFrame(RecorderState& state, Canvas& canvas) {
     canvas.LineTo(775, 10);
     // 14. Time unit.
     canvas.TextOut(790, 290, "S");
+    canvas.EndRepeatedDrawing();
 }
 
 void ResetChart(RecorderState& state, Canvas& canvas) {

@@ -36,6 +36,14 @@ public:
     virtual void SetFontSize(int points) = 0;
     // Top-left of the first character cell at (x, y), opaque white box. UTF-8.
     virtual void TextOut(int x, int y, const std::string& text) = 0;
+
+    // Around a drawing that callers repeat call for call (the chart frame of
+    // a page). A surface may hold the calls in between and, at the end, put
+    // back what the same calls from the same pen left the last time instead
+    // of drawing them again; what the surface shows afterwards is the same.
+    // Nothing may read the surface in between. By default the calls draw.
+    virtual void BeginRepeatedDrawing() {}
+    virtual void EndRepeatedDrawing() {}
 };
 
 }  // namespace core

@@ -1,1 +1,1 @@
-add_qt_test(canvas_tests qimage_canvas_test.cpp)
+add_qt_test(canvas_tests qimage_canvas_test.cpp frame_copy_test.cpp)

@@ -1,10 +1,13 @@
 // station_picture OUT.png [readings]: the demo station during a run, as the
 // operator sees it, grabbed into a PNG. Runs under QT_QPA_PLATFORM=offscreen;
 // the poll ticks are fired here one after another instead of once a second,
-// so a run of a few hundred readings takes seconds.
+// so a run of a few hundred readings takes seconds. Prints the process's peak
+// resident memory at the end.
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/resource.h>
 
 #include <cstdio>
 
@@ -67,6 +70,8 @@ int main(int argc, char** argv) {
     if (!window.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         return Fail("cannot write the picture");
     }
-    std::printf("%s: %d readings\n", argv[1], st.PlottedCount + 1);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);  // the run's peak, for scripts/bench-startup
+    std::printf("%s: %d readings, peak_kb=%ld\n", argv[1], st.PlottedCount + 1, usage.ru_maxrss);
     return 0;
 }

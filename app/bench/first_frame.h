@@ -1,0 +1,43 @@
+// For the start-up benchmark: ends the program right after a window's first
+// frame has been painted and prints what it took to get there, the process's
+// CPU time (all threads) and its peak resident memory:
+//   first frame: cpu_ms=41.3 peak_kb=35120
+#pragma once
+
+#include <QApplication>
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <ctime>
+
+class FirstFrameProbe : public QObject {
+public:
+    explicit FirstFrameProbe(QWidget& window) { window.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            // Runs once the paint that is under way has been flushed.
+            QTimer::singleShot(0, this, [] {
+                timespec cpu{};
+                clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+                rusage usage{};
+                getrusage(RUSAGE_SELF, &usage);
+                std::printf("first frame: cpu_ms=%.1f peak_kb=%ld\n", cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6,
+                            usage.ru_maxrss);
+                std::fflush(stdout);
+                QApplication::quit();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool seen_ = false;
+};
