@@ -9,11 +9,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace core {
 
-// The file system's name for a UTF-8 file name.
+// The file system's name for a UTF-8 file name, and the UTF-8 of a name.
 std::filesystem::path NativePath(const std::string& name);
+std::string Utf8Name(const std::filesystem::path& path);
+
+// The errno value of a std::filesystem error (Windows reports its own codes).
+int ErrnoOf(const std::error_code& error);
 
 // An existing file opened for reading bytes; nullptr with errno set when
 // it cannot be opened.

@@ -101,6 +101,15 @@ std::filesystem::path NativePath(const std::string& name) {
     return std::filesystem::path(wide);
 }
 
+std::string Utf8Name(const std::filesystem::path& path) {
+    const std::u8string name = path.u8string();
+    return std::string(name.begin(), name.end());
+}
+
+int ErrnoOf(const std::error_code& error) {
+    return error.category() == std::system_category() ? ErrnoOf(static_cast<DWORD>(error.value())) : error.value();
+}
+
 std::FILE* OpenForReading(const std::string& name) {
     return OpenStream(name, GENERIC_READ, OPEN_EXISTING, _O_RDONLY, "rb");
 }
