@@ -9,6 +9,11 @@
 #include <cstdio>
 #include <iterator>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#include <shellapi.h>
+#endif
+
 #include "serial_comm.h"
 
 #ifndef KORVALEN_VERSION
@@ -166,6 +171,18 @@ CommandLine ReadCommandLine(const QStringList& arguments, Program program,
 
 QStringList ArgumentsOf(int argc, char** argv) {
     QStringList arguments;
+#ifdef Q_OS_WIN
+    // argv is in the ANSI code page there, which cannot hold every name;
+    // the wide command line can.
+    int count = 0;
+    if (wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        for (int i = 0; i < count; ++i) {
+            arguments << QString::fromWCharArray(wide[i]);
+        }
+        LocalFree(wide);
+        return arguments;
+    }
+#endif
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
@@ -173,6 +190,14 @@ QStringList ArgumentsOf(int argc, char** argv) {
 }
 
 int FinishCommandLine(const CommandLine& line) {
+#ifdef Q_OS_WIN
+    // A window program has no console of its own: unless its output was
+    // redirected, it writes to the console it was started from, if any.
+    if (GetStdHandle(STD_OUTPUT_HANDLE) == nullptr && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        std::freopen("CONOUT$", "w", stdout);
+        std::freopen("CONOUT$", "w", stderr);
+    }
+#endif
     std::fputs(line.out.toLocal8Bit().constData(), stdout);
     std::fputs(line.err.toLocal8Bit().constData(), stderr);
     std::fflush(stdout);

@@ -25,3 +25,5 @@ std::optional<QString> Execute(QWidget* parent, QFileDialog::AcceptMode mode) {
 std::optional<QString> ExecuteOpenDialog1(QWidget* parent) { return Execute(parent, QFileDialog::AcceptOpen); }
 
 std::optional<QString> ExecuteSaveDialog1(QWidget* parent) { return Execute(parent, QFileDialog::AcceptSave); }
+
+std::string CoreFileName(const QString& name) { return name.toStdString(); }

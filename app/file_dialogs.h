@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 class QWidget;
 
@@ -17,3 +18,8 @@ using FileNameDialog = std::function<std::optional<QString>(QWidget* parent)>;
 
 std::optional<QString> ExecuteOpenDialog1(QWidget* parent);
 std::optional<QString> ExecuteSaveDialog1(QWidget* parent);
+
+// A chosen name as the core takes file names: UTF-8 on every system (which
+// is also the bytes Qt 6 gives a Unix file system; Windows gets the name
+// back through its wide-character calls, not the ANSI code page).
+std::string CoreFileName(const QString& name);

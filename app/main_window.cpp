@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QCursor>
 #include <QFont>
 #include <QGuiApplication>
@@ -437,8 +436,7 @@ void MainWindow::open_ButtonClick() {
             recording_->Finish();  // before the file takes the arrays
         }
         // 2 to 6.
-        core::OpenHistory(state_, *display_, station_.held, clock_.Format(), fileText_,
-                          QFile::encodeName(*name).toStdString());
+        core::OpenHistory(state_, *display_, station_.held, clock_.Format(), fileText_, CoreFileName(*name));
         // 7. Only after a complete Open.
         core::RedrawStoredProfile(state_, canvas_, *display_);
     });
@@ -452,7 +450,7 @@ void MainWindow::save_buttonClick() {
             return;
         }
         // 2 to 5.
-        core::SaveHistory(state_, station_.held, clock_.Format(), fileText_, QFile::encodeName(*name).toStdString());
+        core::SaveHistory(state_, station_.held, clock_.Format(), fileText_, CoreFileName(*name));
     });
 }
 

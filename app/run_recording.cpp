@@ -3,11 +3,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QLabel>
 #include <QStatusBar>
 
 #include <iostream>
+
+#include "file_dialogs.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ std::string ErrorPrefix() {
 RunRecording::RunRecording(const QString& folder, const core::RecorderState& state,
                            const core::DateTimeFormat& format, core::FileText& text, QStatusBar* statusBar)
     : QObject(),
-      record_(QFile::encodeName(QDir::cleanPath(QDir(folder).absolutePath())).toStdString(), state, format, text,
+      record_(CoreFileName(QDir::cleanPath(QDir(folder).absolutePath())), state, format, text,
               std::cerr, ErrorPrefix()) {
     indicator_ = new QLabel(statusBar);
     indicator_->setObjectName(QStringLiteral("RecordIndicator"));
@@ -92,5 +93,5 @@ void RunRecording::WriteIfDue() {
 void RunRecording::ShowIndicator() {
     indicator_->setText(QString::fromLocal8Bit(record_.Indicator()));
     const std::string& path = record_.Path();
-    indicator_->setToolTip(QFile::decodeName(QByteArray::fromStdString(path.empty() ? record_.Folder() : path)));
+    indicator_->setToolTip(QString::fromStdString(path.empty() ? record_.Folder() : path));
 }

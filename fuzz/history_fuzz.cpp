@@ -4,8 +4,12 @@
 // operator's text for the line it stopped on; Open stores only what the
 // file's lines name and never redraws. A complete Open, saved and opened
 // again, gives the same profile and the same bytes.
+#if defined(_WIN32)
+#include <process.h>  // _getpid
+#else
 #include <stdio.h>   // fmemopen
 #include <unistd.h>  // getpid
+#endif
 
 #include <cstddef>
 #include <cstdint>
@@ -107,13 +111,20 @@ void CheckFailureText(const char* what, int line, const std::string& text) {
     }
 }
 
-// A directory of this process's own for the round trip's file, removed
-// when the process ends.
+long ProcessId() {
+#if defined(_WIN32)
+    return _getpid();
+#else
+    return static_cast<long>(getpid());
+#endif
+}
+
+// A directory of this process's own for the files it needs, removed when
+// the process ends.
 class ScratchDir {
 public:
     ScratchDir()
-        : dir_(std::filesystem::temp_directory_path() /
-               ("korvalen-history-fuzz-" + std::to_string(static_cast<long>(getpid())))) {
+        : dir_(std::filesystem::temp_directory_path() / ("korvalen-history-fuzz-" + std::to_string(ProcessId()))) {
         std::filesystem::create_directories(dir_);
     }
     ~ScratchDir() {
@@ -122,18 +133,38 @@ public:
     }
     ScratchDir(const ScratchDir&) = delete;
     ScratchDir& operator=(const ScratchDir&) = delete;
-    std::string File() const { return (dir_ / "profile").string(); }
+    std::string File(const char* name) const { return (dir_ / name).string(); }
 
 private:
     std::filesystem::path dir_;
 };
 
+const ScratchDir& Scratch() {
+    static const ScratchDir scratch;
+    return scratch;
+}
+
+// The input as a stream opened elsewhere: read from memory where the C
+// library can, from a file of the scratch directory where it cannot.
+std::FILE* InputStream(std::string& bytes) {
+#if defined(_WIN32)
+    std::FILE* stream = std::fopen(Scratch().File("input").c_str(), "w+b");
+    if (stream != nullptr && (std::fwrite(bytes.data(), 1, bytes.size(), stream) != bytes.size() ||
+                              std::fseek(stream, 0, SEEK_SET) != 0)) {
+        std::fclose(stream);
+        stream = nullptr;
+    }
+    return stream;
+#else
+    return fmemopen(bytes.data(), bytes.size(), "rb");
+#endif
+}
+
 // Save of a complete Open, then Open of that file into another marked
 // state: the same profile, and Save of it gives the same bytes. A date is
 // compared as its text, since a two-digit year keeps only what it shows.
 void CheckRoundTrip(const core::RecorderState& first, const core::DateTimeFormat& format, CountingText& text) {
-    static const ScratchDir scratch;
-    const std::string path = scratch.File();
+    const std::string path = Scratch().File("profile");
     const core::HeldProfile held{true};
     core::SaveHistory(first, held, format, text, path);
     const std::string saved = core::HistoryFileBytes(first, held, format, text);
@@ -163,7 +194,7 @@ void CheckRoundTrip(const core::RecorderState& first, const core::DateTimeFormat
 void OpenFromMemory(const std::uint8_t* data, std::size_t size) {
     const core::DateTimeFormat format = FormatFor(size > 0 ? data[0] : 0);
     std::string bytes = size > 0 ? std::string(reinterpret_cast<const char*>(data) + 1, size - 1) : std::string();
-    std::FILE* stream = fmemopen(bytes.data(), bytes.size(), "rb");
+    std::FILE* stream = InputStream(bytes);
     FUZZ_CHECK(stream != nullptr);
     core::LineReader file(stream, "memory");
 

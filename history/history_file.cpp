@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "history/file_system.h"
 #include "history/system_files.h"
 
 namespace core {
@@ -12,7 +13,7 @@ namespace {
 constexpr int kCtrlZ = 26;
 
 bool DirectoryOnPathMissing(const std::string& path) {
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    const std::filesystem::path parent = NativePath(path).parent_path();
     std::error_code ec;
     return !parent.empty() && !std::filesystem::is_directory(parent, ec);
 }
@@ -27,6 +28,7 @@ std::string FileErrorText(int error, const std::string& path) {
         case ENOENT:
             return DirectoryOnPathMissing(path) ? "Invalid filename" : "File not found";
         case ENOTDIR:
+        case EINVAL:  // a name the file system refuses
         case ENAMETOOLONG:
         case ELOOP:  // the name leads round a loop of links, never to a file
             return "Invalid filename";

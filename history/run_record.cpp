@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "history/file_system.h"
 #include "history/history_file.h"
 #include "history/open_save.h"
 #include "state/errors.h"
@@ -33,19 +34,19 @@ DateTimeFormat SortableFormat() {
 }
 
 std::string Joined(const std::string& folder, const std::string& name) {
-    return (std::filesystem::path(folder) / name).string();
+    return Utf8Name(NativePath(folder) / NativePath(name));
 }
 
 // The folder, made with its parents when missing.
 void MakeFolder(const std::string& folder) {
     std::error_code ec;
-    if (std::filesystem::is_directory(folder, ec)) {
+    if (std::filesystem::is_directory(NativePath(folder), ec)) {
         return;
     }
-    std::filesystem::create_directories(folder, ec);
+    std::filesystem::create_directories(NativePath(folder), ec);
     if (ec) {
         // A file standing where the folder should be is no folder name.
-        const int error = ec.value() == EEXIST ? ENOTDIR : ec.value();
+        const int error = ErrnoOf(ec) == EEXIST ? ENOTDIR : ErrnoOf(ec);
         throw SystemError(FileErrorText(error, folder));
     }
 }
@@ -53,7 +54,7 @@ void MakeFolder(const std::string& folder) {
 // Takes the name for the file alone: created empty, never an existing one.
 bool CreateExclusively(const std::string& path) {
     errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "wbx");
+    std::FILE* file = CreateNewFile(path);
     if (file == nullptr) {
         if (errno == EEXIST) {
             return false;
@@ -137,7 +138,7 @@ void RunRecord::Write() {
         if (first) {
             // No empty file stays behind; the next write takes a name again.
             std::error_code ec;
-            std::filesystem::remove(path_, ec);
+            std::filesystem::remove(NativePath(path_), ec);
             path_.clear();
         }
         throw;
@@ -175,7 +176,7 @@ std::string RunRecord::Indicator() const {
     if (path_.empty()) {
         return "Record: " + folder_;
     }
-    return "Record: " + std::filesystem::path(path_).filename().string();
+    return "Record: " + Utf8Name(NativePath(path_).filename());
 }
 
 }  // namespace core

@@ -1,12 +1,15 @@
 // The history files with the standard library alone, for systems without
-// the POSIX calls of system_files_posix.cpp: no symbolic links followed, no
-// flush to the disk, no writing in place.
+// the POSIX calls of system_files_posix.cpp (Windows): no symbolic links
+// followed, no writing in place. Names, opening, the flush to the disk and
+// the rename over the old file go through file_system.h, whose Windows
+// form takes UTF-8 names through the wide-character calls.
 #include <cerrno>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <system_error>
 
+#include "history/file_system.h"
 #include "history/system_files.h"
 
 namespace core::systemfiles {
@@ -16,7 +19,7 @@ namespace {
 void RefuseReadOnlyFile(const std::string& path) {
     using std::filesystem::perms;
     std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
+    const auto status = std::filesystem::status(NativePath(path), ec);
     if (ec) {
         return;
     }
@@ -34,12 +37,12 @@ void RefuseReadOnlyFile(const std::string& path) {
 
 std::FILE* OpenForReading(const std::string& path) {
     std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
+    const auto status = std::filesystem::status(NativePath(path), ec);
     if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
         Fail(EACCES, path);
     }
     errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = core::OpenForReading(path);
     if (file == nullptr) {
         Fail(errno, path);
     }
@@ -57,7 +60,7 @@ void Replace(const std::string& path, const std::string& bytes) {
     for (int attempt = 0; attempt < 100 && file == nullptr; ++attempt) {
         temporary = path + ".~" + std::to_string(random() % 1000000);
         errno = 0;
-        file = std::fopen(temporary.c_str(), "wbx");  // never an existing file
+        file = CreateNewFile(temporary);
         if (file == nullptr && errno != EEXIST) {
             break;
         }
@@ -66,24 +69,25 @@ void Replace(const std::string& path, const std::string& bytes) {
         Fail(errno, path);
     }
     errno = 0;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
-    const int error = errno;
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+    int error = errno;
+    if (written && (error = SyncToDisk(file)) != 0) {
+        written = false;
+    }
     const bool closed = std::fclose(file) == 0;
     std::error_code ec;
     if (!written || !closed) {
-        std::filesystem::remove(temporary, ec);
+        std::filesystem::remove(NativePath(temporary), ec);
         Fail(error == 0 ? ENOSPC : error, path);
     }
-    const auto old = std::filesystem::status(path, ec);
+    const auto old = std::filesystem::status(NativePath(path), ec);
     if (!ec && std::filesystem::exists(old)) {
-        std::filesystem::permissions(temporary, old.permissions(), ec);
+        std::filesystem::permissions(NativePath(temporary), old.permissions(), ec);
     }
-    ec.clear();
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
+    if (const int moveError = MoveOver(temporary, path); moveError != 0) {
         std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        Fail(ec.value(), path);
+        std::filesystem::remove(NativePath(temporary), ignored);
+        Fail(moveError, path);
     }
 }
 

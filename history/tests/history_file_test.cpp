@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <functional>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
-#if defined(__unix__)
+#if !defined(_WIN32)
 #include <csignal>
-#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
@@ -22,6 +22,7 @@
 namespace {
 
 using historytest::ErrorOf;
+using historytest::FromUtf8;
 using historytest::ReadBytes;
 using historytest::TempDir;
 using historytest::WriteBytes;
@@ -54,7 +55,8 @@ TEST_P(LineEnds, ReadTheSameLines) {
 
 // A stream opened elsewhere reads as the file of the same bytes would.
 TEST_P(LineEnds, ReadTheSameLinesFromAStream) {
-    std::FILE* stream = std::tmpfile();
+    TempDir dir;
+    std::FILE* stream = std::fopen(dir.Path("stream").c_str(), "w+b");  // Windows' tmpfile() writes in the drive's root
     ASSERT_NE(stream, nullptr);
     const std::string& bytes = GetParam().bytes;
     ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), stream), bytes.size());
@@ -116,6 +118,8 @@ TEST_P(ErrorTexts, MapTheSystemsErrors) {
 
 INSTANTIATE_TEST_SUITE_P(Errno, ErrorTexts,
                          ::testing::Values(ErrnoCase{ENOENT, "File not found"}, ErrnoCase{ENOTDIR, "Invalid filename"},
+                                           ErrnoCase{EINVAL, "Invalid filename"},
+                                           ErrnoCase{ENAMETOOLONG, "Invalid filename"},
                                            ErrnoCase{EMFILE, "Too many open files"},
                                            ErrnoCase{ENFILE, "Too many open files"},
                                            ErrnoCase{EACCES, "File access denied"},
@@ -151,6 +155,8 @@ TEST(ReplaceFile, FailuresLeaveWhatStoodThere) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Dir()), std::filesystem::directory_iterator()), 1);
 }
 
+// Windows keeps only the read-only attribute of these permissions, which
+// is what refuses the file there.
 TEST(ReplaceFile, AFileNobodyMayWriteIsNotReplaced) {
     TempDir dir;
     const std::string path = dir.Path("kept.txt");
@@ -161,12 +167,116 @@ TEST(ReplaceFile, AFileNobodyMayWriteIsNotReplaced) {
     EXPECT_EQ(ReadBytes(path), "old\r\n");
     // The replacement of a writable file keeps its permissions.
     std::filesystem::permissions(path, perms::owner_read | perms::owner_write);
+    const perms before = std::filesystem::status(path).permissions();
     core::ReplaceFile(path, "new\r\n");
     EXPECT_EQ(ReadBytes(path), "new\r\n");
-    EXPECT_EQ(std::filesystem::status(path).permissions(), perms::owner_read | perms::owner_write);
+    EXPECT_EQ(std::filesystem::status(path).permissions(), before);
 }
 
-#if defined(__unix__)
+// Names arrive as UTF-8 and are the files of those names on every system,
+// whatever the system's code page.
+class FileNames : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FileNames, AreWrittenReadAndListedAsTheyAre) {
+    TempDir dir;
+    const std::string name = GetParam();
+    const std::string path = dir.Path(name);
+    core::ReplaceFile(path, "1\r\n2\r\n");
+    core::ReplaceFile(path, "3\r\n4\r\n");  // and replaced under that name
+    EXPECT_EQ(Lines(path, 2), (std::vector<std::string>{"3", "4"}));
+    std::vector<std::filesystem::path> listed;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Dir())) {
+        listed.push_back(entry.path().filename());
+    }
+    EXPECT_EQ(listed, std::vector<std::filesystem::path>{FromUtf8(name)});
+    EXPECT_EQ(ErrorOf([&] { core::LineReader r(dir.Path("x" + name)); }), "File not found");
+}
+
+INSTANTIATE_TEST_SUITE_P(NonAscii, FileNames,
+                         ::testing::Values("温度.txt", "Müller.txt", "Ofen ℃ 温度 Müller.txt"));
+
+// A lower limit on the files the test may hold open, put back at the end:
+// the descriptor limit on POSIX systems, the C library's stream limit on
+// Windows.
+class FewOpenFiles {
+public:
+    explicit FewOpenFiles(int limit) {
+#if defined(_WIN32)
+        saved_ = _getmaxstdio();
+        lowered_ = _setmaxstdio(limit) == limit;
+#else
+        lowered_ = getrlimit(RLIMIT_NOFILE, &saved_) == 0;
+        rlimit small = saved_;
+        small.rlim_cur = static_cast<rlim_t>(limit);
+        lowered_ = lowered_ && setrlimit(RLIMIT_NOFILE, &small) == 0;
+#endif
+    }
+    ~FewOpenFiles() {
+#if defined(_WIN32)
+        _setmaxstdio(saved_);
+#else
+        setrlimit(RLIMIT_NOFILE, &saved_);
+#endif
+    }
+    FewOpenFiles(const FewOpenFiles&) = delete;
+    FewOpenFiles& operator=(const FewOpenFiles&) = delete;
+    bool Lowered() const { return lowered_; }
+
+private:
+#if defined(_WIN32)
+    int saved_{};
+#else
+    rlimit saved_{};
+#endif
+    bool lowered_{false};
+};
+
+TEST(LineReader, TooManyOpenFiles) {
+    TempDir dir;
+    const std::string path = dir.Path("f");
+    WriteBytes(path, "1\r\n");
+    std::string error;
+    {
+        FewOpenFiles limit(64);
+        ASSERT_TRUE(limit.Lowered());
+        // Use up every file below the limit.
+        std::vector<std::FILE*> held;
+        while (held.size() < 10000) {
+            std::FILE* f = std::fopen(path.c_str(), "rb");
+            if (f == nullptr) {
+                break;
+            }
+            held.push_back(f);
+        }
+        error = ErrorOf([&] { core::LineReader r(path); });
+        for (std::FILE* f : held) {
+            std::fclose(f);
+        }
+    }
+    EXPECT_EQ(error, "Too many open files");
+}
+
+#if defined(_WIN32)
+
+// Windows does not replace a file another program holds open (as a
+// spreadsheet holds the CSV it shows): the old file stays whole, nothing is
+// left beside it, and once it is closed the replacement goes through.
+TEST(ReplaceFile, AFileHeldOpenElsewhereIsKeptWhole) {
+    TempDir dir;
+    const std::string path = dir.Path("run.txt");
+    WriteBytes(path, "old file\r\n");
+    {
+        std::ifstream held(FromUtf8(path), std::ios::binary);
+        ASSERT_TRUE(held.is_open());
+        EXPECT_EQ(ErrorOf([&] { core::ReplaceFile(path, std::string(20000, '7')); }), "File access denied");
+    }
+    EXPECT_EQ(ReadBytes(path), "old file\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Dir()), std::filesystem::directory_iterator()), 1);
+    core::ReplaceFile(path, "new\r\n");
+    EXPECT_EQ(ReadBytes(path), "new\r\n");
+}
+
+#else
 
 // A file-size limit makes the write store fewer bytes than asked, as a
 // full disk would.
@@ -187,27 +297,8 @@ TEST(ReplaceFile, AShortWriteIsDiskFullAndKeepsTheOldFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Dir()), std::filesystem::directory_iterator()), 1);
 }
 
-TEST(LineReader, TooManyOpenFiles) {
-    TempDir dir;
-    WriteBytes(dir.Path("f"), "1\r\n");
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
-    // Use up every descriptor below a small limit.
-    rlimit small = saved;
-    small.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &small), 0);
-    std::vector<int> held;
-    for (int fd = open("/dev/null", O_RDONLY); fd >= 0; fd = open("/dev/null", O_RDONLY)) {
-        held.push_back(fd);
-    }
-    const std::string error = ErrorOf([&] { core::LineReader r(dir.Path("f")); });
-    for (int fd : held) {
-        close(fd);
-    }
-    setrlimit(RLIMIT_NOFILE, &saved);
-    EXPECT_EQ(error, "Too many open files");
-}
-
+// Windows decides access by access lists, which a test cannot take from
+// itself; the read-only file above is its refused case.
 TEST(LineReader, DirectoryWithoutRights) {
     if (geteuid() == 0) {
         GTEST_SKIP() << "root passes every permission check";

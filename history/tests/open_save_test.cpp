@@ -153,6 +153,22 @@ TEST_F(History, OpenThenSaveGivesBackTheSameFile) {
     EXPECT_EQ(ReadBytes(dir.Path("again.txt")), kExample);
 }
 
+// Names arrive as UTF-8 from the file dialogs; the file is saved and
+// opened under that very name on every system.
+TEST_F(History, SavedAndOpenedUnderANonAsciiName) {
+    const std::string name = "Ofen 温度 Müller.txt";
+    ExampleRun();
+    Save(name);
+    EXPECT_EQ(ReadBytes(dir.Path(name)), kExample);
+    ASSERT_TRUE(std::filesystem::exists(dir.Dir() / std::filesystem::path(u8"Ofen 温度 Müller.txt")));
+    st = {};
+    Open(name);
+    EXPECT_EQ(st.ProfileLength, 3);
+    EXPECT_EQ((std::array{st.Channel1[1], st.Channel1[3], st.Channel2[3], st.Temp3}), (std::array{25, 27, 26, 235}));
+    Save(name);  // and replaced under it
+    EXPECT_EQ(ReadBytes(dir.Path(name)), kExample);
+}
+
 TEST_F(History, LabelsShowTheValuesFormattedAgain) {
     WriteBytes(dir.Path("run.txt"), " 2008-05-12 \r\n  9:41 \r\n 0\r\n $1C\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n");
     Open("run.txt");
@@ -277,7 +293,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "'2147483648' is not a valid integer value", 11}),
     [](const auto& info) { return std::string(info.param.name); });
 
-#if defined(__linux__)
+#if defined(_WIN32)
+// Windows refuses to delete a file that is still open.
+TEST_F(History, TheFileIsClosedAlsoWhenOpenFails) {
+    WriteBytes(dir.Path("bad.txt"), kHead + "x\r\n");
+    WriteBytes(dir.Path("short.txt"), kHead + Lines(3, 12));
+    EXPECT_EQ(OpenError("bad.txt"), "'x' is not a valid integer value");
+    EXPECT_EQ(OpenError("short.txt"), "'' is not a valid integer value");
+    for (const char* name : {"bad.txt", "short.txt"}) {
+        std::error_code ec;
+        EXPECT_TRUE(std::filesystem::remove(dir.Dir() / name, ec)) << name << ": " << ec.message();
+    }
+}
+#elif defined(__linux__)
 TEST_F(History, TheFileIsClosedAlsoWhenOpenFails) {
     const auto openFiles = [] {
         return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator());

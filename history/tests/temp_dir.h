@@ -1,5 +1,6 @@
 // A fresh directory per test under the system's temporary directory,
-// removed with everything in it at the end; small file helpers.
+// removed with everything in it at the end; small file helpers. Names are
+// UTF-8, as the program's are, on every system.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +14,15 @@
 #include "state/errors.h"
 
 namespace historytest {
+
+// The file system's path of a UTF-8 name, and back.
+inline std::filesystem::path FromUtf8(const std::string& name) {
+    return std::filesystem::path(std::u8string(name.begin(), name.end()));
+}
+inline std::string ToUtf8(const std::filesystem::path& path) {
+    const std::u8string name = path.u8string();
+    return std::string(name.begin(), name.end());
+}
 
 class TempDir {
 public:
@@ -32,7 +42,7 @@ public:
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string Path(const std::string& name) const { return ToUtf8(dir_ / FromUtf8(name)); }
     const std::filesystem::path& Dir() const { return dir_; }
 
 private:
@@ -40,12 +50,12 @@ private:
 };
 
 inline void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::ofstream out(FromUtf8(path), std::ios::binary | std::ios::trunc);
     out << bytes;
 }
 
 inline std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(FromUtf8(path), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
