@@ -208,7 +208,7 @@ int OutputFailed(const ToolIo& io) {
     io.Err << "korvalen-history: standard output: "
            << (error == 0       ? std::string("write failed")
                : error == EBADF ? std::string("not open for writing")
-                                : FileErrorText(error, ""))
+                                : FileErrorText(error, "standard output"))
            << "\n";
     return kStatusFailed;
 }
