@@ -48,8 +48,8 @@ class RunStarterPlugin : public QGenericPlugin {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "run_starter.json")
 public:
-    QObject* create(const QString& name, const QString& spec) override {
-        (void)spec;
+    // The text after the plugin's name on -plugin carries nothing here.
+    QObject* create(const QString& name, const QString& /*parameters*/) override {
         return name.compare(QStringLiteral("run_starter"), Qt::CaseInsensitive) == 0 ? new RunStarter : nullptr;
     }
 };
