@@ -316,8 +316,17 @@ void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 class RefusedOutput : public OutputSafety, public ::testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(RefusedOutput, LeavesEveryFileAsItWas) {
-    fs::create_symlink(Path("run.txt"), Path("link.txt"));
-    fs::create_hard_link(Path("run.txt"), Path("hard.txt"));
+    // Windows makes symbolic links only for some users, and Wine none.
+    std::error_code noLink;
+    fs::create_symlink(Path("run.txt"), Path("link.txt"), noLink);
+    if (noLink && GetParam().output == "link.txt") {
+        GTEST_SKIP() << "no symbolic link here: " << noLink.message();
+    }
+    std::error_code noHardLink;
+    fs::create_hard_link(Path("run.txt"), Path("hard.txt"), noHardLink);
+    if (noHardLink && GetParam().output == "hard.txt") {
+        GTEST_SKIP() << "no hard link here: " << noHardLink.message();
+    }
     fs::create_directory(Path("sub"));
     // An input is named as given.
     const std::string reason =

@@ -3,7 +3,6 @@
 // JSON and the output formats.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,6 +13,7 @@
 #include "analysis/picture_runs.h"
 #include "analysis/run_files.h"
 #include "example_profile.h"
+#include "history/file_system.h"
 #include "state/errors.h"
 
 namespace {
@@ -30,18 +30,27 @@ using core::analysis::PictureOptions;
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "korvalen-pictures-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("no temporary folder");
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string("korvalen-pictures-") + info->test_suite_name() + "-" + info->name();
+        for (char& c : name) {
+            if (c == '/') {
+                c = '_';
+            }
         }
-        path_ = pattern;
+        path_ = fs::temp_directory_path() / name;
+        fs::remove_all(path_);
+        fs::create_directories(path_);
     }
-    ~TempFolder() { fs::remove_all(path_); }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
+    // The file's name as the tool names the files of a folder.
     std::string Put(const std::string& name, const std::string& text) const {
         std::ofstream(path_ / name) << text;
-        return (path_ / name).string();
+        return Path() + "/" + name;
     }
     std::string Path() const { return path_.string(); }
 
@@ -244,6 +253,16 @@ TEST(ExpandRunFiles, FolderGivesItsFilesByNameOtherArgumentsPassThrough) {
     EXPECT_EQ(files.Files,
               (std::vector<std::string>{"x.txt", folder.Path() + "/a.txt", folder.Path() + "/b.txt", "missing/"}));
     EXPECT_TRUE(files.Failed.empty());
+}
+
+// Names are UTF-8 in and out, whatever the system's code page.
+TEST(ExpandRunFiles, NamesOutsideAsciiComeBackAsUtf8) {
+    TempFolder folder;
+    const std::string name = "\xE6\xB8\xA9\xE5\xBA\xA6-M\xC3\xBCller.txt";  // 温度-Müller.txt
+    std::ofstream(core::NativePath(folder.Path() + "/" + name)) << "peak 240\n";
+    const std::vector<std::string> arguments{folder.Path() + "/"};
+    const core::analysis::RunFiles files = core::analysis::ExpandRunFiles(arguments);
+    EXPECT_EQ(files.Files, (std::vector<std::string>{folder.Path() + "/" + name}));
 }
 
 }  // namespace
