@@ -6,6 +6,7 @@
 #include <QGraphicsLayout>
 #include <QImage>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QPainter>
 
 #include <array>
@@ -105,6 +106,14 @@ void ChartSheet::Add(QAbstractSeries* series) {
     chart_->addSeries(series);
     for (QAbstractAxis* axis : chart_->axes()) {
         series->attachAxis(axis);
+    }
+    // A band's marker is a swatch of its fill (from the series' shape it is an empty box).
+    if (auto* area = qobject_cast<QAreaSeries*>(series)) {
+        for (QLegendMarker* marker : chart_->legend()->markers(series)) {
+            marker->setShape(QLegend::MarkerShapeRectangle);
+            marker->setBrush(area->brush());
+            marker->setPen(QPen(area->brush().color().darker(130), 0.8));
+        }
     }
 }
 

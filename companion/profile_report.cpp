@@ -23,6 +23,7 @@ using core::analysis::StatisticLine;
 // The page's parts, in points.
 constexpr double kHeaderHeight = 62.0;
 constexpr double kChartHeight = 285.0;
+constexpr double kMinChartHeight = 150.0;
 constexpr double kGap = 8.0;
 constexpr double kVerdictWidth = 190.0;
 constexpr double kRowHeight = 13.0;
@@ -132,7 +133,41 @@ ReportChartPlace DrawChart(QPainter& painter, const QRectF& area, const NamedRun
     return {plot, time->min(), time->max(), temperature->min(), temperature->max()};
 }
 
-// Statistic, channel, value, window, share, in or out; the worst line bold.
+// A statistic without a value shows "n/a (k)" in the table; note k below
+// the table says why, once for every line with the same reason.
+struct TableNotes {
+    std::vector<QString> Reasons;
+
+    QString ValueOf(const StatisticLine& line) {
+        if (line.Value) {
+            return ValueText(line);
+        }
+        const QString why = Text(line.Why);
+        auto found = std::find(Reasons.begin(), Reasons.end(), why);
+        if (found == Reasons.end()) {
+            found = Reasons.insert(Reasons.end(), why);
+        }
+        return QStringLiteral("n/a (%1)").arg(found - Reasons.begin() + 1);
+    }
+};
+
+TableNotes NotesOf(const RunSummary& summary) {
+    TableNotes notes;
+    for (const StatisticLine& line : summary.Lines) {
+        notes.ValueOf(line);
+    }
+    return notes;
+}
+
+// The height the table of a run takes: the headings, a row per statistic and
+// a row per note.
+double TableHeight(const RunSummary& summary) {
+    const std::size_t rows = 1 + summary.Lines.size() + NotesOf(summary).Reasons.size();
+    return static_cast<double>(rows) * kRowHeight + kGap;
+}
+
+// Statistic, channel, value, window, share, in or out; the worst line bold;
+// then the notes on the values there are none of.
 void DrawTable(QPainter& painter, const QRectF& area, const RunSummary& summary) {
     const bool checked = summary.Window.has_value();
     const QStringList headings = checked ? QStringList{QStringLiteral("Statistic"), QStringLiteral("Channel"),
@@ -152,18 +187,24 @@ void DrawTable(QPainter& painter, const QRectF& area, const RunSummary& summary)
     row(y, headings);
     painter.setPen(QPen(QColor(120, 120, 120), 0.6));
     painter.drawLine(QPointF(area.left(), y + 3.5), QPointF(area.right(), y + 3.5));
+    TableNotes notes;
     for (const StatisticLine& line : summary.Lines) {
         y += kRowHeight;
-        if (y > area.bottom()) {
-            break;
-        }
         painter.setPen(checked && !line.In ? kFailColour : QColor(Qt::black));
         painter.setFont(Font(9.5, line.Worst));
-        QStringList cells{LabelText(line), ChannelText(line.Channel), ValueText(line)};
+        QStringList cells{LabelText(line), ChannelText(line.Channel), notes.ValueOf(line)};
         if (checked) {
             cells << WindowText(line) << ShareText(line) << VerdictText(line);
         }
         row(y, cells);
+    }
+    painter.setPen(Qt::black);
+    painter.setFont(Font(9.5));
+    const QFontMetricsF metrics(painter.font());
+    for (std::size_t i = 0; i < notes.Reasons.size(); ++i) {
+        y += kRowHeight;
+        const QString note = QStringLiteral("(%1) ").arg(i + 1) + notes.Reasons[i];
+        painter.drawText(QPointF(area.left(), y), metrics.elidedText(note, Qt::ElideRight, area.width()));
     }
 }
 
@@ -200,7 +241,9 @@ ReportDocument ProfileReportPdf(std::span<const NamedRun> runs) {
         }
         const NamedRun& run = runs[i];
         const QRectF header(page.left(), page.top(), page.width(), kHeaderHeight);
-        const QRectF chart(page.left(), header.bottom(), page.width(), kChartHeight);
+        // The chart gives up height to a table with many notes; every row is shown.
+        const double room = page.bottom() - header.bottom() - kGap - TableHeight(run.Summary);
+        const QRectF chart(page.left(), header.bottom(), page.width(), std::clamp(room, kMinChartHeight, kChartHeight));
         const double below = chart.bottom() + kGap;
         const QRectF table(page.left(), below, page.width() - kVerdictWidth - kGap, page.bottom() - below);
         const QRectF verdict(page.right() - kVerdictWidth, below + 4, kVerdictWidth, page.bottom() - below - 4);

@@ -4,8 +4,12 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 namespace companion_test {
 
@@ -24,6 +28,27 @@ inline QString PageText(const QString& pdf, int page) {
     const QString number = QString::number(page);
     return QString::fromUtf8(Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), number,
                                                                QStringLiteral("-l"), number, pdf, QStringLiteral("-")}));
+}
+
+struct PageWord {
+    QString Text;
+    QRectF Box;  // in points from the page's top-left corner
+};
+
+// Every word of page `page` with the box pdftotext gives it.
+inline std::vector<PageWord> PageWords(const QString& pdf, int page) {
+    const QString number = QString::number(page);
+    const QString html = QString::fromUtf8(Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), number,
+                                                                           QStringLiteral("-l"), number, pdf, QStringLiteral("-")}));
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::vector<PageWord> words;
+    for (const QRegularExpressionMatch& match : word.globalMatch(html)) {
+        const QPointF from(match.captured(1).toDouble(), match.captured(2).toDouble());
+        const QPointF to(match.captured(3).toDouble(), match.captured(4).toDouble());
+        words.push_back({match.captured(5), QRectF(from, to)});
+    }
+    return words;
 }
 
 inline int PageCount(const QString& pdf) {

@@ -162,6 +162,33 @@ TEST_F(ProfileReportPdf, EmptyAndExtremeRunsStillMakeTheirPages) {
     EXPECT_TRUE(companion_test::PageText(pdf, 2).contains(QStringLiteral("2147483647 °C")));
 }
 
+// A run too short for a slope or the soak band's end: each reason once,
+// numbered, below the table, and every word of the page clear of the others.
+TEST_F(ProfileReportPdf, StatisticsWithoutValueAreNumberedNotesBelowTheTable) {
+    core::analysis::Profile shortRun = HandMadeRun();
+    shortRun.Channel1 = {25, 26, 27, 28, 29, 30, 31, 32};
+    shortRun.Channel2 = {22, 23, 24, 25, 26, 27, 28, 29};
+    Write({Checked("short.txt", shortRun)});
+    const QString text = companion_test::PageText(pdf, 1);
+    for (const char* expected : {"n/a (1)", "n/a (2)", "(1) never reaches 200 °C",
+                                 "(2) no slope: the run is not longer than the 10 s slope window", "Probe difference",
+                                 "PWI n/a", "FAIL"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+    }
+    EXPECT_EQ(text.count(QStringLiteral("never reaches")), 1);
+
+    const std::vector<companion_test::PageWord> words = companion_test::PageWords(pdf, 1);
+    ASSERT_GT(words.size(), 100u);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        for (std::size_t j = i + 1; j < words.size(); ++j) {
+            // Boxes of neighbouring words may touch; a word over another overlaps by far more.
+            const QRectF both = words[i].Box.intersected(words[j].Box);
+            EXPECT_FALSE(both.width() > 1.0 && both.height() > 1.0)
+                << words[i].Text.toStdString() << " over " << words[j].Text.toStdString();
+        }
+    }
+}
+
 // The page rendered at 144 dpi: two pixels a point.
 class ReportPixels : public ProfileReportPdf {
 protected:
