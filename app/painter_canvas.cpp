@@ -4,8 +4,11 @@
 #include <QPainter>
 #include <QString>
 
+#include <algorithm>
+
 void PainterCanvas::Attach(QPainter& painter, const QFont& font) {
     painter_ = &painter;
+    penKey_ = PenKey{qRgb(0, 0, 0), 1, Qt::SolidLine};
     pen_ = QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     painter_->setBackgroundMode(Qt::OpaqueMode);
     painter_->setBackground(Qt::white);
@@ -22,12 +25,39 @@ PainterCanvas::PenState PainterCanvas::CurrentPen() const {
             painter_->font().pointSize()};
 }
 
-void PainterCanvas::SetPenColor(core::Color color) { pen_.setColor(QColor(color.r, color.g, color.b)); }
+void PainterCanvas::UsePen(PenKey key) {
+    if (key == penKey_) {
+        return;
+    }
+    penKey_ = key;
+    for (std::size_t i = 0; i < recentCount_; ++i) {
+        if (recentPens_[i].first == key) {
+            pen_ = recentPens_[i].second;
+            return;
+        }
+    }
+    pen_ = QPen(QColor::fromRgb(key.color), key.width, key.style, Qt::FlatCap, Qt::MiterJoin);
+    recentPens_[nextRecent_] = {key, pen_};
+    nextRecent_ = (nextRecent_ + 1) % recentPens_.size();
+    recentCount_ = std::max(recentCount_, nextRecent_ == 0 ? recentPens_.size() : nextRecent_);
+}
 
-void PainterCanvas::SetPenWidth(int width) { pen_.setWidth(width); }
+void PainterCanvas::SetPenColor(core::Color color) {
+    PenKey key = penKey_;
+    key.color = qRgb(color.r, color.g, color.b);
+    UsePen(key);
+}
+
+void PainterCanvas::SetPenWidth(int width) {
+    PenKey key = penKey_;
+    key.width = width;
+    UsePen(key);
+}
 
 void PainterCanvas::SetPenStyle(core::PenStyle style) {
-    pen_.setStyle(style == core::PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
+    PenKey key = penKey_;
+    key.style = style == core::PenStyle::Dot ? Qt::DotLine : Qt::SolidLine;
+    UsePen(key);
 }
 
 void PainterCanvas::MoveTo(int x, int y) { position_ = QPoint(x, y); }

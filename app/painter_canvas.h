@@ -3,10 +3,13 @@
 // command-line companion draws with it too.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QPen>
 #include <QPoint>
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -49,8 +52,23 @@ protected:
     void MarkChanged() { changed_ = true; }
 
 private:
+    // Makes the pen of that colour, width and style the current one, reusing
+    // one of the last few pens: a trace switching between two colours then
+    // copies no pen's data.
+    struct PenKey {
+        QRgb color;
+        int width;
+        Qt::PenStyle style;
+        bool operator==(const PenKey&) const = default;
+    };
+    void UsePen(PenKey key);
+
     QPainter* painter_ = nullptr;
+    PenKey penKey_{qRgb(0, 0, 0), 1, Qt::SolidLine};
     QPen pen_;
+    std::array<std::pair<PenKey, QPen>, 4> recentPens_;
+    std::size_t nextRecent_ = 0;
+    std::size_t recentCount_ = 0;  // the entries of recentPens_ in use
     QPoint position_;
     int textAscent_ = 0;
     bool changed_ = false;  // set by every call that draws

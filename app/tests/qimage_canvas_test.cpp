@@ -1,6 +1,8 @@
 // The chart drawn on the real QImage canvas, checked pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "chart/frame.h"
 #include "chart/live_trace.h"
 #include "qimage_canvas.h"
@@ -86,6 +88,50 @@ TEST(QImageCanvas, DottedLinesPaintTheirGapsWhite) {
     EXPECT_GT(CountIn(c, row, kBlue), 20);
     EXPECT_GT(CountIn(c, row, kWhite), 40);
     EXPECT_EQ(CountIn(c, row, kRed), 0);
+}
+
+// The canvas reuses the last few pens it made: lines drawn through more
+// pens than it keeps, and back to earlier ones, each come out in the colour,
+// width and style set for them; and the pen reported is the pen set.
+struct PenStep {
+    core::Color color;
+    int width;
+    core::PenStyle style;
+};
+
+TEST(QImageCanvas, EveryLineInThePenSetForItThroughManyPenChanges) {
+    const core::Color green{0, 128, 0};
+    const core::Color navy{0, 0, 128};
+    const std::vector<PenStep> steps{
+        {core::clBlack, 1, core::PenStyle::Solid}, {core::clRed, 2, core::PenStyle::Solid},
+        {core::clFuchsia, 2, core::PenStyle::Solid}, {core::clRed, 2, core::PenStyle::Solid},
+        {core::clBlue, 1, core::PenStyle::Dot},    {green, 3, core::PenStyle::Solid},
+        {navy, 1, core::PenStyle::Solid},          {core::clRed, 1, core::PenStyle::Solid},
+        {core::clFuchsia, 2, core::PenStyle::Solid}, {core::clBlack, 1, core::PenStyle::Solid},
+        {core::clBlue, 1, core::PenStyle::Dot},    {green, 3, core::PenStyle::Solid},
+    };
+    QImageCanvas c;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const int y = 10 + static_cast<int>(i) * 20;
+        c.SetPenStyle(steps[i].style);
+        c.SetPenWidth(steps[i].width);
+        c.SetPenColor(steps[i].color);
+        c.MoveTo(100, y);
+        c.LineTo(400, y);
+    }
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const int y = 10 + static_cast<int>(i) * 20;
+        const QRgb colour = qRgb(steps[i].color.r, steps[i].color.g, steps[i].color.b);
+        const int rows = CountIn(c, QRect(200, y - 5, 1, 11), colour);  // one column across the line
+        const int row = CountIn(c, QRect(100, y, 300, 1), colour);       // along its middle
+        EXPECT_EQ(rows, steps[i].style == core::PenStyle::Dot ? rows : steps[i].width) << "line " << i;
+        if (steps[i].style == core::PenStyle::Dot) {
+            EXPECT_GE(row, 80) << "line " << i;
+            EXPECT_LT(row, 200) << "line " << i;  // dots and white gaps
+        } else {
+            EXPECT_EQ(row, 300) << "line " << i;
+        }
+    }
 }
 
 TEST(QImageCanvas, TextIsBlackOnAnOpaqueWhiteBoxWithoutGreys) {

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "chart/geometry.h"
+#include "state/ceil_product.h"
 
 namespace {
 
@@ -73,5 +75,24 @@ TEST(Geometry, ExactForExtremeValues) {
     }
     EXPECT_EQ(core::CeilProduct(INT32_MAX, kXScale), 3225520383);  // 2147483647 x 1.50199997...
 }
+
+// Any scale a drawing may be given: the exact product rounded up, whatever
+// the scale's sign and size (the 64-bit mantissa of an 80-bit long double
+// holds the 55-bit product exactly; without one, the test is skipped).
+class CeilProductOfScale : public ::testing::TestWithParam<float> {};
+TEST_P(CeilProductOfScale, IsTheExactProductRoundedUp) {
+    if constexpr (std::numeric_limits<long double>::digits < 64) {
+        GTEST_SKIP() << "no 64-bit mantissa here";
+    }
+    const float scale = GetParam();
+    for (const std::int32_t value : {0, 1, -1, 7, -7, 500, 100000, INT32_MAX, INT32_MIN}) {
+        const long double exact = static_cast<long double>(value) * static_cast<long double>(scale);
+        EXPECT_EQ(core::CeilProduct(value, scale), static_cast<std::int64_t>(std::ceil(exact)))
+            << value << " x " << scale;
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Table, CeilProductOfScale,
+                         ::testing::Values(kXScale, kYScale, -kXScale, 1.0f, -1.0f, 0.0f, -0.0f, 0.5f, 3.0f, 0.1f,
+                                           1.0e-7f, 3.0e-39f /* subnormal */, -3.0e-39f, 4096.5f));
 
 }  // namespace
