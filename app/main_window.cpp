@@ -8,11 +8,15 @@
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QIcon>
+#include <QIconEngine>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
@@ -48,7 +52,49 @@ void InstallFontSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
 }
 
-// Tooltips wake up after half a second; the platform's default is 700 ms.
+// A style's standard icon read when it is first drawn or measured, not when
+// it is asked for: the menu bar's extension button asks for its icon when
+// the window is made, and reading that icon's PNG loads every image format
+// plugin, for a button shown only when the window is too narrow for its menus.
+class DeferredStandardIcon : public QIconEngine {
+public:
+    DeferredStandardIcon(QProxyStyle* style, QStyle::StandardPixmap which) : style_(style), which_(which) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return Icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return Icon().isNull(); }
+    QIconEngine* clone() const override { return new DeferredStandardIcon(style_, which_); }
+
+private:
+    const QIcon& Icon() {
+        if (!read_ && style_ != nullptr) {
+            icon_ = style_->QProxyStyle::standardIcon(which_);
+            read_ = true;
+        }
+        return icon_;
+    }
+
+    QPointer<QProxyStyle> style_;  // the application's; no icon once it is gone
+    QStyle::StandardPixmap which_;
+    bool read_ = false;
+    QIcon icon_;
+};
+
+// The window's style: tooltips wake up after half a second (the platform's
+// default is 700 ms), and the menu bar's extension icon is read when shown.
 class TooltipTiming : public QProxyStyle {
 public:
     static constexpr int kWakeUpDelayMs = 500;
@@ -59,6 +105,13 @@ public:
             return kWakeUpDelayMs;
         }
         return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
+        if (which == SP_ToolBarHorizontalExtensionButton && option == nullptr) {
+            return QIcon(new DeferredStandardIcon(const_cast<TooltipTiming*>(this), which));
+        }
+        return QProxyStyle::standardIcon(which, option, widget);
     }
 };
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCommonStyle>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -165,6 +167,38 @@ INSTANTIATE_TEST_SUITE_P(
                       Binding{"SaveItem", "N5", Qt::Key_S, Qt::ControlModifier, {}},
                       Binding{"PrintItem", "N10", Qt::Key_P, Qt::ControlModifier, {}}),
     [](const ::testing::TestParamInfo<Binding>& info) { return std::string(info.param.name); });
+
+// Whether this process has mapped one of Qt's image format plugins.
+bool ImagePluginLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
+
+// The menu bar's extension button reads its icon only when it is shown:
+// start-up loads no image format plugin, and the button, once the window
+// is too narrow for the menus, shows the style's own icon pixel for pixel.
+TEST(StartUp, MenuBarExtensionIconIsReadWhenShown) {
+    if (!QFile::exists(QStringLiteral("/proc/self/maps"))) {
+        GTEST_SKIP() << "no /proc here";
+    }
+    WindowRig rig;
+    rig.Show();
+    QTest::qWait(20);
+    EXPECT_FALSE(ImagePluginLoaded());
+
+    auto* extension = rig.window->menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    ASSERT_NE(extension, nullptr);
+    EXPECT_FALSE(extension->isVisible());
+    rig.window->resize(60, rig.window->height());
+    QTest::qWait(20);
+    ASSERT_TRUE(extension->isVisible());
+    QCommonStyle plain;
+    const QIcon expected = plain.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    for (const int side : {16, 32}) {
+        EXPECT_EQ(extension->icon().pixmap(side).toImage(), expected.pixmap(side).toImage()) << side;
+    }
+    EXPECT_EQ(extension->icon().availableSizes(), expected.availableSizes());
+}
 
 TEST(Shortcuts, CtrlASendsParametersOnlyAfterOk) {
     WindowRig rig;
