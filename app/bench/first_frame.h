@@ -2,10 +2,12 @@
 // frame has been painted and prints what it took to get there, the process's
 // CPU time (all threads) and its peak resident memory:
 //   first frame: cpu_ms=41.3 peak_kb=35120
+// FIRST_FRAME_SMAPS=FILE also writes the process's memory map to FILE.
 #pragma once
 
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
@@ -32,6 +34,15 @@ protected:
                 std::printf("first frame: cpu_ms=%.1f peak_kb=%ld\n", cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6,
                             usage.ru_maxrss);
                 std::fflush(stdout);
+                // FIRST_FRAME_SMAPS=FILE keeps the memory map of that moment,
+                // to see what the resident memory is made of.
+                if (const QString smaps = qEnvironmentVariable("FIRST_FRAME_SMAPS"); !smaps.isEmpty()) {
+                    QFile map(QStringLiteral("/proc/self/smaps"));  // its size reads 0: read to the end
+                    QFile out(smaps);
+                    if (map.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly)) {
+                        out.write(map.readAll());
+                    }
+                }
                 QApplication::quit();
             });
         }

@@ -2,7 +2,7 @@
 // operator sees it, grabbed into a PNG. Runs under QT_QPA_PLATFORM=offscreen;
 // the poll ticks are fired here one after another instead of once a second,
 // so a run of a few hundred readings takes seconds. Prints the process's peak
-// resident memory at the end.
+// resident memory over the run, and after the picture.
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -67,11 +67,16 @@ int main(int argc, char** argv) {
         }
     }
     QTest::qWait(20);  // lets the chart view repaint
+    // The run's peak, for scripts/bench-startup, taken before the grab and
+    // its PNG add a copy of the window or two.
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const long runPeak = usage.ru_maxrss;
     if (!window.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         return Fail("cannot write the picture");
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);  // the run's peak, for scripts/bench-startup
-    std::printf("%s: %d readings, peak_kb=%ld\n", argv[1], st.PlottedCount + 1, usage.ru_maxrss);
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%s: %d readings, peak_kb=%ld with_picture_kb=%ld\n", argv[1], st.PlottedCount + 1, runPeak,
+                usage.ru_maxrss);
     return 0;
 }
