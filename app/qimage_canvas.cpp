@@ -171,20 +171,30 @@ bool QImageCanvas::Matches(const Kept& kept) const {
 // Anything else (a pixel that mixes with what lay beneath) means the
 // drawing cannot be copied, and it goes on being drawn.
 void QImageCanvas::Keep(Kept& kept) {
-    QImageCanvas spareA(kSpareA, image_.size());
-    QImageCanvas spareB(kSpareB, image_.size());
-    for (QImageCanvas* spare : {&spareA, &spareB}) {
-        spare->PainterCanvas::SetFontSize(kept.start.fontPoints);
-        spare->PainterCanvas::SetPenColor(kept.start.color);
-        spare->PainterCanvas::SetPenWidth(kept.start.width);
-        spare->PainterCanvas::SetPenStyle(kept.start.style);
-        spare->PainterCanvas::MoveTo(kept.start.position.x(), kept.start.position.y());
-        kept.calls.Replay(*spare);
-    }
+    // One spare image, drawn on twice: the first drawing is kept aside (it
+    // becomes the kept pixels), so the check holds two images, not three.
+    QImageCanvas spare(kSpareA, image_.size());
+    const auto drawFromStart = [&spare, &kept] {
+        spare.PainterCanvas::SetFontSize(kept.start.fontPoints);
+        spare.PainterCanvas::SetPenColor(kept.start.color);
+        spare.PainterCanvas::SetPenWidth(kept.start.width);
+        spare.PainterCanvas::SetPenStyle(kept.start.style);
+        spare.PainterCanvas::MoveTo(kept.start.position.x(), kept.start.position.y());
+        kept.calls.Replay(spare);
+    };
+    drawFromStart();
+    const QImage onA = spare.image_.copy();
+    QPainter& painter = spare.Painter();
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(spare.image_.rect(), QColor::fromRgb(kSpareB));
+    painter.restore();
+    drawFromStart();
+    const QImage& onB = spare.image_;
     std::vector<QRect> runs;
     for (int y = 0; y < kHeight; ++y) {
-        const auto* a = reinterpret_cast<const QRgb*>(spareA.image_.constScanLine(y));
-        const auto* b = reinterpret_cast<const QRgb*>(spareB.image_.constScanLine(y));
+        const auto* a = reinterpret_cast<const QRgb*>(onA.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(onB.constScanLine(y));
         const auto* here = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
         int runStart = -1;
         for (int x = 0; x <= kWidth; ++x) {
@@ -206,7 +216,7 @@ void QImageCanvas::Keep(Kept& kept) {
         }
     }
     kept.area.setRects(runs.data(), static_cast<int>(runs.size()));
-    kept.pixels = spareA.image_.copy();
+    kept.pixels = onA;
     // The same pixels kept for another start share one image.
     for (const Kept& other : kept_) {
         if (&other != &kept && !other.pixels.isNull() && other.area == kept.area && other.pixels == kept.pixels) {
