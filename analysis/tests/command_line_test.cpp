@@ -12,6 +12,7 @@
 
 #include "analysis/command_line.h"
 #include "analysis/process_window.h"
+#include "command_words.h"
 #include "example_profile.h"
 #include "history/history_file.h"
 
@@ -24,15 +25,8 @@ using core::analysis::Profile;
 using core::analysis::RunHistoryTool;
 using core::analysis::ToolIo;
 
-using Args = std::vector<std::string>;
-
-std::string Joined(const Args& args) {
-    std::string line;
-    for (const std::string& arg : args) {
-        line += (line.empty() ? "" : " ") + arg;
-    }
-    return "[" + line + "]";
-}
+using analysis_test::Args;
+using analysis_test::Joined;
 
 // The words a parser finds in the arguments: "--name" takes the next
 // argument as its value where the program's option takes one. The real

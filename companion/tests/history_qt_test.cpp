@@ -13,6 +13,7 @@
 
 #include "analysis/process_window.h"
 #include "analysis/report.h"
+#include "analysis/tests/command_words.h"
 #include "analysis/tests/example_profile.h"
 #include "history_qt.h"
 
@@ -29,15 +30,8 @@ using core::analysis::Options;
 using core::analysis::OptionsFrom;
 using core::analysis::UsageError;
 
-using Args = std::vector<std::string>;
-
-std::string Joined(const Args& args) {
-    std::string line;
-    for (const std::string& arg : args) {
-        line += (line.empty() ? "" : " ") + arg;
-    }
-    return "[" + line + "]";
-}
+using analysis_test::Args;
+using analysis_test::Joined;
 
 Options Parse(const Args& args) { return OptionsFrom(app::ReadHistoryCommandLine(args)); }
 
