@@ -100,17 +100,13 @@ int WriteAll(int fd, const std::string& bytes) {
     return 0;
 }
 
-// Flushes a folder's entries to the disk. A file system that cannot do
-// that for folders says so; that is no failure.
-int SyncFolder(const std::string& folder) {
+// Flushes a folder's entries to the disk where the folder can be opened
+// and its file system flushes folders; the entry is in place either way.
+void SyncFolder(const std::string& folder) {
     Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.Get() < 0) {
-        return errno;
+    if (dir.Get() >= 0) {
+        ::fsync(dir.Get());
     }
-    if (::fsync(dir.Get()) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP) {
-        return errno;
-    }
-    return 0;
 }
 
 // A new name beside the target that no file has: the target's name, cut
@@ -199,13 +195,16 @@ public:
         return result == 0 ? 0 : errno;
     }
 
-    // Renamed over the target, and the folder's entry flushed.
+    // Renamed over the target, and the folder's entry flushed where the
+    // folder can be opened (a write-only folder cannot). Once renamed, the
+    // new bytes stand at the path: nothing after that is a failure.
     int PutInPlaceOf(const std::string& target) {
         if (::rename(path_.c_str(), target.c_str()) != 0) {
             return errno;
         }
         placed_ = true;
-        return SyncFolder(FolderOf(target));
+        SyncFolder(FolderOf(target));
+        return 0;
     }
 
 private:

@@ -178,6 +178,25 @@ TEST(ReplaceFileOwners, AFolderWithoutRightsRefusesReadingAndWriting) {
     EXPECT_EQ(ReadBytes(dir.Path("locked/f")), "1\r\n");
 }
 
+// A folder the user may write and enter but not list (a drop box): the new
+// file is in place, so Save and a run's record succeed, though the folder
+// cannot be opened to flush its entries.
+TEST(ReplaceFileOwners, AFolderThatCannotBeListedStillTakesTheFile) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to hand the folder to another user";
+    }
+    TempDir dir;
+    ASSERT_EQ(::chmod(dir.Dir().c_str(), 0755), 0);
+    const std::string folder = dir.Path("dropbox");
+    fs::create_directory(folder);
+    ASSERT_EQ(::chown(folder.c_str(), kNobody, kNogroup), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0300), 0);
+    EXPECT_EQ(AsNobody([&] { core::ReplaceFile(folder + "/run.txt", "first\r\n"); }), "no error");
+    EXPECT_EQ(AsNobody([&] { core::ReplaceFile(folder + "/run.txt", "second\r\n"); }), "no error");
+    EXPECT_EQ(ReadBytes(folder + "/run.txt"), "second\r\n");
+    EXPECT_EQ(Entries(folder), 1U);
+}
+
 // Someone else's file the user may write, in a folder the user may write:
 // a rename would make it the user's, so it is written in place.
 TEST(ReplaceFileOwners, SomeoneElsesWritableFileKeepsItsOwner) {
