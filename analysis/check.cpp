@@ -52,8 +52,11 @@ Figure ProbeDifference(const ProfileReport& report) {
 CheckLine Line(const WindowLimit& limit, int channel, Figure figure) {
     CheckLine line{limit.Of, channel, limit.Limits, figure.Value, std::nullopt, false, std::move(figure.Why)};
     if (line.Value) {
-        line.Share = WindowShare(*line.Value, line.Limits);
         line.In = line.Limits.Low <= *line.Value && *line.Value <= line.Limits.High;
+        // A value within the limits uses at most the whole window, whatever
+        // the share's rounding (1.8 against 0.5 to 1.8 gives 100.00000000000001).
+        const double share = WindowShare(*line.Value, line.Limits);
+        line.Share = line.In ? std::clamp(share, -100.0, 100.0) : share;
     }
     return line;
 }

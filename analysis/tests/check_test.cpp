@@ -104,6 +104,25 @@ INSTANTIATE_TEST_SUITE_P(
                       ShareCase{"FallNearTheCentre", Statistic::MaxFall, {-6, -1}, Ramp(30, 300, -3), 20, true}),
     [](const auto& info) { return info.param.name; });
 
+// A value on an edge whose share rounds a hair past 100 (1.8 against 0.5 to
+// 1.8 gives 100.00000000000001) is in, uses the whole window and no more,
+// and never reads as 101 %.
+TEST(Share, AValueOnAnEdgeUsesTheWholeWindowAndNoMore) {
+    const Readings rise{25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 43};  // 18 °C in 10 s
+    for (const Range range : {Range{0.5, 1.8}, Range{1.8, 3.1}}) {
+        const RunCheck check = Check(RunOf(rise), OneLimit(Statistic::MaxRise, range));
+        const CheckLine& line = check.Lines.front();
+        ASSERT_TRUE(line.Value);
+        EXPECT_DOUBLE_EQ(*line.Value, 1.8);
+        EXPECT_TRUE(line.In);
+        EXPECT_LE(std::abs(*line.Share), 100.0);
+        EXPECT_LE(*check.Pwi, 100.0);
+        EXPECT_TRUE(check.Pass);
+        EXPECT_NE(FormatCheck(check).find("100 %  in"), std::string::npos) << FormatCheck(check);
+        EXPECT_EQ(FormatCheck(check).find("101 %"), std::string::npos) << FormatCheck(check);
+    }
+}
+
 TEST(Share, IsSignedAroundTheCentre) {
     EXPECT_DOUBLE_EQ(WindowShare(240, {230, 250}), 0);
     EXPECT_DOUBLE_EQ(WindowShare(235, {230, 250}), -50);
