@@ -63,9 +63,12 @@ void DrawHeader(QPainter& painter, const QRectF& area, const NamedRun& report) {
     const QFontMetricsF big(painter.font());
     const QString date = Text(report.Run.StartDateText) + QStringLiteral("  ") + Text(report.Run.StartTimeText);
     painter.setFont(Font(11));
-    const double dateWidth = QFontMetricsF(painter.font()).horizontalAdvance(date);
+    // A stored date and time of another station's locale may be long: they
+    // take at most half the width, the file name the rest.
+    const QFontMetricsF small(painter.font());
+    const double dateWidth = std::min(small.horizontalAdvance(date), area.width() / 2);
     painter.drawText(QRectF(area.right() - dateWidth, area.top(), dateWidth, big.height()),
-                     Qt::AlignRight | Qt::AlignBottom, date);
+                     Qt::AlignRight | Qt::AlignBottom, small.elidedText(date, Qt::ElideRight, dateWidth));
     painter.setFont(Font(15, true));
     painter.drawText(QRectF(area.left(), area.top(), area.width() - dateWidth - kGap, big.height()),
                      Qt::AlignLeft | Qt::AlignBottom,

@@ -14,9 +14,9 @@ namespace companion {
 // "245 °C", "62 s", "2.10 °C/s"; the reason when there is no value.
 QString ValueText(const core::analysis::StatisticLine& line);
 QString NumberText(double value, std::string_view unit);
-// "230–250 °C"; empty when the statistic is not checked.
+// "230 to 250 °C"; empty when the statistic is not checked.
 QString WindowText(const core::analysis::StatisticLine& line);
-// "+37 %", "−100 %"; empty when there is no share.
+// "+37 %", "-100 %"; empty when there is no share.
 QString ShareText(const core::analysis::StatisticLine& line);
 // "in", "out", "out, worst", "in, worst".
 QString VerdictText(const core::analysis::StatisticLine& line);

@@ -90,7 +90,7 @@ void DrawColumn(QPainter& painter, const QRectF& target, const TrendColumn& colu
     QValueAxis* x = sheet.AddRangeAxis(Qt::AlignBottom, QStringLiteral("Run"), start, end);
     x->setTickType(QValueAxis::TicksDynamic);
     x->setTickAnchor(0.0);
-    x->setTickInterval(RoundStep(end - start));
+    x->setTickInterval(RunAxisStep(end - start));
     x->setLabelFormat(QStringLiteral("%d"));
     sheet.AddRangeAxis(Qt::AlignLeft, QString::fromStdString(column.Unit), low, high)->applyNiceNumbers();
 
@@ -110,6 +110,8 @@ void DrawColumn(QPainter& painter, const QRectF& target, const TrendColumn& colu
 }
 
 }  // namespace
+
+double RunAxisStep(double span) { return std::max(1.0, RoundStep(span)); }
 
 QImage TrendImage(const core::analysis::TrendTable& table, QSize size) {
     QImage image(size, QImage::Format_RGB32);

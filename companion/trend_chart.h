@@ -12,6 +12,10 @@ namespace companion {
 
 inline constexpr QSize kTrendImageSize{1800, 1050};
 
+// The step between the run numbers on a chart's axis: round, at most about
+// ten ticks, and whole runs (labels are run numbers).
+double RunAxisStep(double span);
+
 // Three charts a row. Needs a QApplication.
 QImage TrendImage(const core::analysis::TrendTable& table, QSize size = kTrendImageSize);
 

@@ -73,6 +73,19 @@ protected:
     QTemporaryDir folder;
     QString pdf = folder.filePath(QStringLiteral("report.pdf"));
 
+    // Boxes of neighbouring words may touch; a word over another overlaps by far more.
+    void ExpectNoWordOverAnother(int page) const {
+        const std::vector<companion_test::PageWord> words = companion_test::PageWords(pdf, page);
+        ASSERT_GT(words.size(), 50u);
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            for (std::size_t j = i + 1; j < words.size(); ++j) {
+                const QRectF both = words[i].Box.intersected(words[j].Box);
+                EXPECT_FALSE(both.width() > 1.0 && both.height() > 1.0)
+                    << words[i].Text.toStdString() << " over " << words[j].Text.toStdString();
+            }
+        }
+    }
+
     std::vector<ReportChartPlace> Write(const std::vector<ReportRun>& runs) {
         const companion::ReportDocument document = companion::ProfileReportPdf(runs);
         QFile file(pdf);
@@ -177,16 +190,23 @@ TEST_F(ProfileReportPdf, StatisticsWithoutValueAreNumberedNotesBelowTheTable) {
     }
     EXPECT_EQ(text.count(QStringLiteral("never reaches")), 1);
 
-    const std::vector<companion_test::PageWord> words = companion_test::PageWords(pdf, 1);
-    ASSERT_GT(words.size(), 100u);
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        for (std::size_t j = i + 1; j < words.size(); ++j) {
-            // Boxes of neighbouring words may touch; a word over another overlaps by far more.
-            const QRectF both = words[i].Box.intersected(words[j].Box);
-            EXPECT_FALSE(both.width() > 1.0 && both.height() > 1.0)
-                << words[i].Text.toStdString() << " over " << words[j].Text.toStdString();
-        }
+    ExpectNoWordOverAnother(1);
+}
+
+// A stored date line of 200 characters (another station's locale, kept as
+// stored) takes half the header at most: the file name stays, nothing runs
+// off the page or over another word.
+TEST_F(ProfileReportPdf, ALongStoredDateLeavesTheFileNameItsPlace) {
+    core::analysis::Profile run = HandMadeRun();
+    run.StartDateText = std::string(200, 'D');
+    Write({Checked("line3/run 1.txt", run)});
+    const QString text = companion_test::PageText(pdf, 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("line3/run 1.txt"))) << text.toStdString();
+    for (const companion_test::PageWord& word : companion_test::PageWords(pdf, 1)) {
+        EXPECT_GE(word.Box.left(), 27.0) << word.Text.toStdString();
+        EXPECT_LE(word.Box.right(), 842.0 - 27.0) << word.Text.toStdString();
     }
+    ExpectNoWordOverAnother(1);
 }
 
 // The page rendered at 144 dpi: two pixels a point.

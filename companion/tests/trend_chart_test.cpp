@@ -58,4 +58,13 @@ TEST(TrendImage, SingleRunAndNoValuesStillDraw) {
     EXPECT_FALSE(companion_test::RowsOf(image, companion::RunColour(0).rgb(), QRect(0, 0, 300, 350), 30).empty());
 }
 
+// Whole runs between the labels, at most about ten of them: three runs are
+// numbered 1, 2, 3, not 1 1 1 1 1 2 2 2 2 2 3.
+class RunAxis : public ::testing::TestWithParam<std::pair<double, double>> {};
+TEST_P(RunAxis, StepsByWholeRuns) { EXPECT_EQ(companion::RunAxisStep(GetParam().first), GetParam().second); }
+INSTANTIATE_TEST_SUITE_P(Table, RunAxis,
+                         ::testing::Values(std::pair{0.0, 1.0}, std::pair{2.0, 1.0}, std::pair{5.0, 1.0},
+                                           std::pair{10.0, 1.0}, std::pair{12.0, 2.0}, std::pair{40.0, 5.0},
+                                           std::pair{999.0, 100.0}));
+
 }  // namespace
