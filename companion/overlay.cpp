@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "analysis/deviation.h"
 #include "chart_sheet.h"
 #include "pdf_pages.h"
+#include "state/errors.h"
 
 namespace companion {
 
@@ -20,7 +22,9 @@ using core::analysis::NamedRun;
 constexpr double kSecondsStep = 50.0;
 constexpr double kDegreesStep = 50.0;
 const QColor kReferenceColour(150, 150, 150);
-constexpr double kLegendRow = 18.0;
+constexpr double kLegendRow = 18.0;     // with the legend's 10-unit type
+constexpr double kSmallestRow = 11.0;   // a PDF page's legend shrinks to 6-point type, no smaller
+constexpr double kLegendShare = 0.5;    // of the picture's height, at most, on a PDF page
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
@@ -43,13 +47,29 @@ QString DeviationText(const std::optional<core::analysis::Deviation>& deviation)
         .arg(QString::number(deviation->Rms, 'f', 1));
 }
 
-// The legend as a list under the plot, one entry a line, so long names
-// (file, date, time, deviation) are written whole.
-void PlaceLegendBelow(ChartSheet& sheet) {
+// The series drawn, each an entry of the legend.
+int LegendEntries(const OverlayInput& input) {
+    int entries = 0;
+    for (const int channel : core::analysis::DrawnChannels(input.Channels)) {
+        for (const NamedRun& run : input.Runs) {
+            entries += ChannelReadings(run.Run, channel).empty() ? 0 : 1;
+        }
+        if (input.Reference != nullptr) {
+            entries += ChannelReadings(input.Reference->Run, channel).empty() ? 0 : 1;
+        }
+    }
+    return entries;
+}
+
+double LegendHeight(int entries, double row) { return entries * row + row / 2; }
+
+// The legend as a list under the plot, one entry a line of `row` units, so
+// long names (file, date, time, deviation) are written whole.
+void PlaceLegendBelow(ChartSheet& sheet, double row) {
     QChart& chart = sheet.Chart();
     QLegend* legend = chart.legend();
-    const double entries = static_cast<double>(legend->markers().size());
-    const double height = entries * kLegendRow + kLegendRow / 2;
+    legend->setFont(ChartFont(static_cast<int>(std::round(row * 10 / kLegendRow))));
+    const double height = LegendHeight(static_cast<int>(legend->markers().size()), row);
     legend->setAlignment(Qt::AlignLeft);  // a column of entries
     legend->detachFromChart();
     const QMargins margins = chart.margins();
@@ -63,7 +83,7 @@ void PlaceLegendBelow(ChartSheet& sheet) {
 }
 
 // Every drawn series into the sheet; the axes cover them all.
-void Build(ChartSheet& sheet, const OverlayInput& input) {
+void Build(ChartSheet& sheet, const OverlayInput& input, double legendRow) {
     const std::vector<int> channels = core::analysis::DrawnChannels(input.Channels);
     std::size_t longest = 0;
     double low = 0.0;
@@ -113,22 +133,39 @@ void Build(ChartSheet& sheet, const OverlayInput& input) {
             sheet.Add(ReadingsSeries(readings, name, RunPen(static_cast<int>(i), channel == 1 ? 3.0 : 2.0)));
         }
     }
-    PlaceLegendBelow(sheet);
+    PlaceLegendBelow(sheet, legendRow);
 }
 
 }  // namespace
 
 QImage OverlayImage(const OverlayInput& input, QSize size) {
-    ChartSheet sheet(size);
-    Build(sheet, input);
+    // A long legend makes the picture taller; the chart keeps half the height asked for.
+    const double legend = LegendHeight(LegendEntries(input), kLegendRow);
+    const int height = std::max(size.height(), size.height() / 2 + static_cast<int>(std::ceil(legend)));
+    ChartSheet sheet(QSize(size.width(), height));
+    Build(sheet, input, kLegendRow);
     return sheet.Image();
 }
 
 std::string OverlayPdf(const OverlayInput& input) {
     PdfPages pdf(QStringLiteral("Overlay"));
-    ChartSheet sheet(pdf.Page().size());
-    Build(sheet, input);
-    sheet.Render(pdf.Painter(), pdf.Page());
+    const QRectF page = pdf.Page();
+    // The page is as it is: a long legend is set in smaller type, down to the
+    // smallest that prints legibly; beyond that the page cannot hold the runs.
+    const int entries = LegendEntries(input);
+    const double room = page.height() * kLegendShare;
+    double row = kLegendRow;
+    if (LegendHeight(entries, row) > room) {
+        row = room / (entries + 0.5);
+    }
+    if (row < kSmallestRow) {
+        const int most = static_cast<int>(room / kSmallestRow - 0.5);
+        throw core::SystemError(std::to_string(entries) + " curves do not fit one page's legend (at most " +
+                                std::to_string(most) + "); draw fewer runs, or a PNG");
+    }
+    ChartSheet sheet(page.size());
+    Build(sheet, input, row);
+    sheet.Render(pdf.Painter(), page);
     return pdf.Finish();
 }
 

@@ -5,12 +5,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <string>
 #include <vector>
 
 #include "chart_sheet.h"
 #include "overlay.h"
 #include "pixels.h"
 #include "poppler.h"
+#include "state/errors.h"
 
 namespace {
 
@@ -83,6 +85,52 @@ TEST(OverlayPdf, LegendNamesEachRunWithItsDeviationFromTheReference) {
     for (const char* expected : {"Reference gold.txt 2008-5-12 9:41:07", "a.txt 2008-5-12 10:00:00: max 3 °C at 2 s, RMS 1.5 °C",
                                  "b.txt 2008-5-12 9:41:07: max 0 °C at 1 s, RMS 0.0 °C", "Time (s)"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+    }
+}
+
+// Runs numbered 0..count-1, each flat at its own temperature.
+std::vector<NamedRun> ManyRuns(int count) {
+    std::vector<NamedRun> runs;
+    for (int i = 0; i < count; ++i) {
+        runs.push_back(Flat("run" + std::to_string(i) + ".txt", 100, 50 + 4 * i, 0));
+    }
+    return runs;
+}
+
+// Many runs: the PNG grows taller for its legend and keeps its chart; every
+// run has its legend line.
+TEST(OverlayImage, ALongLegendMakesThePictureTallerAndLeavesTheChart) {
+    const std::vector<NamedRun> runs = ManyRuns(40);
+    const QImage image = companion::OverlayImage({runs, nullptr, OverlayChannels::One}, {800, 500});
+    EXPECT_GE(image.height(), 250 + 40 * 18);
+    // The first run's curve (50 °C, blue) lies in the chart, in the top half of what was asked.
+    const std::vector<int> rows =
+        companion_test::RowsOf(image, companion::RunColour(0).rgb(), QRect(100, 0, 600, 250), 30);
+    EXPECT_GT(rows.size(), 200u);
+}
+
+// On a PDF page the legend's type shrinks until the runs fit; beyond the
+// smallest type the page is refused with the reason, nothing half-drawn.
+TEST(OverlayPdf, ALongLegendShrinksToThePageOrIsRefused) {
+    const std::vector<NamedRun> twenty = ManyRuns(20);
+    const std::string bytes = companion::OverlayPdf({twenty, nullptr, OverlayChannels::One});
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("overlay.pdf"));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    file.close();
+    const QString text = companion_test::PageText(pdf, 1);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_TRUE(text.contains(QStringLiteral("run%1.txt").arg(i))) << i;
+    }
+    const std::vector<NamedRun> many = ManyRuns(60);
+    try {
+        companion::OverlayPdf({many, nullptr, OverlayChannels::One});
+        ADD_FAILURE() << "60 runs drawn on one page";
+    } catch (const core::SystemError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "60 curves do not fit one page's legend (at most 23); draw fewer runs, or a PNG");
     }
 }
 
