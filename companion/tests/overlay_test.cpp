@@ -29,6 +29,16 @@ NamedRun Flat(const std::string& name, int seconds, std::int32_t channel1, std::
     return run;
 }
 
+// The PDF's bytes as overlay.pdf in the folder; empty when it cannot be written.
+QString WrittenPdf(const QTemporaryDir& folder, const std::string& bytes) {
+    const QString pdf = folder.filePath(QStringLiteral("overlay.pdf"));
+    QFile file(pdf);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0) {
+        return {};
+    }
+    return pdf;
+}
+
 std::vector<int> Rows(const QImage& image, int run) {
     return companion_test::RowsOf(image, companion::RunColour(run).rgb(), image.rect(), 30);
 }
@@ -76,11 +86,8 @@ TEST(OverlayPdf, LegendNamesEachRunWithItsDeviationFromTheReference) {
     const std::string bytes = companion::OverlayPdf({runs, &reference, OverlayChannels::One});
 
     QTemporaryDir folder;
-    const QString pdf = folder.filePath(QStringLiteral("overlay.pdf"));
-    QFile file(pdf);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    file.close();
+    const QString pdf = WrittenPdf(folder, bytes);
+    ASSERT_FALSE(pdf.isEmpty());
     const QString text = companion_test::PageText(pdf, 1).simplified();
     for (const char* expected : {"Reference gold.txt 2008-5-12 9:41:07", "a.txt 2008-5-12 10:00:00: max 3 °C at 2 s, RMS 1.5 °C",
                                  "b.txt 2008-5-12 9:41:07: max 0 °C at 1 s, RMS 0.0 °C", "Time (s)"}) {
@@ -115,11 +122,8 @@ TEST(OverlayPdf, ALongLegendShrinksToThePageOrIsRefused) {
     const std::vector<NamedRun> twenty = ManyRuns(20);
     const std::string bytes = companion::OverlayPdf({twenty, nullptr, OverlayChannels::One});
     QTemporaryDir folder;
-    const QString pdf = folder.filePath(QStringLiteral("overlay.pdf"));
-    QFile file(pdf);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    file.close();
+    const QString pdf = WrittenPdf(folder, bytes);
+    ASSERT_FALSE(pdf.isEmpty());
     const QString text = companion_test::PageText(pdf, 1);
     for (int i = 0; i < 20; ++i) {
         EXPECT_TRUE(text.contains(QStringLiteral("run%1.txt").arg(i))) << i;
