@@ -64,20 +64,6 @@ private:
     bool timeUnknown_{false};
 };
 
-// The header values Profile and RecorderState name alike, either way.
-template <typename To, typename From>
-void CopyHeader(To& to, const From& from) {
-    to.StartDate = from.StartDate;
-    to.StartTime = from.StartTime;
-    to.PeakTemp = from.PeakTemp;
-    to.Temp1 = from.Temp1;
-    to.Time1 = from.Time1;
-    to.Temp2 = from.Temp2;
-    to.Time2 = from.Time2;
-    to.Temp3 = from.Temp3;
-    to.Time3 = from.Time3;
-}
-
 std::vector<std::int32_t> Readings(const ChannelArray& channel, std::int32_t count) {
     const auto first = channel.begin() + 1;
     return std::vector<std::int32_t>(first, first + std::clamp(count, 0, kLastReading));
@@ -95,7 +81,7 @@ Profile Open(const std::string& path, const DateTimeFormat& format, FileText& te
     OpenHistory(state, display, held, format, lines, path);
 
     Profile profile;
-    CopyHeader(profile, state);
+    CopyRunHeader(profile, state);
     profile.StartDateText = lines.Line(0);
     profile.StartTimeText = lines.Line(1);
     if (lines.DateUnknown()) {
@@ -125,7 +111,7 @@ Profile LoadProfile(const std::string& path, const DateTimeFormat& format, FileT
 
 RecorderState OpenedState(const Profile& profile) {
     RecorderState state;
-    CopyHeader(state, profile);
+    CopyRunHeader(state, profile);
     const std::size_t count = std::min<std::size_t>(ReadingCount(profile), kLastReading);
     state.ProfileLength = static_cast<std::int32_t>(count);
     std::copy_n(profile.Channel1.begin(), count, state.Channel1.begin() + 1);

@@ -1,6 +1,7 @@
 #include "history/open_save.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "history/history_file.h"
 #include "state/errors.h"
@@ -26,6 +27,48 @@ std::int32_t ReadingCount(const std::string& line) {
 // The run Save writes: the opened file's as Open read it, or the state's.
 const RecorderState& HeldRun(const RecorderState& state, const HeldProfile& held) {
     return held.fromFile && held.opened ? *held.opened : state;
+}
+
+// Steps 3 to 5: the header, each line stored as soon as it is read, shown
+// once all ten are in; then the readings.
+void ReadInto(RecorderState& state, Display& display, const DateTimeFormat& format, FileText& text,
+              LineReader& file) {
+    const auto line = [&] { return text.FromFile(file.ReadLine()); };
+    // 3. The header, each line stored as soon as it is read.
+    state.StartDate = ParseShortDate(format, line());
+    state.StartTime = ParseLongTime(format, line());
+    state.ProfileLength = ReadingCount(line());
+    state.PeakTemp = StrToInt(line());
+    state.Temp1 = StrToInt(line());
+    state.Time1 = StrToInt(line());
+    state.Temp2 = StrToInt(line());
+    state.Time2 = StrToInt(line());
+    state.Temp3 = StrToInt(line());
+    state.Time3 = StrToInt(line());
+    // 4. Show the header.
+    display.SetText(Field::Label1, IntToStr(state.PeakTemp) + " ℃");
+    display.SetText(Field::Label2, IntToStr(state.ProfileLength) + " S");
+    display.SetText(Field::Label3, FormatShortDate(format, state.StartDate));
+    display.SetText(Field::Label6, FormatLongTime(format, state.StartTime));
+    display.SetText(Field::Edit29, IntToStr(state.Temp1));
+    display.SetText(Field::Edit30, IntToStr(state.Time1));
+    display.SetText(Field::Edit31, IntToStr(state.Temp2));
+    display.SetText(Field::Edit32, IntToStr(state.Time2));
+    display.SetText(Field::Edit33, IntToStr(state.Temp3));
+    display.SetText(Field::Edit34, IntToStr(state.Time3));
+    // 5. Readings 1 to N; ProfileLength is at most 1000.
+    for (std::int32_t k = 1; k <= state.ProfileLength; ++k) {
+        state.Channel1[static_cast<std::size_t>(k)] = StrToInt(line());
+        state.Channel2[static_cast<std::size_t>(k)] = StrToInt(line());
+    }
+}
+
+// The fields an Open stores, back as they were.
+void RestoreRun(RecorderState& state, const RecorderState& before) {
+    CopyRunHeader(state, before);
+    state.ProfileLength = before.ProfileLength;
+    state.Channel1 = before.Channel1;
+    state.Channel2 = before.Channel2;
 }
 
 }  // namespace
@@ -75,33 +118,20 @@ void OpenHistory(RecorderState& state, Display& display, HeldProfile& held, cons
 
 void ReadHistory(RecorderState& state, Display& display, HeldProfile& held, const DateTimeFormat& format,
                  FileText& text, LineReader& file) {
-    const auto line = [&] { return text.FromFile(file.ReadLine()); };
-    // 3. The header, each line stored as soon as it is read.
-    state.StartDate = ParseShortDate(format, line());
-    state.StartTime = ParseLongTime(format, line());
-    state.ProfileLength = ReadingCount(line());
-    state.PeakTemp = StrToInt(line());
-    state.Temp1 = StrToInt(line());
-    state.Time1 = StrToInt(line());
-    state.Temp2 = StrToInt(line());
-    state.Time2 = StrToInt(line());
-    state.Temp3 = StrToInt(line());
-    state.Time3 = StrToInt(line());
-    // 4. Show the header.
-    display.SetText(Field::Label1, IntToStr(state.PeakTemp) + " ℃");
-    display.SetText(Field::Label2, IntToStr(state.ProfileLength) + " S");
-    display.SetText(Field::Label3, FormatShortDate(format, state.StartDate));
-    display.SetText(Field::Label6, FormatLongTime(format, state.StartTime));
-    display.SetText(Field::Edit29, IntToStr(state.Temp1));
-    display.SetText(Field::Edit30, IntToStr(state.Time1));
-    display.SetText(Field::Edit31, IntToStr(state.Temp2));
-    display.SetText(Field::Edit32, IntToStr(state.Time2));
-    display.SetText(Field::Edit33, IntToStr(state.Temp3));
-    display.SetText(Field::Edit34, IntToStr(state.Time3));
-    // 5. Readings 1 to N; ProfileLength is at most 1000.
-    for (std::int32_t k = 1; k <= state.ProfileLength; ++k) {
-        state.Channel1[static_cast<std::size_t>(k)] = StrToInt(line());
-        state.Channel2[static_cast<std::size_t>(k)] = StrToInt(line());
+    // While the live run is held, Save writes the state: an Open that fails
+    // half-way must not leave the other file's header and first readings in
+    // it, so the run's fields are put back as they were.
+    std::optional<RecorderState> live;
+    if (!held.fromFile) {
+        live = state;
+    }
+    try {
+        ReadInto(state, display, format, text, file);
+    } catch (...) {
+        if (live) {
+            RestoreRun(state, *live);
+        }
+        throw;
     }
     // Complete: Save writes this run until the next one starts.
     held.fromFile = true;

@@ -17,6 +17,21 @@ namespace core {
 
 inline constexpr std::int32_t kMaxReadingCount = kLastReading;
 
+// The header values a history file holds besides its count, from one run
+// to another: the recorder state and the companion's profile name them alike.
+template <typename To, typename From>
+void CopyRunHeader(To& to, const From& from) {
+    to.StartDate = from.StartDate;
+    to.StartTime = from.StartTime;
+    to.PeakTemp = from.PeakTemp;
+    to.Temp1 = from.Temp1;
+    to.Time1 = from.Time1;
+    to.Temp2 = from.Temp2;
+    to.Time2 = from.Time2;
+    to.Temp3 = from.Temp3;
+    to.Time3 = from.Time3;
+}
+
 // The number of reading pairs Save writes of the run given.
 std::int32_t SavedReadingCount(const RecorderState& state, const HeldProfile& held);
 

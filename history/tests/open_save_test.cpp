@@ -215,8 +215,8 @@ TEST_P(Counts, OnlyWhatTheArraysHold) {
         EXPECT_EQ(st.Channel1[n == 1000 ? 1000 : n + 1], n == 1000 ? 1000 % 300 : 0);
     } else {
         EXPECT_EQ(OpenError("run.txt"), "'" + line + "' is not a valid reading count");
-        EXPECT_EQ(st.StartDate, kMay12th2008);  // the two lines before it are kept
-        EXPECT_EQ(st.StartTime, kNineFortyOneSeven);
+        EXPECT_EQ(st.StartDate, 0.0);  // the held live run is left as it was
+        EXPECT_EQ(st.StartTime, 0.0);
         EXPECT_EQ(st.ProfileLength, 12);
         EXPECT_EQ(st.PeakTemp, 13);
         EXPECT_FALSE(held.fromFile);
@@ -239,6 +239,8 @@ struct FailureCase {
 
 class Failures : public History, public ::testing::WithParamInterface<FailureCase> {};
 
+// With an opened file held (Save writes that file as it was read), a failed
+// Open keeps in the state what it stored before the failing line.
 TEST_P(Failures, StopWhereTheyHappenAndKeepWhatWasStored) {
     const FailureCase& c = GetParam();
     WriteBytes(dir.Path("bad.txt"), c.file);
@@ -248,6 +250,8 @@ TEST_P(Failures, StopWhereTheyHappenAndKeepWhatWasStored) {
     st.Channel1.fill(-9);
     st.Channel2.fill(-9);
     st.ReadingIndex = 321;
+    held.fromFile = true;
+    held.opened = st;
     EXPECT_EQ(OpenError("bad.txt"), c.error);
     const std::array header{st.ProfileLength, st.PeakTemp, st.Temp1, st.Time1, st.Temp2, st.Time2, st.Temp3, st.Time3};
     EXPECT_EQ(st.StartDate, c.failingLine > 1 ? kMay12th2008 : 1.0);
@@ -263,6 +267,20 @@ TEST_P(Failures, StopWhereTheyHappenAndKeepWhatWasStored) {
         EXPECT_EQ(line % 2 == 1 ? st.Channel1[k] : st.Channel2[k], 100 + line) << "line " << line;
     }
     EXPECT_EQ(st.ReadingIndex, 321);
+}
+
+// With the live run held (Save writes the state), a failed Open puts the
+// run's header and readings back, wherever it failed: Save writes the same
+// bytes after it as before.
+TEST_P(Failures, LeaveAHeldLiveRunAsItWas) {
+    const FailureCase& c = GetParam();
+    WriteBytes(dir.Path("bad.txt"), c.file);
+    ExampleRun();
+    Save("before.txt");
+    EXPECT_EQ(OpenError("bad.txt"), c.error);
+    EXPECT_FALSE(held.fromFile);
+    Save("after.txt");
+    EXPECT_EQ(ReadBytes(dir.Path("after.txt")), ReadBytes(dir.Path("before.txt")));
 }
 
 std::string Lines(int from, int to) {
