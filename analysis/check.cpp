@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "state/errors.h"
 #include "state/int_text.h"
 
 namespace core::analysis {
@@ -155,7 +156,7 @@ std::string FormatCheck(const RunCheck& check) {
             widths[c] = std::max(widths[c], DisplayWidth(row.Cells[c]));
         }
     }
-    std::string text = "  check against " + check.Window + "\n";
+    std::string text = "  check against " + Visible(check.Window) + "\n";
     for (const Row& row : rows) {
         std::string line = " ";
         for (std::size_t c = 0; c < 5; ++c) {

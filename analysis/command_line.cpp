@@ -13,6 +13,7 @@
 #include "analysis/report.h"
 #include "analysis/run_summary.h"
 #include "history/history_file.h"
+#include "state/errors.h"
 #include "state/int_text.h"
 
 namespace core::analysis {
@@ -225,7 +226,7 @@ std::optional<Profile> LoadOrReport(const std::string& path, const ToolIo& io) {
     try {
         return io.Load(path);
     } catch (const SystemError& error) {
-        io.Err << path << ": " << error.what() << "\n";
+        io.Err << Visible(path) << ": " << error.what() << "\n";
         return std::nullopt;
     }
 }
@@ -271,7 +272,7 @@ int PrintStatistics(const Options& options, const std::optional<ProcessWindow>& 
             return OutputFailed(io);
         }
         if (check && !check->Pass) {
-            io.Err << path << ": FAIL against " << check->Window << ": " << OutList(*check) << "\n";
+            io.Err << Visible(path) << ": FAIL against " << Visible(check->Window) << ": " << OutList(*check) << "\n";
             out = true;
         }
         first = false;
@@ -319,7 +320,7 @@ std::optional<std::string> ReplacingARun(const Options& options) {
 // its window is named on stderr and makes the status 3, as the table does.
 int WritePicture(const Options& options, const std::optional<ProcessWindow>& window, const ToolIo& io) {
     if (const auto reason = ReplacingARun(options)) {
-        io.Err << "korvalen-history: " << options.Output << ": " << *reason << "\n";
+        io.Err << "korvalen-history: " << Visible(options.Output) << ": " << *reason << "\n";
         return kStatusBadCommandLine;
     }
     const PictureKind kind = options.Mode == Action::Report    ? PictureKind::Report
@@ -333,7 +334,7 @@ int WritePicture(const Options& options, const std::optional<ProcessWindow>& win
         const ProfileReport report = AnalyseProfile(path, run, settings);
         if (window) {
             if (const RunCheck check = CheckRun(report, *window); !check.Pass) {
-                io.Err << path << ": FAIL against " << check.Window << ": " << OutList(check) << "\n";
+                io.Err << Visible(path) << ": FAIL against " << Visible(check.Window) << ": " << OutList(check) << "\n";
                 out = true;
             }
         }
@@ -349,7 +350,7 @@ int WritePicture(const Options& options, const std::optional<ProcessWindow>& win
 // --csv, --pdf, --png: one file in, one file out.
 int WriteOutput(const Options& options, const ToolIo& io) {
     if (const auto reason = ReplacingARun(options)) {
-        io.Err << "korvalen-history: " << options.Output << ": " << *reason << "\n";
+        io.Err << "korvalen-history: " << Visible(options.Output) << ": " << *reason << "\n";
         return kStatusBadCommandLine;
     }
     const std::optional<Profile> profile = LoadOrReport(options.Files.front(), io);
@@ -363,7 +364,7 @@ int WriteOutput(const Options& options, const ToolIo& io) {
         io.WriteFile(options.Output, bytes);
         return kStatusDone;
     } catch (const SystemError& error) {
-        io.Err << options.Output << ": " << error.what() << "\n";
+        io.Err << Visible(options.Output) << ": " << error.what() << "\n";
         return kStatusFailed;
     }
 }

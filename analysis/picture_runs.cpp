@@ -34,7 +34,7 @@ std::optional<NamedRun> LoadRun(const std::string& path, const PictureIo& io) {
         RunSummary summary = io.Summarise(path, run);
         return NamedRun{path, std::move(run), std::move(summary)};
     } catch (const SystemError& error) {
-        io.Err << path << ": " << error.what() << "\n";
+        io.Err << Visible(path) << ": " << error.what() << "\n";
         return std::nullopt;
     }
 }
@@ -98,7 +98,7 @@ int MakePicture(const PictureOptions& options, const PictureIo& io) {
     int status = 0;
     const RunFiles files = ExpandRunFiles(options.Files);
     for (const auto& [folder, reason] : files.Failed) {
-        io.Err << folder << ": " << reason << "\n";
+        io.Err << Visible(folder) << ": " << reason << "\n";
         status = 1;
     }
     std::vector<NamedRun> runs;
@@ -117,13 +117,13 @@ int MakePicture(const PictureOptions& options, const PictureIo& io) {
         }
     }
     if (runs.empty()) {
-        io.Err << options.Output << ": no run to draw; nothing written\n";
+        io.Err << Visible(options.Output) << ": no run to draw; nothing written\n";
         return 1;
     }
     try {
         io.WriteFile(options.Output, Draw(options, runs, reference ? &*reference : nullptr, io));
     } catch (const SystemError& error) {
-        io.Err << options.Output << ": " << error.what() << "\n";
+        io.Err << Visible(options.Output) << ": " << error.what() << "\n";
         return 1;
     }
     return status;

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <utility>
 
+#include "state/errors.h"
 #include "state/int_text.h"
 
 namespace core::analysis {
@@ -136,8 +137,8 @@ std::string FormatTable(const ProfileReport& report, const Profile& profile) {
     }
     const auto line = [&](const std::string& label, const std::string& rest) { return Line(columns, label, rest); };
 
-    std::string table = report.Name + "\n";
-    table += line("start", profile.StartDateText + " " + profile.StartTimeText);
+    std::string table = Visible(report.Name) + "\n";
+    table += line("start", Visible(profile.StartDateText) + " " + Visible(profile.StartTimeText));
     table += line("count, peak", IntToStr(profile.Count) + ", " + TemperatureText(profile.PeakTemp) + " (as stored)");
     table += line("Temp1, Time1", TemperatureText(profile.Temp1) + ", " + SecondsText(profile.Time1));
     table += line("Temp2, Time2", TemperatureText(profile.Temp2) + ", " + SecondsText(profile.Time2));

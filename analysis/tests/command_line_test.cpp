@@ -145,6 +145,24 @@ TEST_F(HistoryTool, StoredTextsAreShownAsLoaded) {
     EXPECT_EQ(*json_[0].Member("start_time"), JsonValue("9:41:07"));
 }
 
+// Texts a file or a folder brings (a stored date line kept as stored, a
+// file's name) reach the terminal with their control characters shown
+// escaped, so no escape sequence in them acts on the terminal.
+TEST_F(HistoryTool, ControlCharactersOfNamesAndStoredTextsAreShownEscaped) {
+    Profile run = analysis_test::HandComputedProfile(std::nullopt);
+    run.StartDateText = "\x1b]0;owned\x07";
+    run.StartTimeText = "\x1b[2J";
+    profiles_["run\x1b[31m.txt"] = run;
+    failures_["bad\x1b[2J.txt"] = "File not found";
+    EXPECT_EQ(Run({"--check", "sn63pb37", "run\x1b[31m.txt", "bad\x1b[2J.txt"}), 1);  // a failed file wins
+    EXPECT_EQ(out_.str().find('\x1b'), std::string::npos) << out_.str();
+    EXPECT_EQ(err_.str().find('\x1b'), std::string::npos) << err_.str();
+    EXPECT_NE(out_.str().find("run\\x1b[31m.txt\n"), std::string::npos) << out_.str();
+    EXPECT_NE(out_.str().find("\\x1b]0;owned\\x07 \\x1b[2J"), std::string::npos) << out_.str();
+    EXPECT_NE(err_.str().find("bad\\x1b[2J.txt: File not found\n"), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("run\\x1b[31m.txt: FAIL against sn63pb37"), std::string::npos) << err_.str();
+}
+
 TEST_F(HistoryTool, CsvGoesToTheOutputFileOnly) {
     EXPECT_EQ(Run({"--csv", "out.csv", "run.txt"}), 0);
     EXPECT_EQ(written_["out.csv"], "second,channel1,channel2\n1,25,24\n2,26,25\n3,27,26\n");
