@@ -12,6 +12,7 @@
 #include "analysis/process_window.h"
 #include "analysis/report.h"
 #include "analysis/run_summary.h"
+#include "history/file_system.h"
 #include "history/history_file.h"
 #include "state/errors.h"
 #include "state/int_text.h"
@@ -294,7 +295,7 @@ int ListWindows(const Options& options, const ToolIo& io) {
 
 bool SameFile(const std::string& a, const std::string& b) {
     std::error_code ec;
-    return std::filesystem::equivalent(a, b, ec);  // the device and inode, through links
+    return std::filesystem::equivalent(NativePath(a), NativePath(b), ec);  // the device and inode, through links
 }
 
 // An output never takes the place of a run: not an input under any name

@@ -12,6 +12,7 @@
 #include "analysis/process_window.h"
 #include "history/history_file.h"
 
+#include "history/file_system.h"
 #include "history/open_save.h"
 #include "state/errors.h"
 #include "state/int_text.h"
@@ -138,19 +139,21 @@ bool ReadsAsHistoryFile(const std::string& path) {
 std::string ReadWindowFileText(const std::string& path) {
     constexpr std::uintmax_t kLargest = 64 * 1024;  // a window file is a few hundred bytes
     const auto fail = [&](const std::string& reason) { throw WindowFileError(path + ": " + reason); };
+    // The name is UTF-8 on every system (wide-character calls on Windows).
+    const std::filesystem::path native = NativePath(path);
     std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
+    const auto status = std::filesystem::status(native, ec);
     if (!std::filesystem::exists(status)) {
         fail(FileErrorText(ENOENT, path));
     }
     if (!std::filesystem::is_regular_file(status)) {
         fail(FileErrorText(EACCES, path));
     }
-    if (std::filesystem::file_size(path, ec) > kLargest) {
+    if (std::filesystem::file_size(native, ec) > kLargest) {
         fail("too large for a window file");
     }
     errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = OpenForReading(path);
     if (file == nullptr) {
         fail(FileErrorText(errno, path));
     }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "history/file_system.h"
 #include "state/int_text.h"
 
 namespace core::analysis {
@@ -106,10 +107,8 @@ std::vector<WindowLimit> ReadLimits(const WindowReader& reader, const JsonValue&
     return checks;
 }
 
-std::string FileName(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
+// The last part of a UTF-8 path, after a separator of this system.
+std::string FileName(const std::string& path) { return Utf8Name(NativePath(path).filename()); }
 
 }  // namespace
 

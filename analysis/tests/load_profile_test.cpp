@@ -13,6 +13,7 @@
 #include "analysis/report.h"
 #include "history/open_save.h"
 #include "testsupport/table_file_text.h"
+#include "analysis/process_window.h"
 #include "history/tests/temp_dir.h"
 #include "link/commands.h"
 #include "sim/tests/sim_rig.h"
@@ -208,6 +209,20 @@ TEST_F(Loader, TheOpenedStateIsTheStationsAfterOpen) {
                                          opened.Time3}));
     EXPECT_EQ(st.Channel1, opened.Channel1);
     EXPECT_EQ(st.Channel2, opened.Channel2);
+}
+
+// A window file and a history file under names outside ASCII, on every
+// system: the text read, the window named after its file, the run loaded.
+TEST_F(Loader, FilesUnderUtf8NamesAreRead) {
+    const std::string window = "Linie-M\xC3\xBCller \xE6\xB8\xA9\xE5\xBA\xA6.json";  // Linie-Müller 温度.json
+    WriteBytes(dir.Path(window), "{\"peak\": [230, 250]}");
+    EXPECT_EQ(core::analysis::ReadWindowFileText(dir.Path(window)), "{\"peak\": [230, 250]}");
+    core::analysis::JsonObject tree =
+        *core::analysis::WindowJson(*core::analysis::BuiltInWindow("sac305")).As<core::analysis::JsonObject>();
+    std::erase_if(tree, [](const auto& member) { return member.first == "name"; });
+    EXPECT_EQ(core::analysis::WindowFromJson(tree, dir.Path(window)).Name, window);
+    WriteBytes(dir.Path("M\xC3\xBCller.txt"), kExample);
+    EXPECT_EQ(Load("M\xC3\xBCller.txt").Count, 3);
 }
 
 }  // namespace
