@@ -28,12 +28,4 @@ std::FILE* OpenForReading(const std::string& name);
 // nullptr with errno set when it cannot be made.
 std::FILE* CreateNewFile(const std::string& name);
 
-// The written bytes of an open file sent to the disk: 0, or an errno value.
-int SyncToDisk(std::FILE* file);
-
-// The file `from` put in the place of the file `to`, replacing whatever
-// file stood there in one step, the new name on the disk before it
-// returns: 0, or an errno value (and nothing changed).
-int MoveOver(const std::string& from, const std::string& to);
-
 }  // namespace core

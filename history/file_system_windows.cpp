@@ -118,23 +118,4 @@ std::FILE* CreateNewFile(const std::string& name) {
     return OpenStream(name, GENERIC_WRITE, CREATE_NEW, _O_WRONLY, "wb");
 }
 
-int SyncToDisk(std::FILE* file) {
-    const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
-    return FlushFileBuffers(handle) ? 0 : ErrnoOf(GetLastError());
-}
-
-int MoveOver(const std::string& from, const std::string& to) {
-    std::wstring wideFrom;
-    std::wstring wideTo;
-    if (!Widen(from, wideFrom) || !Widen(to, wideTo)) {
-        return EINVAL;
-    }
-    // rename() refuses an existing target on Windows; this replaces it, and
-    // returns only once the move is on the disk.
-    if (!MoveFileExW(wideFrom.c_str(), wideTo.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        return ErrnoOf(GetLastError());
-    }
-    return 0;
-}
-
 }  // namespace core

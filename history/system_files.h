@@ -1,8 +1,7 @@
 // The operating system's side of the history files: opening a file for
 // reading and replacing a file's bytes. Each system has one implementation
-// of its own (system_files_posix.cpp; system_files_stdio.cpp, plain C++
-// without the system's calls, for the others); the rest of history/ is the
-// same everywhere.
+// of its own (system_files_posix.cpp, system_files_windows.cpp); the rest of
+// history/ is the same everywhere.
 #pragma once
 
 #include <cstdio>

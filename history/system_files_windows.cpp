@@ -1,19 +1,40 @@
-// The history files with the standard library alone, for systems without
-// the POSIX calls of system_files_posix.cpp (Windows): no symbolic links
-// followed, no writing in place. Names, opening, the flush to the disk and
-// the rename over the old file go through file_system.h, whose Windows
-// form takes UTF-8 names through the wide-character calls.
+// The history files on Windows: no symbolic links followed, no writing in
+// place. Names, opening and the new file go through file_system.h, which
+// takes UTF-8 names through the wide-character calls; the flush to the disk
+// and the move over the old file are Windows' own calls, here.
 #include <cerrno>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <system_error>
 
+#include <io.h>
+#include <windows.h>
+
 #include "history/file_system.h"
 #include "history/system_files.h"
 
 namespace core::systemfiles {
 namespace {
+
+int ErrnoOfLastError() { return ErrnoOf(std::error_code(static_cast<int>(GetLastError()), std::system_category())); }
+
+// The written bytes of an open file sent to the disk: 0, or an errno value.
+int SyncToDisk(std::FILE* file) {
+    const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+    return FlushFileBuffers(handle) ? 0 : ErrnoOfLastError();
+}
+
+// The file `from` put in the place of the file `to`, replacing whatever
+// stood there in one step, on the disk before it returns: 0, or an errno
+// value (and nothing changed). rename() refuses an existing target here.
+int MoveOver(const std::string& from, const std::string& to) {
+    if (!MoveFileExW(NativePath(from).c_str(), NativePath(to).c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        return ErrnoOfLastError();
+    }
+    return 0;
+}
 
 // A file nobody may write is refused, as writing it in place would be.
 void RefuseReadOnlyFile(const std::string& path) {
