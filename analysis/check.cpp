@@ -91,11 +91,6 @@ std::string ValueText(const CheckLine& line) {
 
 std::string ChannelText(int channel) { return channel == 0 ? "1, 2" : IntToStr(channel); }
 
-// Characters, not bytes: UTF-8 continuation bytes do not count.
-std::size_t DisplayWidth(const std::string& text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
 
 }  // namespace
 

@@ -30,15 +30,6 @@ std::string FixedText(double value, int decimals) {
 constexpr std::size_t kLabelWidth = 20;
 constexpr std::size_t kCellWidth = 22;
 
-// Characters, not bytes: UTF-8 continuation bytes do not count.
-std::size_t DisplayWidth(std::string_view text) {
-    std::size_t width = 0;
-    for (const char c : text) {
-        width += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    }
-    return width;
-}
-
 std::string Padded(std::string text, std::size_t width) {
     const std::size_t used = DisplayWidth(text);
     if (used < width) {
@@ -100,6 +91,14 @@ JsonValue ChannelJson(const ChannelStatistics& s) {
 }
 
 }  // namespace
+
+std::size_t DisplayWidth(std::string_view text) {
+    std::size_t width = 0;
+    for (const char c : text) {
+        width += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return width;
+}
 
 ProfileReport AnalyseProfile(std::string name, const Profile& profile, const Limits& limits) {
     ProfileReport report{std::move(name), limits, ComputeStatistics(Readings(profile.Channel1, profile), limits),
