@@ -378,7 +378,7 @@ int RunHistoryTool(const CommandLineWords& words, const ToolIo& io) {
     try {
         options = OptionsFrom(words);
     } catch (const UsageError& error) {
-        io.Err << "korvalen-history: " << error.what() << "\n" << kUsage;
+        io.Err << "korvalen-history: " << Visible(error.what()) << "\n" << kUsage;
         return kStatusBadCommandLine;
     }
     try {
@@ -386,7 +386,7 @@ int RunHistoryTool(const CommandLineWords& words, const ToolIo& io) {
             window = ResolveWindow(*options.Check, io);
         }
     } catch (const SystemError& error) {
-        io.Err << "korvalen-history: " << error.what() << "\n";
+        io.Err << "korvalen-history: " << Visible(error.what()) << "\n";  // the window file's name
         return kStatusBadCommandLine;
     }
     switch (options.Mode) {

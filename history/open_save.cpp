@@ -120,7 +120,8 @@ void ReadHistory(RecorderState& state, Display& display, HeldProfile& held, cons
                  FileText& text, LineReader& file) {
     // While the live run is held, Save writes the state: an Open that fails
     // half-way must not leave the other file's header and first readings in
-    // it, so the run's fields are put back as they were.
+    // it, so the run's fields are put back as they were. The labels and
+    // edits keep what the Open showed, as with any failed Open.
     std::optional<RecorderState> live;
     if (!held.fromFile) {
         live = state;

@@ -46,8 +46,11 @@ void SaveHistory(const RecorderState& state, const HeldProfile& held, const Date
 
 // Reads the file at the path into the state field by field, shows its
 // header on the labels and edits, and reads readings 1 to N. A failure
-// ends it where it happens, fields already stored keep their new values;
-// the file is closed in every case. Only a complete Open holds the file's
+// ends it where it happens; with an opened file held, fields already stored
+// keep their new values; with the live run held (Save writes the state),
+// the run's header and readings are put back as they were. The labels and
+// edits keep what the Open showed in both cases.
+// The file is closed in every case. Only a complete Open holds the file's
 // run for Save (HeldProfile); the caller then redraws the chart.
 void OpenHistory(RecorderState& state, Display& display, HeldProfile& held, const DateTimeFormat& format,
                  FileText& text, const std::string& path);

@@ -161,6 +161,11 @@ TEST_F(HistoryTool, ControlCharactersOfNamesAndStoredTextsAreShownEscaped) {
     EXPECT_NE(out_.str().find("\\x1b]0;owned\\x07 \\x1b[2J"), std::string::npos) << out_.str();
     EXPECT_NE(err_.str().find("bad\\x1b[2J.txt: File not found\n"), std::string::npos) << err_.str();
     EXPECT_NE(err_.str().find("run\\x1b[31m.txt: FAIL against sn63pb37"), std::string::npos) << err_.str();
+    // A window file's name in its error.
+    err_.str("");
+    EXPECT_EQ(Run({"--check", "no-such-folder/w\x1b[2J.json", "run.txt"}), 2);
+    EXPECT_EQ(err_.str().find('\x1b'), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("w\\x1b[2J.json"), std::string::npos) << err_.str();
 }
 
 TEST_F(HistoryTool, CsvGoesToTheOutputFileOnly) {

@@ -52,7 +52,7 @@ public:
         std::ofstream(path_ / name) << text;
         return Path() + "/" + name;
     }
-    std::string Path() const { return path_.string(); }
+    std::string Path() const { return core::Utf8Name(path_); }  // UTF-8, as the tool's names
 
 private:
     fs::path path_;

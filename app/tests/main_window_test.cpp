@@ -181,6 +181,9 @@ TEST(StartUp, MenuBarExtensionIconIsReadWhenShown) {
     if (!QFile::exists(QStringLiteral("/proc/self/maps"))) {
         GTEST_SKIP() << "no /proc here";
     }
+    if (ImagePluginLoaded()) {
+        GTEST_SKIP() << "an earlier test in this process loaded the image plugins";  // CTest runs it alone
+    }
     WindowRig rig;
     rig.Show();
     QTest::qWait(20);

@@ -92,7 +92,7 @@ TEST(QImageCanvas, DottedLinesPaintTheirGapsWhite) {
 
 // The canvas reuses the last few pens it made: lines drawn through more
 // pens than it keeps, and back to earlier ones, each come out in the colour,
-// width and style set for them; and the pen reported is the pen set.
+// width and style set for them.
 struct PenStep {
     core::Color color;
     int width;
@@ -124,11 +124,11 @@ TEST(QImageCanvas, EveryLineInThePenSetForItThroughManyPenChanges) {
         const QRgb colour = qRgb(steps[i].color.r, steps[i].color.g, steps[i].color.b);
         const int rows = CountIn(c, QRect(200, y - 5, 1, 11), colour);  // one column across the line
         const int row = CountIn(c, QRect(100, y, 300, 1), colour);       // along its middle
-        EXPECT_EQ(rows, steps[i].style == core::PenStyle::Dot ? rows : steps[i].width) << "line " << i;
         if (steps[i].style == core::PenStyle::Dot) {
             EXPECT_GE(row, 80) << "line " << i;
             EXPECT_LT(row, 200) << "line " << i;  // dots and white gaps
         } else {
+            EXPECT_EQ(rows, steps[i].width) << "line " << i;
             EXPECT_EQ(row, 300) << "line " << i;
         }
     }

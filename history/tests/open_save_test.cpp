@@ -281,6 +281,8 @@ TEST_P(Failures, LeaveAHeldLiveRunAsItWas) {
     EXPECT_FALSE(held.fromFile);
     Save("after.txt");
     EXPECT_EQ(ReadBytes(dir.Path("after.txt")), ReadBytes(dir.Path("before.txt")));
+    // The labels change only once all ten lines have been read, as with a held file.
+    EXPECT_EQ(display.writes.empty(), c.failingLine <= 10);
 }
 
 std::string Lines(int from, int to) {
