@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPrinter>
-#include <QProcess>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -15,6 +14,7 @@
 #include <utility>
 
 #include "print/printer.h"
+#include "run_tool.h"
 
 // A print dialog that picks a PDF file and confirms.
 struct PdfDialog : core::PrintDialog {
@@ -27,16 +27,6 @@ struct PdfDialog : core::PrintDialog {
         return true;
     }
 };
-
-// Runs a tool; its standard output, or an empty array when it failed.
-inline QByteArray RunTool(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        return {};
-    }
-    return process.readAllStandardOutput();
-}
 
 inline QString PdfText(const QString& pdf) {
     return QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));

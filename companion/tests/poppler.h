@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QImage>
-#include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QString>
@@ -11,22 +10,14 @@
 
 #include <vector>
 
-namespace companion_test {
+#include "app/tests/run_tool.h"
 
-// Runs a tool; its standard output, or an empty array when it failed.
-inline QByteArray Run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        return {};
-    }
-    return process.readAllStandardOutput();
-}
+namespace companion_test {
 
 // The text of page `page` (from 1), with the layout kept.
 inline QString PageText(const QString& pdf, int page) {
     const QString number = QString::number(page);
-    return QString::fromUtf8(Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), number,
+    return QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), number,
                                                                QStringLiteral("-l"), number, pdf, QStringLiteral("-")}));
 }
 
@@ -38,7 +29,7 @@ struct PageWord {
 // Every word of page `page` with the box pdftotext gives it.
 inline std::vector<PageWord> PageWords(const QString& pdf, int page) {
     const QString number = QString::number(page);
-    const QString html = QString::fromUtf8(Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), number,
+    const QString html = QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), number,
                                                                            QStringLiteral("-l"), number, pdf, QStringLiteral("-")}));
     static const QRegularExpression word(QStringLiteral(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
@@ -52,7 +43,7 @@ inline std::vector<PageWord> PageWords(const QString& pdf, int page) {
 }
 
 inline int PageCount(const QString& pdf) {
-    const QString info = QString::fromUtf8(Run(QStringLiteral("pdfinfo"), {pdf}));
+    const QString info = QString::fromUtf8(RunTool(QStringLiteral("pdfinfo"), {pdf}));
     for (const QString& line : info.split(QLatin1Char('\n'))) {
         if (line.startsWith(QStringLiteral("Pages:"))) {
             return line.mid(6).trimmed().toInt();
@@ -64,7 +55,7 @@ inline int PageCount(const QString& pdf) {
 // Page `page` at dpi dots per inch, in colour.
 inline QImage RenderPage(const QString& pdf, int page, int dpi) {
     const QString number = QString::number(page);
-    return QImage::fromData(Run(QStringLiteral("pdftoppm"),
+    return QImage::fromData(RunTool(QStringLiteral("pdftoppm"),
                                 {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), number,
                                  QStringLiteral("-l"), number, QStringLiteral("-png"), QStringLiteral("-singlefile"),
                                  pdf}),
