@@ -65,16 +65,6 @@ CheckLine Line(const WindowLimit& limit, int channel, Figure figure) {
 // How bad a line is: a missing value is worse than any share.
 double Badness(const CheckLine& line) { return line.Share ? std::abs(*line.Share) : HUGE_VAL; }
 
-// A share as a whole percent, to the nearest; a share past an edge shows as
-// at least 101 %, so nothing out ever reads as 100 %.
-std::string PercentText(double share, bool sign) {
-    double whole = std::round(std::min(std::abs(share), 1e15));
-    if (std::abs(share) > 100 && whole <= 100) {
-        whole = 101;
-    }
-    const bool negative = share < 0 && whole > 0;
-    return (negative ? "-" : sign && whole > 0 ? "+" : "") + IntToStr(static_cast<std::int64_t>(whole)) + " %";
-}
 
 std::string ValueText(const CheckLine& line) {
     if (!line.Value) {
@@ -93,6 +83,15 @@ std::string ChannelText(int channel) { return channel == 0 ? "1, 2" : IntToStr(c
 
 
 }  // namespace
+
+std::string PercentText(double share, bool sign) {
+    double whole = std::round(std::min(std::abs(share), 1e15));
+    if (std::abs(share) > 100 && whole <= 100) {
+        whole = 101;
+    }
+    const bool negative = share < 0 && whole > 0;
+    return (negative ? "-" : sign && whole > 0 ? "+" : "") + IntToStr(static_cast<std::int64_t>(whole)) + " %";
+}
 
 double WindowShare(double value, const Range& range) {
     const double centre = (range.Low + range.High) / 2;

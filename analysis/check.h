@@ -50,6 +50,12 @@ struct RunCheck {
 // 100 × (value − centre) / (half the range).
 double WindowShare(double value, const Range& range);
 
+// A share or a PWI as a whole percent, to the nearest ("+37 %", "-100 %",
+// with `sign` a "+" before a positive one); a share past an edge shows as at
+// least 101 %, so nothing out ever reads as 100 %. The table, the check and
+// the report's pictures all write them so.
+std::string PercentText(double share, bool sign);
+
 // The report must have been taken with the window's settings.
 RunCheck CheckRun(const ProfileReport& report, const ProcessWindow& window);
 

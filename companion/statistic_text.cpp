@@ -1,7 +1,5 @@
 #include "statistic_text.h"
 
-#include <cmath>
-
 namespace companion {
 
 namespace {
@@ -35,8 +33,7 @@ QString ShareText(const core::analysis::StatisticLine& line) {
     if (!line.Share) {
         return {};
     }
-    const double rounded = std::round(*line.Share) + 0.0;  // no "-0"
-    return (rounded > 0 ? QStringLiteral("+") : QString()) + QString::number(rounded, 'f', 0) + QStringLiteral(" %");
+    return QString::fromStdString(core::analysis::PercentText(*line.Share, true));
 }
 
 QString VerdictText(const core::analysis::StatisticLine& line) {
@@ -57,7 +54,7 @@ QString LabelText(const core::analysis::StatisticLine& line) {
 QString ChannelText(int channel) { return channel == 0 ? QStringLiteral("1 and 2") : QString::number(channel); }
 
 QString PwiText(const std::optional<double>& pwi) {
-    return pwi ? QString::number(std::round(*pwi), 'f', 0) + QStringLiteral(" %") : QStringLiteral("n/a");
+    return pwi ? QString::fromStdString(core::analysis::PercentText(*pwi, false)) : QStringLiteral("n/a");
 }
 
 }  // namespace companion

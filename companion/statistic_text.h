@@ -16,7 +16,8 @@ QString ValueText(const core::analysis::StatisticLine& line);
 QString NumberText(double value, std::string_view unit);
 // "230 to 250 °C"; empty when the statistic is not checked.
 QString WindowText(const core::analysis::StatisticLine& line);
-// "+37 %", "-100 %"; empty when there is no share.
+// "+37 %", "-100 %", as the terminal's check writes them (a share past an
+// edge at least 101 %); empty when there is no share.
 QString ShareText(const core::analysis::StatisticLine& line);
 // "in", "out", "out, worst", "in, worst".
 QString VerdictText(const core::analysis::StatisticLine& line);
@@ -24,7 +25,7 @@ QString VerdictText(const core::analysis::StatisticLine& line);
 QString LabelText(const core::analysis::StatisticLine& line);
 // "1", "2", "1 and 2".
 QString ChannelText(int channel);
-// "64 %", "n/a".
+// "64 %", "n/a"; a PWI past 100 % at least "101 %".
 QString PwiText(const std::optional<double>& pwi);
 
 }  // namespace companion

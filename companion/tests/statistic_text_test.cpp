@@ -1,0 +1,37 @@
+// How the report writes a share and a PWI: as the terminal's check does, so
+// a line just past an edge never reads 100 %.
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include "statistic_text.h"
+
+namespace {
+
+struct ShareCase {
+    double share;
+    const char* text;
+};
+
+class ReportShare : public ::testing::TestWithParam<ShareCase> {};
+
+TEST_P(ReportShare, ReadsAsTheCheckWritesIt) {
+    core::analysis::StatisticLine line;
+    line.Share = GetParam().share;
+    EXPECT_EQ(companion::ShareText(line), QString::fromUtf8(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReportShare,
+                         ::testing::Values(ShareCase{0.0, "0 %"}, ShareCase{-0.3, "0 %"}, ShareCase{37.4, "+37 %"},
+                                           ShareCase{-100.0, "-100 %"}, ShareCase{100.0, "+100 %"},
+                                           ShareCase{100.3, "+101 %"}, ShareCase{-100.4, "-101 %"},
+                                           ShareCase{246.7, "+247 %"}));
+
+TEST(ReportPwi, PastTheWindowNeverReadsAsItsWhole) {
+    EXPECT_EQ(companion::PwiText(64.2), QStringLiteral("64 %"));
+    EXPECT_EQ(companion::PwiText(100.3), QStringLiteral("101 %"));
+    EXPECT_EQ(companion::PwiText(std::nullopt), QStringLiteral("n/a"));
+    EXPECT_EQ(companion::ShareText(core::analysis::StatisticLine{}), QString());
+}
+
+}  // namespace
