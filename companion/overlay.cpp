@@ -47,15 +47,19 @@ QString DeviationText(const std::optional<core::analysis::Deviation>& deviation)
         .arg(QString::number(deviation->Rms, 'f', 1));
 }
 
+// A channel's readings make a curve from two on; fewer draw nothing and
+// have no legend entry (MakePicture leaves such runs out before).
+bool IsCurve(std::span<const std::int32_t> readings) { return readings.size() >= core::analysis::kCurveReadings; }
+
 // The series drawn, each an entry of the legend.
 int LegendEntries(const OverlayInput& input) {
     int entries = 0;
     for (const int channel : core::analysis::DrawnChannels(input.Channels)) {
         for (const NamedRun& run : input.Runs) {
-            entries += ChannelReadings(run.Run, channel).empty() ? 0 : 1;
+            entries += IsCurve(ChannelReadings(run.Run, channel)) ? 1 : 0;
         }
         if (input.Reference != nullptr) {
-            entries += ChannelReadings(input.Reference->Run, channel).empty() ? 0 : 1;
+            entries += IsCurve(ChannelReadings(input.Reference->Run, channel)) ? 1 : 0;
         }
     }
     return entries;
@@ -109,7 +113,7 @@ void Build(ChartSheet& sheet, const OverlayInput& input, double legendRow) {
     if (input.Reference != nullptr) {
         for (const int channel : channels) {
             const auto readings = ChannelReadings(input.Reference->Run, channel);
-            if (!readings.empty()) {
+            if (IsCurve(readings)) {
                 sheet.Add(ReadingsSeries(readings,
                                          QStringLiteral("Reference ") + Title(*input.Reference) +
                                              ChannelSuffix(input, channel),
@@ -121,7 +125,7 @@ void Build(ChartSheet& sheet, const OverlayInput& input, double legendRow) {
         const NamedRun& run = input.Runs[i];
         for (const int channel : channels) {
             const auto readings = ChannelReadings(run.Run, channel);
-            if (readings.empty()) {
+            if (!IsCurve(readings)) {
                 continue;  // a run without channel 2
             }
             QString name = Title(run) + ChannelSuffix(input, channel);
