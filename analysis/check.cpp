@@ -66,23 +66,22 @@ CheckLine Line(const WindowLimit& limit, int channel, Figure figure) {
 double Badness(const CheckLine& line) { return line.Share ? std::abs(*line.Share) : HUGE_VAL; }
 
 
-std::string ValueText(const CheckLine& line) {
-    if (!line.Value) {
-        return "n/a";
-    }
-    const std::string unit(NameOf(line.Of).Unit);
-    if (line.Of == Statistic::MaxRise || line.Of == Statistic::MaxFall) {
-        char text[64];
-        const int length = std::snprintf(text, sizeof text, "%.2f", *line.Value);
-        return std::string(text, static_cast<std::size_t>(std::max(length, 0))) + " " + unit;
-    }
-    return NumberText(*line.Value) + " " + unit;
-}
+std::string ValueText(const CheckLine& line) { return line.Value ? StatisticValueText(line.Of, *line.Value) : "n/a"; }
 
 std::string ChannelText(int channel) { return channel == 0 ? "1, 2" : IntToStr(channel); }
 
 
 }  // namespace
+
+std::string StatisticValueText(Statistic statistic, double value) {
+    const std::string unit(NameOf(statistic).Unit);
+    if (statistic == Statistic::MaxRise || statistic == Statistic::MaxFall) {
+        char text[64];
+        const int length = std::snprintf(text, sizeof text, "%.2f", value);
+        return std::string(text, static_cast<std::size_t>(std::max(length, 0))) + " " + unit;
+    }
+    return NumberText(value) + " " + unit;
+}
 
 std::string PercentText(double share, bool sign) {
     double whole = std::round(std::min(std::abs(share), 1e15));
