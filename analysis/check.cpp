@@ -90,6 +90,9 @@ std::string PercentText(double share, bool sign) {
         whole = 101;
     }
     const bool negative = share < 0 && whole > 0;
+    if (whole > kMostPercent) {
+        return negative && sign ? "< -999 %" : "> 999 %";
+    }
     return (negative ? "-" : sign && whole > 0 ? "+" : "") + IntToStr(static_cast<std::int64_t>(whole)) + " %";
 }
 

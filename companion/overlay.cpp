@@ -20,7 +20,6 @@ using core::analysis::ChannelReadings;
 using core::analysis::NamedRun;
 
 constexpr double kSecondsStep = 50.0;
-constexpr double kDegreesStep = 50.0;
 const QColor kReferenceColour(150, 150, 150);
 constexpr double kLegendRow = 18.0;     // with the legend's 10-unit type
 constexpr double kSmallestRow = 11.0;   // a PDF page's legend shrinks to 6-point type, no smaller
@@ -104,7 +103,7 @@ void Build(ChartSheet& sheet, const OverlayInput& input, double legendRow) {
         cover(*input.Reference);
     }
     sheet.AddStepAxis(Qt::AlignBottom, QStringLiteral("Time (s)"), 0.0, static_cast<double>(longest), kSecondsStep);
-    sheet.AddStepAxis(Qt::AlignLeft, QStringLiteral("Temperature (°C)"), low, high, kDegreesStep);
+    sheet.AddTemperatureAxis(Qt::AlignLeft, QStringLiteral("Temperature (°C)"), low, high);
 
     if (input.Reference != nullptr) {
         for (const int channel : channels) {
