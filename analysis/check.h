@@ -56,8 +56,12 @@ std::string StatisticValueText(Statistic statistic, double value);
 
 // A share or a PWI as a whole percent, to the nearest ("+37 %", "-100 %",
 // with `sign` a "+" before a positive one); a share past an edge shows as at
-// least 101 %, so nothing out ever reads as 100 %. The table, the check and
-// the report's pictures all write them so.
+// least 101 %, so nothing out ever reads as 100 %. Beyond 999 % the figure
+// says no more than that: "> 999 %", and "< -999 %" for a signed share below
+// (a run far out of its window, or a file's absurd reading, reads the same
+// width as any other). The table, the check and the report's pictures all
+// write them so; the JSON keeps the exact figure.
+inline constexpr double kMostPercent = 999;
 std::string PercentText(double share, bool sign);
 
 // The report must have been taken with the window's settings.

@@ -74,6 +74,13 @@ private:
     bool changed_ = false;  // set by every call that draws
 };
 
+// The resolution a page goes into a PDF file at. The printed layout is in
+// device units, its grid 3850 units wide: a landscape page at about 360 dpi,
+// the resolution of the printers it was made for, where a physical printer
+// keeps its own. At Qt's 1200 dpi for PDF the same units would fill a corner
+// of the sheet with the time labels run together.
+inline constexpr int kPdfPageDpi = 360;
+
 // A page canvas on a painter open on a printer or a PDF writer, in its
 // device units; the canvas's default typeface, texts sized in points.
 class PrinterCanvas : public PainterCanvas {

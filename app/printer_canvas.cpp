@@ -34,8 +34,19 @@ bool QtPrinter::Printing() { return painter_ != nullptr; }
 bool QtPrinter::SetLandscape() { return Device().setPageOrientation(QPageLayout::Landscape); }
 
 core::Canvas* QtPrinter::BeginDoc() {
+    QPrinter& device = Device();
+    if (device.outputFormat() == QPrinter::PdfFormat) {
+        device.setResolution(kPdfPageDpi);
+        pdfResolution_ = true;
+    } else if (pdfResolution_) {
+        // A resolution once set goes along when the dialog turns from a file
+        // to a printer: give the printer back its own.
+        const QPrinter own(QPrinterInfo::printerInfo(device.printerName()), QPrinter::HighResolution);
+        device.setResolution(own.resolution());
+        pdfResolution_ = false;
+    }
     auto painter = std::make_unique<QPainter>();
-    if (!painter->begin(&Device())) {
+    if (!painter->begin(&device)) {
         return nullptr;
     }
     painter_ = std::move(painter);

@@ -13,7 +13,9 @@
 class QPainter;
 
 // The one printer of the program: high resolution, the painter's origin at
-// the top-left of the printable area. The QPrinter is made when a command
+// the top-left of the printable area. A PDF file (Print to File) is printed
+// at kPdfPageDpi, so the page looks as on the printers the layout was made
+// for; a physical printer keeps its own resolution. The QPrinter is made when a command
 // first needs it: making one loads the print system, which most runs of the
 // station never use. From then on it keeps what the dialog set.
 class QtPrinter : public core::Printer {
@@ -35,6 +37,7 @@ private:
     std::unique_ptr<QPrinter> printer_;  // none until first needed
     std::unique_ptr<QPainter> painter_;  // open from BeginDoc to EndDoc
     std::unique_ptr<PrinterCanvas> canvas_;
+    bool pdfResolution_ = false;  // the device's resolution was set for a PDF file
 };
 
 // The modal print dialog on a printer; true when the operator confirmed.

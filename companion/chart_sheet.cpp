@@ -3,6 +3,7 @@
 #include <QAreaSeries>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QImage>
 #include <QLegend>
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace companion {
 
@@ -89,6 +91,81 @@ QValueAxis* ChartSheet::AddStepAxis(Qt::Alignment side, const QString& title, do
     return axis;
 }
 
+namespace {
+
+// [floor(low / step) step, ceil(high / step) step], at least one step.
+std::pair<double, double> StepRange(double low, double high, double step) {
+    const double start = std::floor(low / step) * step;
+    return {start, std::max(start + step, std::ceil(high / step) * step)};
+}
+
+// 50, 100, 200, 500, 1000, 2000, 5000, ...: the step after `step`.
+double NextStep(double step) {
+    const double decade = std::pow(10.0, std::floor(std::log10(step)));
+    const double leading = std::round(step / decade);
+    return decade * (leading < 1.5 ? 2 : leading < 3.5 ? 5 : 10);
+}
+
+}  // namespace
+
+QValueAxis* ChartSheet::AddTemperatureAxis(Qt::Alignment side, const QString& title, double low, double high,
+                                           std::span<const double> limits) {
+    double from = std::min(0.0, low);
+    double to = std::max(0.0, high);
+    const double near = std::max(to - from, kNearDegrees);
+    const double readingsFrom = from;
+    const double readingsTo = to;
+    for (const double limit : limits) {
+        if (limit >= readingsFrom - near && limit <= readingsTo + near) {
+            from = std::min(from, limit);
+            to = std::max(to, limit);
+        }
+    }
+    // Until the layout says how long the axis is, at most kMostSteps labels
+    // (laying out millions of them would take minutes).
+    double step = kFinestDegreesStep;
+    while ((to - from) / step > kMostSteps) {
+        step = NextStep(step);
+    }
+    const auto [start, end] = StepRange(from, to, step);
+    QValueAxis* axis = AddRangeAxis(side, title, start, end);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0.0);
+    axis->setTickInterval(step);
+    fitted_.push_back({axis, from, to});
+    return axis;
+}
+
+bool ChartSheet::FitSteps(const QRectF& plot) {
+    bool changed = false;
+    for (const FittedAxis& fitted : fitted_) {
+        QValueAxis& axis = *fitted.Axis;
+        const bool vertical = axis.orientation() == Qt::Vertical;
+        const double length = vertical ? plot.height() : plot.width();
+        const QFontMetricsF metrics(axis.labelsFont());
+        double step = kFinestDegreesStep;
+        std::pair<double, double> range = StepRange(fitted.Low, fitted.High, step);
+        const auto room = [&] {
+            // The widest label a horizontal axis writes; a vertical one stacks them.
+            const double label = vertical ? metrics.height()
+                                          : std::max(metrics.horizontalAdvance(QString::number(range.first)),
+                                                     metrics.horizontalAdvance(QString::number(range.second)));
+            return kLabelRoom * label;
+        };
+        // A step of a whole span always fits; past it the loop ends at any length.
+        while (length * step / (range.second - range.first) < room() && step < range.second - range.first) {
+            step = NextStep(step);
+            range = StepRange(fitted.Low, fitted.High, step);
+        }
+        if (step != axis.tickInterval() || range.first != axis.min() || range.second != axis.max()) {
+            axis.setRange(range.first, range.second);
+            axis.setTickInterval(step);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
 QValueAxis* ChartSheet::AddRangeAxis(Qt::Alignment side, const QString& title, double min, double max) {
     auto* axis = new QValueAxis;
     axis->setRange(min, max);
@@ -118,9 +195,16 @@ void ChartSheet::Add(QAbstractSeries* series) {
 }
 
 QRectF ChartSheet::PlotArea() {
-    // The chart lays out its axes and legend in posted events.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QCoreApplication::sendPostedEvents();
+    // The chart lays out its axes and legend in posted events; a fitted
+    // axis's new step (other labels, other widths) asks for another layout.
+    const auto layOut = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::sendPostedEvents();
+    };
+    layOut();
+    for (int i = 0; i < 3 && FitSteps(chart_->plotArea()); ++i) {
+        layOut();
+    }
     return chart_->plotArea();
 }
 

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 class QPainter;
 class QImage;
@@ -46,6 +47,17 @@ public:
     // first at or above high (at least one step), labelled at every multiple
     // of step; the step doubles until there are at most 40 of them.
     QValueAxis* AddStepAxis(Qt::Alignment side, const QString& title, double low, double high, double step);
+    // The temperature axis of a chart of runs: it spans 0, the readings
+    // (low to high) and those of `limits` (a window's liquidus and band
+    // edges) that lie near them: within the readings' span, and at least
+    // kNearDegrees, of their range. A limit far beyond the readings (a peak
+    // window up to 1000 °C over a run that stays under 250 °C) does not
+    // squash the curves; its band is drawn clipped. The labels step by 50 °C
+    // where they stand apart, else by 100, 200, 500, 1000, 2000, ..., chosen
+    // when the chart is laid out (PlotArea, Render), so they are never
+    // elided, whatever the readings.
+    QValueAxis* AddTemperatureAxis(Qt::Alignment side, const QString& title, double low, double high,
+                                   std::span<const double> limits = {});
     // Axes over [min, max] with a few round ticks.
     QValueAxis* AddRangeAxis(Qt::Alignment side, const QString& title, double min, double max);
 
@@ -60,10 +72,28 @@ public:
     QImage Image();
 
 private:
+    struct FittedAxis {
+        QValueAxis* Axis;
+        double Low;
+        double High;
+    };
+    // Each fitted axis at the finest step whose labels stand apart at the
+    // length the layout gives it; true when one changed.
+    bool FitSteps(const QRectF& plot);
+
     QGraphicsScene scene_;
+    std::vector<FittedAxis> fitted_;
     QChart* chart_;  // owned by the scene
     QSizeF size_;
 };
+
+// How far from the readings a window's limit still counts on the
+// temperature axis, at least.
+inline constexpr double kNearDegrees = 300.0;
+// The temperature axis's first label step and the factor of a label's
+// height two labels' distance must reach.
+inline constexpr double kFinestDegreesStep = 50.0;
+inline constexpr double kLabelRoom = 1.5;
 
 // Reading i + 1 at second i + 1.
 QLineSeries* ReadingsSeries(std::span<const std::int32_t> readings, const QString& name, const QPen& pen);

@@ -20,7 +20,6 @@
 namespace app {
 namespace {
 
-constexpr int kPrinterDpi = 1200;
 constexpr double kPageMarginPoints = 10.0;
 
 std::string Bytes(const QBuffer& buffer) { return buffer.data().toStdString(); }
@@ -32,7 +31,7 @@ std::string PrintedPagePdf(const core::RecorderState& opened) {
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setResolution(kPrinterDpi);
+        writer.setResolution(kPdfPageDpi);  // as the station prints to a PDF file
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                          QMarginsF(kPageMarginPoints, kPageMarginPoints, kPageMarginPoints,
                                                    kPageMarginPoints),

@@ -12,7 +12,7 @@
 namespace app {
 
 // The page the station prints for the profile (DrawPrintedProfile on the
-// page canvas), as a PDF file's bytes: landscape A4 at 1200 dpi with 10 pt
+// page canvas), as a PDF file's bytes: landscape A4 at 360 dpi (kPdfPageDpi) with 10 pt
 // margins, the device units of the station's printer printing to PDF.
 std::string PrintedPagePdf(const core::RecorderState& opened);
 

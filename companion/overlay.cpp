@@ -20,7 +20,6 @@ using core::analysis::ChannelReadings;
 using core::analysis::NamedRun;
 
 constexpr double kSecondsStep = 50.0;
-constexpr double kDegreesStep = 50.0;
 const QColor kReferenceColour(150, 150, 150);
 const QColor kLegendText(30, 30, 30);
 constexpr double kLegendRow = 18.0;     // with the legend's 10-unit type
@@ -128,7 +127,7 @@ public:
         }
         x_ = sheet_.AddStepAxis(Qt::AlignBottom, QStringLiteral("Time (s)"), 0.0, static_cast<double>(longest),
                                 kSecondsStep);
-        y_ = sheet_.AddStepAxis(Qt::AlignLeft, QStringLiteral("Temperature (°C)"), low, high, kDegreesStep);
+        y_ = sheet_.AddTemperatureAxis(Qt::AlignLeft, QStringLiteral("Temperature (°C)"), low, high);
         QChart& chart = sheet_.Chart();
         chart.legend()->setVisible(false);
         const QMargins margins = chart.margins();

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "chart_sheet.h"
@@ -28,7 +29,6 @@ constexpr double kGap = 8.0;
 constexpr double kVerdictWidth = 190.0;
 constexpr double kRowHeight = 13.0;
 constexpr double kSecondsStep = 50.0;
-constexpr double kDegreesStep = 50.0;
 
 const QColor kSoakFill(205, 235, 205);
 const QColor kPeakFill(250, 212, 205);
@@ -106,22 +106,37 @@ ReportChartPlace DrawChart(QPainter& painter, const QRectF& area, const NamedRun
     const double liquidus = window ? window->Settings.Liquidus : 0.0;
     const double soakLow = window ? window->Settings.SoakLow : 0.0;
     const double soakHigh = window ? window->Settings.SoakHigh : 0.0;
+    std::vector<double> limits;
     if (window) {
-        high = std::max({high, liquidus, soakHigh, peakWindow != nullptr ? peakWindow->High : 0.0});
+        limits = {liquidus, soakLow, soakHigh};
+        if (peakWindow != nullptr) {
+            limits.insert(limits.end(), {peakWindow->Low, peakWindow->High});
+        }
     }
 
     ChartSheet sheet(area.size());
     QValueAxis* time = sheet.AddStepAxis(Qt::AlignBottom, QStringLiteral("Time (s)"), 0.0,
                                          static_cast<double>(count), kSecondsStep);
     QValueAxis* temperature =
-        sheet.AddStepAxis(Qt::AlignLeft, QStringLiteral("Temperature (°C)"), low, high, kDegreesStep);
+        sheet.AddTemperatureAxis(Qt::AlignLeft, QStringLiteral("Temperature (°C)"), low, high, limits);
     const double end = time->max();
     if (window) {
-        sheet.Add(Band(soakLow, soakHigh, 0.0, end, kSoakFill,
-                       QStringLiteral("Soak band %1–%2").arg(soakLow).arg(Celsius(soakHigh))));
+        // The wider band beneath: a peak window that spans the soak band
+        // leaves it in sight.
+        const auto soak = [&] {
+            sheet.Add(Band(soakLow, soakHigh, 0.0, end, kSoakFill,
+                           QStringLiteral("Soak band %1–%2").arg(soakLow).arg(Celsius(soakHigh))));
+        };
+        const bool peakBeneath = peakWindow != nullptr && peakWindow->High - peakWindow->Low > soakHigh - soakLow;
+        if (!peakBeneath) {
+            soak();
+        }
         if (peakWindow != nullptr) {
             sheet.Add(Band(peakWindow->Low, peakWindow->High, 0.0, end, kPeakFill,
                            QStringLiteral("Peak window %1–%2").arg(peakWindow->Low).arg(Celsius(peakWindow->High))));
+        }
+        if (peakBeneath) {
+            soak();
         }
         sheet.Add(Level(liquidus, 0.0, end, QPen(kLiquidusColour, 1.2, Qt::DashLine),
                         QStringLiteral("Liquidus %1").arg(Celsius(liquidus))));
@@ -133,7 +148,7 @@ ReportChartPlace DrawChart(QPainter& painter, const QRectF& area, const NamedRun
     sheet.Chart().legend()->setAlignment(Qt::AlignTop);
     const QRectF plot = sheet.PlotArea().translated(area.topLeft());
     sheet.Render(painter, area);
-    return {plot, time->min(), time->max(), temperature->min(), temperature->max()};
+    return {plot, time->min(), time->max(), temperature->min(), temperature->max(), {}};
 }
 
 // A statistic without a value shows "n/a (k)" in the table; note k below
@@ -169,19 +184,31 @@ double TableHeight(const RunSummary& summary) {
     return static_cast<double>(rows) * kRowHeight + kGap;
 }
 
+// Where each column of the table starts, in points from its left; the last
+// one ends at the table's right.
+constexpr std::array<double, 6> kColumns{0, 150, 215, 330, 445, 525};
+constexpr double kColumnGap = 4.0;
+
 // Statistic, channel, value, window, share, in or out; the worst line bold;
-// then the notes on the values there are none of.
-void DrawTable(QPainter& painter, const QRectF& area, const RunSummary& summary) {
+// then the notes on the values there are none of. Returns the columns' boxes
+// over the headings and the statistics.
+std::vector<QRectF> DrawTable(QPainter& painter, const QRectF& area, const RunSummary& summary) {
     const bool checked = summary.Window.has_value();
     const QStringList headings = checked ? QStringList{QStringLiteral("Statistic"), QStringLiteral("Channel"),
                                                        QStringLiteral("Value"), QStringLiteral("Window"),
                                                        QStringLiteral("Share used"), QStringLiteral("In/out")}
                                          : QStringList{QStringLiteral("Statistic"), QStringLiteral("Channel"),
                                                        QStringLiteral("Value")};
-    const std::vector<double> columns{0, 150, 215, 330, 445, 525};
+    const auto left = [&](std::size_t i) { return area.left() + kColumns[i]; };
+    const auto width = [&](std::size_t i) {
+        return (i + 1 < kColumns.size() ? left(i + 1) - kColumnGap : area.right()) - left(i);
+    };
+    // A text too wide for its column is cut short there, never written over the next.
     const auto row = [&](double y, const QStringList& cells) {
-        for (qsizetype i = 0; i < cells.size(); ++i) {
-            painter.drawText(QPointF(area.left() + columns[static_cast<std::size_t>(i)], y), cells[i]);
+        const QFontMetricsF metrics(painter.font());
+        for (std::size_t i = 0; i < static_cast<std::size_t>(cells.size()); ++i) {
+            painter.drawText(QPointF(left(i), y),
+                             metrics.elidedText(cells[static_cast<qsizetype>(i)], Qt::ElideRight, width(i)));
         }
     };
     painter.setPen(Qt::black);
@@ -201,6 +228,10 @@ void DrawTable(QPainter& painter, const QRectF& area, const RunSummary& summary)
         }
         row(y, cells);
     }
+    std::vector<QRectF> boxes;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(headings.size()); ++i) {
+        boxes.emplace_back(left(i), area.top(), width(i), y + 3 - area.top());
+    }
     painter.setPen(Qt::black);
     painter.setFont(Font(9.5));
     const QFontMetricsF metrics(painter.font());
@@ -209,6 +240,7 @@ void DrawTable(QPainter& painter, const QRectF& area, const RunSummary& summary)
         const QString note = QStringLiteral("(%1) ").arg(i + 1) + notes.Reasons[i];
         painter.drawText(QPointF(area.left(), y), metrics.elidedText(note, Qt::ElideRight, area.width()));
     }
+    return boxes;
 }
 
 void DrawVerdict(QPainter& painter, const QRectF& area, const RunSummary& summary) {
@@ -251,9 +283,11 @@ ReportDocument ProfileReportPdf(std::span<const NamedRun> runs) {
         const QRectF table(page.left(), below, page.width() - kVerdictWidth - kGap, page.bottom() - below);
         const QRectF verdict(page.right() - kVerdictWidth, below + 4, kVerdictWidth, page.bottom() - below - 4);
         DrawHeader(painter, header, run);
-        document.Pages.push_back(DrawChart(painter, chart, run));
-        DrawTable(painter, table, run.Summary);
+        ReportChartPlace place = DrawChart(painter, chart, run);
+        place.Cells = DrawTable(painter, table, run.Summary);
+        place.Cells.push_back(verdict);
         DrawVerdict(painter, verdict, run.Summary);
+        document.Pages.push_back(std::move(place));
     }
     document.Pdf = pdf.Finish();
     return document;

@@ -19,13 +19,16 @@ namespace companion {
 
 // Where the chart of a page ended up, in points from the page's top-left
 // corner, and the axes' ranges: what a reader of the page needs to find a
-// reading on it.
+// reading on it. Beside it the boxes every text of the table and the verdict
+// is written within: each column of the table (headings and statistics,
+// without the notes under them) and the verdict's box.
 struct ReportChartPlace {
     QRectF PlotArea;
     double TimeMin{};
     double TimeMax{};
     double TemperatureMin{};
     double TemperatureMax{};
+    std::vector<QRectF> Cells;
 };
 
 struct ReportDocument {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,60 @@ TEST(Share, IsSignedAroundTheCentre) {
     EXPECT_DOUBLE_EQ(WindowShare(-3.5, {-6, -1}), 0);
     EXPECT_DOUBLE_EQ(WindowShare(-1, {-6, -1}), 100);
     EXPECT_DOUBLE_EQ(WindowShare(90, {60, 120}), 0);
+}
+
+// A share or PWI as written: whole percents, past an edge at least 101 %,
+// beyond 999 % no wider than "> 999 %" (a signed one below, "< -999 %").
+struct PercentCase {
+    double share;
+    bool sign;
+    const char* text;
+};
+
+TEST(Share, WrittenAsAWholePercentOfBoundedWidth) {
+    const PercentCase cases[] = {
+        {37.4, true, "+37 %"},          {-100, true, "-100 %"},         {100.2, true, "+101 %"},
+        {-0.3, true, "0 %"},            {999.4, true, "+999 %"},        {-999.4, true, "-999 %"},
+        {999.6, true, "> 999 %"},       {-999.6, true, "< -999 %"},     {297600, false, "> 999 %"},
+        {297600, true, "> 999 %"},      {-297600, true, "< -999 %"},    {-297600, false, "> 999 %"},
+        {2.147483647e10, true, "> 999 %"}, {999, false, "999 %"},      {1e300, false, "> 999 %"},
+    };
+    for (const PercentCase& c : cases) {
+        EXPECT_EQ(core::analysis::PercentText(c.share, c.sign), c.text) << c.share << (c.sign ? " signed" : "");
+    }
+}
+
+// One reading of the hand-computed run at +30000 °C (peak share +297600 %)
+// or at -30000 °C (the fall into it and the rise out of it far past their
+// edges): the terminal's check bounds every share and the PWI, the JSON
+// keeps them exact.
+TEST(Share, FarOutOfTheWindowReadsBoundedInTheCheckAndExactInJson) {
+    struct Spike {
+        std::int32_t t;
+        std::vector<std::string> texts;
+    };
+    for (const Spike& spike : {Spike{30000, {"  > 999 %  out"}}, Spike{-30000, {"  > 999 %  out", "  < -999 %  out"}}}) {
+        Profile run = analysis_test::HandComputedProfile(4);
+        run.Channel1[120] = spike.t;
+        const RunCheck check = Check(run, *BuiltInWindow("sac305"));
+        const std::string text = FormatCheck(check);
+        for (const std::string& expected : spike.texts) {
+            EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+        }
+        EXPECT_NE(text.find("PWI > 999 %  FAIL"), std::string::npos) << text;
+        EXPECT_FALSE(std::regex_search(text, std::regex("[0-9]{4,} %"))) << text;
+        ASSERT_TRUE(check.Pwi);
+        EXPECT_GT(*check.Pwi, 10000);
+
+        const JsonValue json = core::analysis::CheckJson(check);
+        const JsonArray* lines = json.Member("lines")->As<JsonArray>();
+        ASSERT_NE(lines, nullptr);
+        ASSERT_EQ(lines->size(), check.Lines.size());
+        for (std::size_t i = 0; i < lines->size(); ++i) {
+            EXPECT_EQ(*(*lines)[i].Member("share"), JsonValue(check.Lines[i].Share)) << i;
+        }
+        EXPECT_EQ(*json.Member("pwi"), JsonValue(check.Pwi));
+    }
 }
 
 // ---- channels and statistics that cannot be computed ----

@@ -1,5 +1,7 @@
 // Printing speed: laying out and drawing a 1000-reading page into a PDF
-// file through the Qt printer, the whole Print command after the dialog:
+// file through the Qt printer, the whole Print command after the dialog, at
+// the 360 dpi a PDF file is printed at (kPdfPageDpi; the drawing calls are
+// the same at any resolution, only the device units' size on paper differs):
 //   build/app/bench/print_bench
 // Goal: median under 100 ms.
 #include <benchmark/benchmark.h>

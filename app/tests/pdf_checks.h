@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "print/printer.h"
+#include "pdf_words.h"
 #include "run_tool.h"
 
 // A print dialog that picks a PDF file and confirms.

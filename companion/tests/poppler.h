@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "app/tests/pdf_words.h"
 #include "app/tests/run_tool.h"
 
 namespace companion_test {
@@ -21,26 +22,10 @@ inline QString PageText(const QString& pdf, int page) {
                                                                QStringLiteral("-l"), number, pdf, QStringLiteral("-")}));
 }
 
-struct PageWord {
-    QString Text;
-    QRectF Box;  // in points from the page's top-left corner
-};
+using PageWord = PdfWord;
 
 // Every word of page `page` with the box pdftotext gives it.
-inline std::vector<PageWord> PageWords(const QString& pdf, int page) {
-    const QString number = QString::number(page);
-    const QString html = QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), number,
-                                                                           QStringLiteral("-l"), number, pdf, QStringLiteral("-")}));
-    static const QRegularExpression word(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    std::vector<PageWord> words;
-    for (const QRegularExpressionMatch& match : word.globalMatch(html)) {
-        const QPointF from(match.captured(1).toDouble(), match.captured(2).toDouble());
-        const QPointF to(match.captured(3).toDouble(), match.captured(4).toDouble());
-        words.push_back({match.captured(5), QRectF(from, to)});
-    }
-    return words;
-}
+inline std::vector<PageWord> PageWords(const QString& pdf, int page) { return PdfPageWords(pdf, page); }
 
 inline int PageCount(const QString& pdf) {
     const QString info = QString::fromUtf8(RunTool(QStringLiteral("pdfinfo"), {pdf}));

@@ -62,10 +62,14 @@ core::analysis::Profile GoldRun() {
 }
 
 // The run as the companion checks it.
+ReportRun CheckedAgainst(const std::string& name, const core::analysis::Profile& run,
+                         const core::analysis::ProcessWindow& window) {
+    const auto report = core::analysis::AnalyseProfile(name, run, window.Settings);
+    return {name, run, core::analysis::SummariseRun(report, &window)};
+}
+
 ReportRun Checked(const std::string& name, const core::analysis::Profile& run, const char* window = "sac305") {
-    const auto limits = core::analysis::BuiltInWindow(window);
-    const auto report = core::analysis::AnalyseProfile(name, run, limits->Settings);
-    return {name, run, core::analysis::SummariseRun(report, &*limits)};
+    return CheckedAgainst(name, run, *core::analysis::BuiltInWindow(window));
 }
 
 class ProfileReportPdf : public ::testing::Test {
@@ -209,6 +213,60 @@ TEST_F(ProfileReportPdf, ALongStoredDateLeavesTheFileNameItsPlace) {
     ExpectNoWordOverAnother(1);
 }
 
+// Runs with one reading far from the rest: every word of the page stays
+// clear of the others and inside its table cell or the verdict's box, the
+// temperature labels are whole (a crowded axis elides each to "…"), and the
+// shares and the PWI beyond 999 % read as bounded.
+struct ExtremeCase {
+    const char* name;
+    std::int32_t reading;  // channel 1 at second 200
+    std::vector<const char*> texts;
+};
+
+void PrintTo(const ExtremeCase& c, std::ostream* os) { *os << c.name; }
+
+class ExtremeRunPage : public ProfileReportPdf, public ::testing::WithParamInterface<ExtremeCase> {};
+
+TEST_P(ExtremeRunPage, EveryWordReadableInItsPlace) {
+    core::analysis::Profile run = HandMadeRun();
+    run.Channel1[199] = GetParam().reading;
+    const std::vector<ReportChartPlace> places = Write({Checked("run.txt", run)});
+    ASSERT_EQ(places.size(), 1u);
+    const ReportChartPlace& place = places[0];
+    const QString text = companion_test::PageText(pdf, 1);
+    for (const char* expected : GetParam().texts) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+    }
+    // An axis label without room is written as "...", a cell's text cut short ends in "…".
+    EXPECT_FALSE(text.contains(QStringLiteral("...")) || text.contains(QString::fromUtf8("…"))) << text.toStdString();
+    EXPECT_LE(place.TemperatureMin, std::min(0, GetParam().reading));
+    EXPECT_GE(place.TemperatureMax, GetParam().reading);
+    ExpectNoWordOverAnother(1);
+
+    // A word that starts in a cell ends in it.
+    ASSERT_FALSE(place.Cells.empty());
+    for (const companion_test::PageWord& word : companion_test::PageWords(pdf, 1)) {
+        for (const QRectF& cell : place.Cells) {
+            if (cell.contains(word.Box.topLeft() + QPointF(0.5, 0.5))) {
+                EXPECT_TRUE(cell.contains(word.Box.adjusted(0.5, 0.5, -0.5, -0.5)))
+                    << word.Text.toStdString() << " leaves its cell";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExtremeRunPage,
+    ::testing::Values(
+        // Peak +297600 % of the peak window.
+        ExtremeCase{"At30000", 30000, {"30000 °C", "> 999 %", "PWI > 999 %", "FAIL"}},
+        // The fall into it and the rise out of it far past their edges.
+        ExtremeCase{"AtMinus30000", -30000, {"< -999 %", "> 999 %", "PWI > 999 %", "FAIL"}},
+        ExtremeCase{"AtInt32Max", std::numeric_limits<std::int32_t>::max(), {"2147483647 °C", "> 999 %", "PWI > 999 %"}},
+        // Labels every 50 °C from 0 to 600 were too close to be written.
+        ExtremeCase{"At600", 600, {"600 °C", "PWI > 999 %", "Temperature (°C)"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The page rendered at 144 dpi: two pixels a point.
 class ReportPixels : public ProfileReportPdf {
 protected:
@@ -242,6 +300,26 @@ TEST_F(ReportPixels, AxesSpanTheRunAndTheWindow) {
     EXPECT_EQ(place.TemperatureMax, 250);
     // The chart fills the page's width: more than 3/4 of 842 points.
     EXPECT_GT(place.PlotArea.width(), 0.75 * 842);
+}
+
+// sac305 with a peak window of 0 to 1000 °C over the run that stays under
+// 250 °C: the axis still ends at 250 °C, the peak band is clipped at the
+// plot's top and lies beneath the soak band, which stays in sight.
+TEST_F(ReportPixels, AFarWindowLimitNeitherStretchesTheAxisNorHidesTheSoakBand) {
+    core::analysis::ProcessWindow window = *core::analysis::BuiltInWindow("sac305");
+    for (core::analysis::WindowLimit& limit : window.Checks) {
+        if (limit.Of == core::analysis::Statistic::Peak) {
+            limit.Limits = {0, 1000};
+        }
+    }
+    place = Write({CheckedAgainst("run.txt", HandMadeRun(), window)}).at(0);
+    page = companion_test::RenderPage(pdf, 1, kDpi);
+    EXPECT_EQ(place.TemperatureMin, 0);
+    EXPECT_EQ(place.TemperatureMax, 250);
+    EXPECT_TRUE(companion_test::Near(page.pixel(At(10, 175)), qRgb(205, 235, 205), 12));
+    EXPECT_TRUE(companion_test::Near(page.pixel(At(10, 110)), qRgb(250, 212, 205), 12));
+    EXPECT_TRUE(companion_test::Near(page.pixel(At(10, 240)), qRgb(250, 212, 205), 12));
+    EXPECT_TRUE(companion_test::PageText(pdf, 1).contains(QString::fromUtf8("Peak window 0–1000 °C")));
 }
 
 TEST_F(ReportPixels, CurvesWhereTheirReadingsAre) {

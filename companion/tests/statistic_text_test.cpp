@@ -25,11 +25,14 @@ INSTANTIATE_TEST_SUITE_P(Table, ReportShare,
                          ::testing::Values(ShareCase{0.0, "0 %"}, ShareCase{-0.3, "0 %"}, ShareCase{37.4, "+37 %"},
                                            ShareCase{-100.0, "-100 %"}, ShareCase{100.0, "+100 %"},
                                            ShareCase{100.3, "+101 %"}, ShareCase{-100.4, "-101 %"},
-                                           ShareCase{246.7, "+247 %"}));
+                                           ShareCase{246.7, "+247 %"}, ShareCase{999.4, "+999 %"},
+                                           ShareCase{297600.0, "> 999 %"}, ShareCase{-302400.0, "< -999 %"},
+                                           ShareCase{2.147483407e10, "> 999 %"}));
 
 TEST(ReportPwi, PastTheWindowNeverReadsAsItsWhole) {
     EXPECT_EQ(companion::PwiText(64.2), QStringLiteral("64 %"));
     EXPECT_EQ(companion::PwiText(100.3), QStringLiteral("101 %"));
+    EXPECT_EQ(companion::PwiText(297600.0), QStringLiteral("> 999 %"));
     EXPECT_EQ(companion::PwiText(std::nullopt), QStringLiteral("n/a"));
     EXPECT_EQ(companion::ShareText(core::analysis::StatisticLine{}), QString());
 }

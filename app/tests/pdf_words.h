@@ -1,0 +1,35 @@
+// The words of a PDF page with their boxes, as poppler's pdftotext -bbox
+// finds them: where each text of a page landed and whether texts meant to
+// stand apart did.
+#pragma once
+
+#include <QRectF>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+#include "run_tool.h"
+
+struct PdfWord {
+    QString Text;
+    QRectF Box;  // in points from the page's top-left corner
+};
+
+// Every word of page `page` (from 1) with the box pdftotext gives it.
+inline std::vector<PdfWord> PdfPageWords(const QString& pdf, int page) {
+    const QString number = QString::number(page);
+    const QString html = QString::fromUtf8(RunTool(
+        QStringLiteral("pdftotext"),
+        {QStringLiteral("-bbox"), QStringLiteral("-f"), number, QStringLiteral("-l"), number, pdf, QStringLiteral("-")}));
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::vector<PdfWord> words;
+    for (const QRegularExpressionMatch& match : word.globalMatch(html)) {
+        const QPointF from(match.captured(1).toDouble(), match.captured(2).toDouble());
+        const QPointF to(match.captured(3).toDouble(), match.captured(4).toDouble());
+        words.push_back({match.captured(5), QRectF(from, to)});
+    }
+    return words;
+}
