@@ -185,11 +185,11 @@ TEST_F(HistoryProgram, AnOutputThatCannotBeWrittenLeavesNothing) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
-    const QByteArray run = bytes(gold);
-    ASSERT_TRUE(run.startsWith("2008-5-12\r\n")) << run.left(40).toStdString();  // a history file, not a report
+    const QByteArray runBytes = bytes(gold);
+    ASSERT_TRUE(runBytes.startsWith("2008-5-12\r\n")) << runBytes.left(40).toStdString();  // a history file, not a report
     const Finished refused = Run({QStringLiteral("--report"), runAsPdf, runAsPdf});
     EXPECT_EQ(refused.status, 2) << refused.err.toStdString();
-    EXPECT_EQ(bytes(runAsPdf), run);
+    EXPECT_EQ(bytes(runAsPdf), runBytes);
 }
 
 struct BadLine {
