@@ -131,7 +131,7 @@ TEST_F(Record, HoldsExactlyTheBytesSaveWritesForTheRun) {
     // The bytes themselves, written out by hand: the start in the German
     // format, the count, the peak and the six parameters, then both
     // channels of each reading, CRLF.
-    std::string expected = "16.12.26\r\n09:41:07\r\n30\r\n0\r\n150\r\n90\r\n0\r\n0\r\n0\r\n0\r\n";
+    std::string expected = "16.12.2026\r\n09:41:07\r\n30\r\n0\r\n150\r\n90\r\n0\r\n0\r\n0\r\n0\r\n";
     for (int k = 1; k <= 30; ++k) {
         expected += std::to_string(20 + k) + "\r\n" + std::to_string(10 + k) + "\r\n";
     }
