@@ -118,7 +118,7 @@ ProfileReport AnalyseProfile(std::string name, const Profile& profile, const Lim
 std::string FormatTable(const ProfileReport& report, const Profile& profile) {
     const Limits& limits = report.Settings;
     const std::string liquidus = TemperatureText(limits.Liquidus);
-    const std::string window = std::string("(").append(SecondsText(limits.Window)).append(")");
+    const std::string window = "(" + SecondsText(limits.Window) + ")";
     const std::string band = IntToStr(limits.SoakLow) + "-" + TemperatureText(limits.SoakHigh);
     const TableRow rows[] = {
         {"peak", PeakCell},

@@ -14,6 +14,7 @@
 #include "analysis/report.h"
 #include "history/history_file.h"
 #include "history/open_save.h"
+#include "testsupport/temp_folder.h"
 
 namespace {
 
@@ -93,9 +94,7 @@ public:
 // temporary folder that goes again with the fixture.
 class HistoryFiles {
 public:
-    HistoryFiles() : folder_(std::filesystem::temp_directory_path() / "korvalen-analysis-bench") {
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
+    HistoryFiles() : folder_(testsupport::MakeTempFolder("korvalen-analysis-bench")) {
         core::HeldProfile held{true};
         for (const Profile& profile : MakeProfiles()) {
             Paths.push_back((folder_ / ("run" + std::to_string(Paths.size()) + ".txt")).string());

@@ -233,6 +233,7 @@ TEST(Check, AStatisticThatCannotBeComputedIsOutAndSaysWhy) {
 
 TEST(Check, ARunWithoutReadingsHasNothingToCheck) {
     const RunCheck check = Check(RunOf({}), *BuiltInWindow("sn63pb37"));
+    ASSERT_EQ(check.Lines.size(), 5u);  // the window's five statistics, channel 1 only
     for (const CheckLine& line : check.Lines) {
         EXPECT_EQ(line.Why, "no readings");
         EXPECT_FALSE(line.In);
@@ -316,6 +317,19 @@ TEST(BuiltInWindows, Sn63Pb37OnTheHandComputedRun) {
 }
 
 // ---- windows as JSON trees ----
+
+TEST(WindowFile, ABuiltInWindowAsATree) {
+    const JsonValue expected = JsonObject{{"name", "sac305"},
+                                          {"liquidus", 217},
+                                          {"soak", JsonArray{150, 200}},
+                                          {"window", 10},
+                                          {"limits", JsonObject{{"preheat_seconds", JsonArray{60, 120}},
+                                                                {"seconds_above_liquidus", JsonArray{30, 90}},
+                                                                {"peak", JsonArray{230, 250}},
+                                                                {"max_rise", JsonArray{1, 3}},
+                                                                {"max_fall", JsonArray{-6, -1}}}}};
+    EXPECT_EQ(WindowJson(*BuiltInWindow("sac305")), expected);
+}
 
 TEST(WindowFile, TheBuiltInWindowsReadBack) {
     for (const ProcessWindow& window : BuiltInWindows()) {

@@ -15,6 +15,7 @@
 #include "command_words.h"
 #include "example_profile.h"
 #include "history/history_file.h"
+#include "testsupport/temp_folder.h"
 
 namespace {
 
@@ -257,7 +258,22 @@ TEST_F(HistoryTool, AWindowFileThatCannotBeReadIsABadCommandLine) {
 
 TEST_F(HistoryTool, ListsTheBuiltInWindows) {
     EXPECT_EQ(Run({"--list-windows"}), 0);
-    EXPECT_EQ(out_.str(), core::analysis::FormatWindows(core::analysis::BuiltInWindows()));
+    EXPECT_EQ(out_.str(),
+              "sac305\n"
+              "  liquidus 217 °C, soak band 150 to 200 °C, slope window 10 s\n"
+              "  preheat time          60 to 120 s\n"
+              "  time above liquidus   30 to 90 s\n"
+              "  peak                  230 to 250 °C\n"
+              "  max rise              1 to 3 °C/s\n"
+              "  max fall              -6 to -1 °C/s\n"
+              "\n"
+              "sn63pb37\n"
+              "  liquidus 183 °C, soak band 100 to 150 °C, slope window 10 s\n"
+              "  preheat time          60 to 120 s\n"
+              "  time above liquidus   60 to 90 s\n"
+              "  peak                  220 to 235 °C\n"
+              "  max rise              1 to 3 °C/s\n"
+              "  max fall              -6 to -1 °C/s\n");
     out_.str("");
     EXPECT_EQ(Run({"--list-windows", "--json"}), 0);
     EXPECT_EQ(out_.str(), "{}\n{}\n");
@@ -290,10 +306,7 @@ namespace fs = std::filesystem;
 class OutputSafety : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() / (std::string("korvalen-safety-") + info->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        folder_ = testsupport::MakeTempFolder("korvalen-safety");
         Write("run.txt", kRun);
         Write("other.txt", kRun);
     }

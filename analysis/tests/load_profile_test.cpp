@@ -149,7 +149,7 @@ TEST_F(Loader, ADateAndTimeOfNoLocaleAreTextsOnly) {
 
 TEST_F(Loader, AFolderIsNoFile) {
     std::filesystem::create_directory(dir.Path("folder.txt"));
-    EXPECT_NE(LoadError("folder.txt"), "no error");
+    EXPECT_EQ(LoadError("folder.txt"), "File access denied");
 }
 
 // A run against the simulated recorder, saved by the station: its CSV has

@@ -10,6 +10,7 @@
 
 #include "history/history_file.h"
 #include "state/errors.h"
+#include "testsupport/temp_folder.h"
 
 namespace {
 
@@ -19,10 +20,7 @@ namespace fs = std::filesystem;
 class OutputFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() / (std::string("korvalen-output-") + info->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        folder_ = testsupport::MakeTempFolder("korvalen-output");
     }
     void TearDown() override { fs::remove_all(folder_); }
 

@@ -15,6 +15,7 @@
 #include "example_profile.h"
 #include "history/file_system.h"
 #include "state/errors.h"
+#include "testsupport/temp_folder.h"
 
 namespace {
 
@@ -30,16 +31,7 @@ using core::analysis::PictureOptions;
 class TempFolder {
 public:
     TempFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("korvalen-pictures-") + info->test_suite_name() + "-" + info->name();
-        for (char& c : name) {
-            if (c == '/') {
-                c = '_';
-            }
-        }
-        path_ = fs::temp_directory_path() / name;
-        fs::remove_all(path_);
-        fs::create_directories(path_);
+        path_ = testsupport::MakeTempFolder("korvalen-pictures");
     }
     ~TempFolder() {
         std::error_code ec;

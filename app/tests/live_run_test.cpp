@@ -12,6 +12,7 @@
 #include "modal_watcher.h"
 #include "paint_counter.h"
 #include "sim_comm.h"
+#include "wait_until.h"
 
 namespace {
 
@@ -26,35 +27,35 @@ TEST(LiveRun, RunReadBackAndReadingsReachLabelsAndChart) {
     const core::RecorderState& st = window.State();
 
     QTest::keyClick(&window, Qt::Key_F5);
-    QTRY_COMPARE_WITH_TIMEOUT(window.StatusText(), QStringLiteral("Running..."), 5000);
+    ASSERT_EVENTUALLY_EQ(window.StatusText(), QStringLiteral("Running..."));
     const sim::Recorder& recorder = comm.recorder();
     EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("Edit29"))->text(), QString::number(recorder.temp1));
     EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("Edit31"))->text(), QString::number(recorder.temp2));
     EXPECT_FALSE(window.findChild<QLabel*>(QStringLiteral("Label3"))->text().isEmpty());
     EXPECT_FALSE(window.findChild<QLabel*>(QStringLiteral("Label6"))->text().isEmpty());
 
-    QTest::qWait(40);
+    ASSERT_TRUE(DrainPostedEvents());  // the paints of the run's start are done
     PaintCounter chartPaints(window.findChild<QWidget*>(QStringLiteral("Image1")));
     window.FireTimer1();  // the first reading is stored, not drawn
-    QTRY_COMPARE_WITH_TIMEOUT(st.ReadingIndex, 1, 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(st.LastCommand, std::uint8_t{36}, 5000);
+    ASSERT_EVENTUALLY_EQ(st.ReadingIndex, 1);
+    ASSERT_EVENTUALLY_EQ(st.LastCommand, std::uint8_t{36});
     // Its checksum taken: the recorder's first reading becomes the last good one.
-    QTRY_VERIFY_WITH_TIMEOUT(st.LastGood1 != 0, 5000);
-    QTest::qWait(40);
+    ASSERT_EVENTUALLY(st.LastGood1 != 0);
+    ASSERT_TRUE(DrainPostedEvents());
     EXPECT_EQ(chartPaints.paints, 0);  // a tick and five answers that draw nothing
     for (int reading = 2; reading <= 6; ++reading) {
         window.FireTimer1();
-        QTRY_COMPARE_WITH_TIMEOUT(st.PlottedCount, reading - 1, 5000);
+        ASSERT_EVENTUALLY_EQ(st.PlottedCount, reading - 1);
     }
     // One paint per drawn reading: only the answer that completes a pair
     // changes the chart's image. Each answer came as an event of its own.
-    QTRY_COMPARE_WITH_TIMEOUT(chartPaints.paints, 5, 5000);
-    QTest::qWait(40);
+    EXPECT_EVENTUALLY_EQ(chartPaints.paints, 5);
+    ASSERT_TRUE(DrainPostedEvents());
     EXPECT_EQ(chartPaints.paints, 5);
     // While the About box is open, readings go on.
     ModalWatcher watcher([&window, &st] {
         window.FireTimer1();
-        QTRY_COMPARE_WITH_TIMEOUT(st.PlottedCount, 6, 5000);
+        ASSERT_EVENTUALLY_EQ(st.PlottedCount, 6);
     });
     QTest::keyClick(&window, Qt::Key_F1);
     ASSERT_EQ(watcher.count(), 1);
@@ -69,7 +70,7 @@ TEST(LiveRun, RunReadBackAndReadingsReachLabelsAndChart) {
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("6 S"));
     EXPECT_TRUE(HasColor(window.ChartImage(), qRgb(255, 0, 255)));
     // The chart view shows what was drawn.
-    QTest::qWait(20);
+    ASSERT_TRUE(DrainPostedEvents());
     EXPECT_TRUE(HasColor(window.findChild<QWidget*>(QStringLiteral("Image1"))->grab().toImage(), qRgb(255, 0, 255)));
 }
 

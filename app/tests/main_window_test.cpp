@@ -27,6 +27,7 @@
 #include "image_checks.h"
 #include "main_window.h"
 #include "modal_watcher.h"
+#include "wait_until.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ TEST(StartUp, ControlsSitAtTheirPlacesWithTheirLooks) {
 
     // Only the status bar follows a resize.
     rig.window->resize(1000, 800);
-    QTest::qWait(20);
+    EXPECT_EVENTUALLY_EQ(rig.window->statusBar()->width(), 1000);
     EXPECT_EQ(rig.Find<QWidget>("Image1")->geometry(), QRect(0, 216, 801, 305));
     EXPECT_EQ(rig.window->statusBar()->width(), 1000);
     EXPECT_EQ(rig.window->statusBar()->geometry().bottom(), rig.window->height() - 1);
@@ -186,15 +187,14 @@ TEST(StartUp, MenuBarExtensionIconIsReadWhenShown) {
     }
     WindowRig rig;
     rig.Show();
-    QTest::qWait(20);
+    ASSERT_TRUE(DrainPostedEvents());  // the first paints and whatever they set off
     EXPECT_FALSE(ImagePluginLoaded());
 
     auto* extension = rig.window->menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
     ASSERT_NE(extension, nullptr);
     EXPECT_FALSE(extension->isVisible());
     rig.window->resize(60, rig.window->height());
-    QTest::qWait(20);
-    ASSERT_TRUE(extension->isVisible());
+    ASSERT_EVENTUALLY(extension->isVisible());
     QCommonStyle plain;
     const QIcon expected = plain.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
     for (const int side : {16, 32}) {
@@ -307,8 +307,7 @@ TEST(About, AltAOpensTheBoxAtOnce) {
     rig.Show();
     ModalWatcher watcher;
     QTest::keyClick(rig.window.get(), Qt::Key_A, Qt::AltModifier);
-    QTest::qWait(20);
-    ASSERT_EQ(watcher.count(), 1);
+    ASSERT_EVENTUALLY_EQ(watcher.count(), 1);
     EXPECT_EQ(watcher.at(0).className, QStringLiteral("AboutBox"));
 }
 

@@ -26,6 +26,7 @@
 #include "record_checks.h"
 #include "run_recording.h"
 #include "sim_comm.h"
+#include "wait_until.h"
 
 namespace {
 
@@ -58,19 +59,20 @@ struct RecordedRun : ::testing::Test {
     void Run() {
         QTest::keyClick(window.get(), Qt::Key_F5);
         // A run before this one had "Running..." already: the new run has begun from reading 0.
-        QTRY_VERIFY_WITH_TIMEOUT(window->StatusText() == QStringLiteral("Running...") && St().ReadingIndex == 0, 5000);
+        ASSERT_EVENTUALLY(window->StatusText() == QStringLiteral("Running...") && St().ReadingIndex == 0);
     }
 
     // Ticks until the run has drawn the count (reading 1 is stored, not drawn).
+    // Call through ASSERT_NO_FATAL_FAILURE: a tick that draws nothing ends the test.
     void DrawUpTo(int plotted) {
         if (St().ReadingIndex == 0) {
             window->FireTimer1();
-            QTRY_VERIFY_WITH_TIMEOUT(St().ReadingIndex == 1 && St().LastGood1 != 0, 5000);
+            ASSERT_EVENTUALLY(St().ReadingIndex == 1 && St().LastGood1 != 0);
         }
         while (St().PlottedCount < plotted) {
             const int next = St().PlottedCount + 1;
             window->FireTimer1();
-            QTRY_COMPARE_WITH_TIMEOUT(St().PlottedCount, next, 5000);
+            ASSERT_EVENTUALLY_EQ(St().PlottedCount, next);
         }
     }
 
@@ -81,10 +83,10 @@ struct RecordedRun : ::testing::Test {
 };
 
 TEST_F(RecordedRun, HoldsEveryTenthReadingThenTheWholeRunWhichOpensAndIsWhatSaveWrites) {
-    Make(Folder());
+    ASSERT_NO_FATAL_FAILURE(Make(Folder()));
     EXPECT_EQ(Indicator(), QStringLiteral("Record: ") + Folder());
-    Run();
-    DrawUpTo(25);
+    ASSERT_NO_FATAL_FAILURE(Run());
+    ASSERT_NO_FATAL_FAILURE(DrawUpTo(25));
     const QStringList files = FilesIn(Folder());
     ASSERT_EQ(files.size(), 1);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d\\.txt$"))
@@ -92,15 +94,17 @@ TEST_F(RecordedRun, HoldsEveryTenthReadingThenTheWholeRunWhichOpensAndIsWhatSave
                     .hasMatch())
         << files.front().toStdString();
     const QString path = QDir(Folder()).filePath(files.front());
-    QTRY_COMPARE_WITH_TIMEOUT(CountOnDisk(path), 20, 5000);
-    QTest::qWait(50);
+    EXPECT_EVENTUALLY_EQ(CountOnDisk(path), 20);
+    // Readings 21 to 25 are drawn but not yet due: once every handler they
+    // set off has run, the file still holds 20.
+    ASSERT_TRUE(DrainPostedEvents());
     EXPECT_EQ(CountOnDisk(path), 20);
     EXPECT_EQ(Indicator(), QStringLiteral("Record: ") + files.front());
     EXPECT_EQ(window->StatusText(), QStringLiteral("Running..."));  // the bar's own text is untouched
 
     QTest::keyClick(window.get(), Qt::Key_F9);  // Stop, acknowledged
-    QTRY_COMPARE_WITH_TIMEOUT(window->StatusText(), QStringLiteral("Stop"), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(CountOnDisk(path), 25, 5000);
+    EXPECT_EVENTUALLY_EQ(window->StatusText(), QStringLiteral("Stop"));
+    EXPECT_EVENTUALLY_EQ(CountOnDisk(path), 25);
 
     saveAnswer = dir.filePath(QStringLiteral("saved.txt"));
     QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
@@ -120,22 +124,22 @@ TEST_F(RecordedRun, HoldsEveryTenthReadingThenTheWholeRunWhichOpensAndIsWhatSave
 }
 
 TEST_F(RecordedRun, ClosingTheWindowWritesTheRest) {
-    Make(Folder());
-    Run();
-    DrawUpTo(13);
+    ASSERT_NO_FATAL_FAILURE(Make(Folder()));
+    ASSERT_NO_FATAL_FAILURE(Run());
+    ASSERT_NO_FATAL_FAILURE(DrawUpTo(13));
     const QString path = QDir(Folder()).filePath(FilesIn(Folder()).value(0));
-    QTRY_COMPARE_WITH_TIMEOUT(CountOnDisk(path), 10, 5000);
+    EXPECT_EVENTUALLY_EQ(CountOnDisk(path), 10);
     window->close();
     EXPECT_EQ(CountOnDisk(path), 13);
 }
 
 TEST_F(RecordedRun, TheNextRunTakesAFileOfItsOwnAndTheFirstKeepsItsReadings) {
-    Make(Folder());
-    Run();
-    DrawUpTo(4);
-    Run();  // the first run's four readings go to disk before Run clears them
-    DrawUpTo(2);
-    QTRY_COMPARE_WITH_TIMEOUT(FilesIn(Folder()).size(), 2, 5000);
+    ASSERT_NO_FATAL_FAILURE(Make(Folder()));
+    ASSERT_NO_FATAL_FAILURE(Run());
+    ASSERT_NO_FATAL_FAILURE(DrawUpTo(4));
+    ASSERT_NO_FATAL_FAILURE(Run());  // the first run's four readings go to disk before Run clears them
+    ASSERT_NO_FATAL_FAILURE(DrawUpTo(2));
+    ASSERT_EVENTUALLY_EQ(FilesIn(Folder()).size(), 2);
     std::vector<int> counts;
     for (const QString& name : FilesIn(Folder())) {
         counts.push_back(CountOnDisk(QDir(Folder()).filePath(name)));
@@ -147,12 +151,12 @@ TEST_F(RecordedRun, TheNextRunTakesAFileOfItsOwnAndTheFirstKeepsItsReadings) {
 // The chart shows a reading before its write: at the paint that shows
 // reading 10 the file still holds reading 1 only.
 TEST_F(RecordedRun, TheReadingIsOnTheScreenBeforeItIsWritten) {
-    Make(Folder());
-    Run();
-    DrawUpTo(1);
-    QTRY_COMPARE_WITH_TIMEOUT(FilesIn(Folder()).size(), 1, 5000);
+    ASSERT_NO_FATAL_FAILURE(Make(Folder()));
+    ASSERT_NO_FATAL_FAILURE(Run());
+    ASSERT_NO_FATAL_FAILURE(DrawUpTo(1));
+    ASSERT_EVENTUALLY_EQ(FilesIn(Folder()).size(), 1);
     const QString path = QDir(Folder()).filePath(FilesIn(Folder()).front());
-    QTRY_COMPARE_WITH_TIMEOUT(CountOnDisk(path), 1, 5000);
+    ASSERT_EVENTUALLY_EQ(CountOnDisk(path), 1);
 
     struct PaintWatch : QObject {
         MainWindow* window{};
@@ -168,8 +172,8 @@ TEST_F(RecordedRun, TheReadingIsOnTheScreenBeforeItIsWritten) {
     watch.window = window.get();
     watch.path = path;
     window->findChild<QWidget*>(QStringLiteral("Image1"))->installEventFilter(&watch);
-    DrawUpTo(10);
-    QTRY_COMPARE_WITH_TIMEOUT(CountOnDisk(path), 10, 5000);
+    ASSERT_NO_FATAL_FAILURE(DrawUpTo(10));
+    EXPECT_EVENTUALLY_EQ(CountOnDisk(path), 10);
     const auto tenth = std::find_if(watch.seen.begin(), watch.seen.end(), [](auto p) { return p.first == 10; });
     ASSERT_NE(tenth, watch.seen.end());
     EXPECT_EQ(tenth->second, 1);
@@ -212,10 +216,10 @@ TEST_F(RecordedRun, AFolderThatCannotBeMadeKeepsTheRunGoingAndSaysSoOnce) {
     file.close();
     const QString folder = blocker + QStringLiteral("/runs");
     CaughtStderr err(dir.filePath(QStringLiteral("stderr.txt")));
-    Make(folder);
-    Run();
-    DrawUpTo(20);  // writes at 1, 10 and 20 all fail
-    QTRY_COMPARE_WITH_TIMEOUT(Indicator(), QStringLiteral("Not recorded: Invalid filename"), 5000);
+    ASSERT_NO_FATAL_FAILURE(Make(folder));
+    ASSERT_NO_FATAL_FAILURE(Run());
+    ASSERT_NO_FATAL_FAILURE(DrawUpTo(20));  // writes at 1, 10 and 20 all fail
+    EXPECT_EVENTUALLY_EQ(Indicator(), QStringLiteral("Not recorded: Invalid filename"));
     EXPECT_EQ(St().PlottedCount, 20);
     EXPECT_EQ(window->StatusText(), QStringLiteral("Running..."));
     EXPECT_TRUE(errors.isEmpty());  // no error box
@@ -225,13 +229,19 @@ TEST_F(RecordedRun, AFolderThatCannotBeMadeKeepsTheRunGoingAndSaysSoOnce) {
 }
 
 TEST_F(RecordedRun, WithoutTheOptionNothingIsWrittenAndTheBarIsAsItWas) {
-    const QString before = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(dir.path()));
-    Make(std::nullopt);
-    Run();
-    DrawUpTo(12);
-    window->close();
-    QDir::setCurrent(before);
+    {
+        // The working folder is the test's own while the window runs, and
+        // the process's again afterwards, however the block ends.
+        struct WorkingFolder {
+            QString before = QDir::currentPath();
+            ~WorkingFolder() { QDir::setCurrent(before); }
+        } restore;
+        ASSERT_TRUE(QDir::setCurrent(dir.path()));
+        ASSERT_NO_FATAL_FAILURE(Make(std::nullopt));
+        ASSERT_NO_FATAL_FAILURE(Run());
+        ASSERT_NO_FATAL_FAILURE(DrawUpTo(12));
+        window->close();
+    }
     EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("RecordIndicator")), nullptr);
     EXPECT_EQ(window->Recording(), nullptr);
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());

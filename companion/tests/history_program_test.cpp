@@ -13,6 +13,7 @@
 #include <ostream>
 #include <string>
 
+#include "pixels.h"
 #include "poppler.h"
 
 namespace {
@@ -128,19 +129,39 @@ TEST_F(HistoryProgram, TrendCsvOfCheckedRunsEndsWithTheirCapability) {
     EXPECT_TRUE(rows[7].startsWith(QStringLiteral("cpk,,,,,0.746")));
 }
 
+// The pictures' colour of the first run, and the overlay's reference grey.
+constexpr QRgb kFirstRunBlue = 0xff0072b2;
+constexpr QRgb kReferenceGrey = 0xff969696;
+
 TEST_F(HistoryProgram, TrendPictureAndOverlayWithTheReferenceAsJson) {
     const QString gold = Passing(QStringLiteral("gold.txt"));
     const QString line = Failing(QStringLiteral("line.txt"));
     const Finished trend = Run({QStringLiteral("--trend"), Path(QStringLiteral("trend.png")), gold, line});
     EXPECT_EQ(trend.status, 0) << trend.err.toStdString();
-    EXPECT_FALSE(QImage(Path(QStringLiteral("trend.png"))).isNull());
+    // One chart per statistic of the table (peak, above liquidus, preheat,
+    // rise, fall, PWI), three a row: each of the six cells holds the values'
+    // colour.
+    const QImage trendImage(Path(QStringLiteral("trend.png")));
+    ASSERT_EQ(trendImage.size(), QSize(1800, 1050));
+    for (int cell = 0; cell < 6; ++cell) {
+        const QRect area((cell % 3) * 600, (cell / 3) * 525, 600, 525);
+        EXPECT_GT(companion_test::RowsOf(trendImage, kFirstRunBlue, area, 30).size(), 50u) << cell;
+    }
 
     const QString png = Path(QStringLiteral("overlay.png"));
     const Finished overlay =
         Run({QStringLiteral("--overlay"), png, QStringLiteral("--reference"), gold, QStringLiteral("--json"), line});
     EXPECT_EQ(overlay.status, 0) << overlay.err.toStdString();
     EXPECT_EQ(overlay.err, QString());
-    EXPECT_FALSE(QImage(png).isNull());
+    // Both curves: the run's colour, and the reference's grey far beyond
+    // what the same overlay without a reference has of it (its text and
+    // grid edges).
+    const QImage overlayImage(png);
+    ASSERT_EQ(Run({QStringLiteral("--overlay"), Path(QStringLiteral("alone.png")), line}).status, 0);
+    const QImage withoutReference(Path(QStringLiteral("alone.png")));
+    EXPECT_GT(companion_test::RowsOf(overlayImage, kFirstRunBlue, overlayImage.rect(), 30).size(), 1000u);
+    EXPECT_GT(companion_test::RowsOf(overlayImage, kReferenceGrey, overlayImage.rect(), 20).size(),
+              companion_test::RowsOf(withoutReference, kReferenceGrey, withoutReference.rect(), 20).size() + 1000u);
     // One line of JSON: channel 1 of line.txt against gold.txt.
     EXPECT_TRUE(overlay.out.endsWith(QLatin1Char('\n')));
     EXPECT_EQ(overlay.out.count(QLatin1Char('\n')), 1);
@@ -159,8 +180,19 @@ TEST_F(HistoryProgram, AnOutputThatCannotBeWrittenLeavesNothing) {
     const Finished replacing = Run({QStringLiteral("--overlay"), Path(QStringLiteral("x.png")), gold});
     EXPECT_EQ(replacing.status, 0);
     EXPECT_EQ(Run({QStringLiteral("--report"), gold + QStringLiteral(".pdf"), gold}).status, 0);
-    QFile::rename(gold, gold + QStringLiteral(".pdf"));
-    EXPECT_EQ(Run({QStringLiteral("--report"), gold + QStringLiteral(".pdf"), gold + QStringLiteral(".pdf")}).status, 2);
+    // A run whose name ends in .pdf, given as the report too: refused, the
+    // run's bytes untouched.
+    const QString runAsPdf = Path(QStringLiteral("run.pdf"));
+    ASSERT_TRUE(QFile::copy(gold, runAsPdf));
+    const auto bytes = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray runBytes = bytes(gold);
+    ASSERT_TRUE(runBytes.startsWith("2008-5-12\r\n")) << runBytes.left(40).toStdString();  // a history file, not a report
+    const Finished refused = Run({QStringLiteral("--report"), runAsPdf, runAsPdf});
+    EXPECT_EQ(refused.status, 2) << refused.err.toStdString();
+    EXPECT_EQ(bytes(runAsPdf), runBytes);
 }
 
 // What an earlier trend wrote into the folder and what a killed replacement

@@ -291,14 +291,12 @@ TEST(ReplaceFile, AShortWriteIsDiskFullAndKeepsTheOldFile) {
     TempDir dir;
     const std::string path = dir.Path("run.txt");
     WriteBytes(path, "old file\r\n");
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 100;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::string error = ErrorOf([&] { core::ReplaceFile(path, std::string(20000, '7')); });
-    setrlimit(RLIMIT_FSIZE, &saved);
+    std::string error;
+    {
+        const historytest::FileSizeLimit limit(100);
+        ASSERT_TRUE(limit.Set());
+        error = ErrorOf([&] { core::ReplaceFile(path, std::string(20000, '7')); });
+    }
     EXPECT_EQ(error, "Disk full");
     EXPECT_EQ(ReadBytes(path), "old file\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Dir()), std::filesystem::directory_iterator()), 1);

@@ -130,6 +130,14 @@ TEST_F(Record, HoldsExactlyTheBytesSaveWritesForTheRun) {
     std::string saved = dir.Path("saved.txt");
     core::SaveHistory(st, core::HeldProfile{}, format, text, saved);
     EXPECT_EQ(ReadBytes(Path()), ReadBytes(saved));
+    // The bytes themselves, written out by hand: the start in the German
+    // format, the count, the peak and the six parameters, then both
+    // channels of each reading, CRLF.
+    std::string expected = "16.12.2026\r\n09:41:07\r\n30\r\n0\r\n150\r\n90\r\n0\r\n0\r\n0\r\n0\r\n";
+    for (int k = 1; k <= 30; ++k) {
+        expected += std::to_string(20 + k) + "\r\n" + std::to_string(10 + k) + "\r\n";
+    }
+    EXPECT_EQ(ReadBytes(Path()), expected);
     EXPECT_EQ(record.Indicator(), "Record: 2026-12-16_09-41-07.txt");
     EXPECT_EQ(record.Path(), Path());
 }
@@ -250,14 +258,11 @@ TEST_F(Record, AFailedWriteIsToldOnceAndTheNextWriteTriesAgain) {
 TEST_F(Record, AFirstWriteThatFailsLeavesNoFile) {
     std::filesystem::create_directories(folder);
     StartRun();
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 30;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    Draw(1);
-    setrlimit(RLIMIT_FSIZE, &saved);
+    {
+        const historytest::FileSizeLimit limit(30);
+        ASSERT_TRUE(limit.Set());
+        Draw(1);
+    }
     EXPECT_EQ(record.Indicator(), "Not recorded: Disk full");
     EXPECT_TRUE(FilesIn(folder).empty());
     Draw(10);

@@ -1,5 +1,5 @@
-// A fresh directory per test under the system's temporary directory,
-// removed with everything in it at the end; small file helpers. Names are
+// A fresh directory of its own per test under the system's temporary
+// directory, removed with everything in it at the end; small file helpers. Names are
 // UTF-8, as the program's are, on every system.
 #pragma once
 
@@ -11,7 +11,13 @@
 #include <iterator>
 #include <string>
 
+#if !defined(_WIN32)
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 #include "state/errors.h"
+#include "testsupport/temp_folder.h"
 
 namespace historytest {
 
@@ -27,16 +33,7 @@ inline std::string ToUtf8(const std::filesystem::path& path) {
 class TempDir {
 public:
     TempDir() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("korvalen-") + info->test_suite_name() + "-" + info->name();
-        for (char& c : name) {
-            if (c == '/') {
-                c = '_';
-            }
-        }
-        dir_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        dir_ = testsupport::MakeTempFolder("korvalen-test");
     }
     ~TempDir() {
         std::error_code ec;
@@ -58,6 +55,38 @@ inline std::string ReadBytes(const std::string& path) {
     std::ifstream in(FromUtf8(path), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+#if !defined(_WIN32)
+// A limit on the size of a file the process writes, while the guard lives,
+// so that a write comes up short as on a full disk. SIGXFSZ is ignored
+// meanwhile (a write past the limit then fails instead of ending the
+// process); the limit and the signal's handling are put back at the end,
+// whatever the test does in between.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        saved_ok_ = getrlimit(RLIMIT_FSIZE, &saved_) == 0;
+        rlimit small = saved_;
+        small.rlim_cur = bytes;
+        set_ = saved_ok_ && setrlimit(RLIMIT_FSIZE, &small) == 0;
+    }
+    ~FileSizeLimit() {
+        if (saved_ok_) {
+            setrlimit(RLIMIT_FSIZE, &saved_);
+        }
+        std::signal(SIGXFSZ, handler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool Set() const { return set_; }
+
+private:
+    void (*handler_)(int);
+    rlimit saved_{};
+    bool saved_ok_{false};
+    bool set_{false};
+};
+#endif
 
 // The operator's text of the error the action ends with, or "no error".
 inline std::string ErrorOf(const std::function<void()>& action) {
