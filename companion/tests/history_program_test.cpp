@@ -137,7 +137,8 @@ TEST_F(HistoryProgram, TrendPictureAndOverlayWithTheReferenceAsJson) {
 
     const QString png = Path(QStringLiteral("overlay.png"));
     const Finished overlay =
-        Run({QStringLiteral("--overlay"), png, QStringLiteral("--reference"), gold, QStringLiteral("--json"), line});
+        Run({QStringLiteral("--overlay"), png, QStringLiteral("--reference"), gold, QStringLiteral("--json"),
+             QStringLiteral("--align"), QStringLiteral("off"), line});
     EXPECT_EQ(overlay.status, 0) << overlay.err.toStdString();
     EXPECT_EQ(overlay.err, QString());
     EXPECT_FALSE(QImage(png).isNull());
@@ -252,7 +253,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--trend", "t.pdf", "a.txt"}, "--trend needs a file name ending in .png or .csv"},
                       BadLine{{"--trend", "t.png", "--channel", "both", "a.txt"}, "--channel: 1 or 2 with --trend"},
                       BadLine{{"--overlay", "o.png", "--channel", "3", "a.txt"}, "--channel: 1, 2 or both"},
-                      BadLine{{"--report", "r.pdf", "--reference", "g.txt", "a.txt"}, "--reference goes with --overlay"},
+                      BadLine{{"--trend", "t.csv", "--reference", "g.txt", "a.txt"},
+                              "--reference goes with the table, --json, --report or --overlay"},
+                      BadLine{{"--reference", "g.txt", "--align", "warm", "a.txt"}, "--align: 'warm' is not a valid"},
+                      BadLine{{"--reference", "g.txt", "--align", "", "a.txt"}, "--align: "},
+                      BadLine{{"--overlay", "o.png", "--align", "7000", "a.txt"}, "--align: from 0 to 6553 °C"},
+                      BadLine{{"--reference", "g.txt", "--tolerance", "-1", "a.txt"}, "--tolerance: from 0 to 6553 °C"},
+                      BadLine{{"--reference", "g.txt", "--tolerance", "2.5", "a.txt"}, "--tolerance: '2.5' is not a valid"},
+                      BadLine{{"--tolerance", "5", "a.txt"}, "--tolerance goes with --reference"},
+                      BadLine{{"--json", "--align", "100", "a.txt"}, "--align goes with --reference or --overlay"},
                       BadLine{{"--overlay", "o.png", "--check", "sac305", "a.txt"},
                               "--check goes with the table, --json, --report or --trend"},
                       BadLine{{"--report", "r.pdf", "--trend", "t.csv", "a.txt"}, "only one of"},
