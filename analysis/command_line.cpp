@@ -11,6 +11,7 @@
 #include "analysis/load_profile.h"
 #include "analysis/process_window.h"
 #include "analysis/report.h"
+#include "analysis/run_figures.h"
 #include "analysis/run_summary.h"
 #include "history/file_system.h"
 #include "history/history_file.h"
@@ -85,10 +86,14 @@ bool IsPicture(Action mode) { return mode == Action::Report || mode == Action::O
 void ReadPicture(const CommandLineWords& words, Options& options) {
     const std::optional<std::string> channel = Last(words, "channel");
     options.Reference = Last(words, "reference");
+    const bool takesReference = options.Mode == Action::Table || options.Mode == Action::Json ||
+                                options.Mode == Action::Report || options.Mode == Action::Overlay;
+    if (options.Reference && !takesReference) {
+        throw UsageError("--reference goes with the table, --json, --report or --overlay");
+    }
     if (!IsPicture(options.Mode)) {
-        if (options.Reference || channel) {
-            throw UsageError(options.Reference ? "--reference goes with --overlay"
-                                               : "--channel goes with --overlay or --trend");
+        if (channel) {
+            throw UsageError("--channel goes with --overlay or --trend");
         }
         return;
     }
@@ -105,9 +110,6 @@ void ReadPicture(const CommandLineWords& words, Options& options) {
         throw UsageError(option + " needs a file name ending in " + names);
     }
     options.Format = *format;
-    if (options.Reference && options.Mode != Action::Overlay) {
-        throw UsageError("--reference goes with --overlay");
-    }
     if (channel) {
         if (*channel != "1" && *channel != "2" && (*channel != "both" || options.Mode == Action::Trend)) {
             throw UsageError(options.Mode == Action::Trend ? "--channel: 1 or 2 with --trend" : "--channel: 1, 2 or both");
@@ -136,6 +138,31 @@ void ReadLimits(const CommandLineWords& words, Limits& limits) {
         if (limits.Window < 1) {
             throw UsageError("--window: at least 1 s");
         }
+    }
+}
+
+// --align T|off and --tolerance T: whole °C within what a reflow profile can
+// hold; --align with a reference or the overlay, --tolerance with a
+// reference.
+void ReadComparison(const CommandLineWords& words, Options& options) {
+    const auto temperature = [](const std::string& option, const std::string& text) {
+        const std::int32_t value = Number(option, text);
+        if (value < kTemperatureRange.Low || value > kTemperatureRange.High) {
+            throw UsageError("--" + option + ": from 0 to 6553 °C");
+        }
+        return value;
+    };
+    if (const auto align = Last(words, "align")) {
+        if (!options.Reference && options.Mode != Action::Overlay) {
+            throw UsageError("--align goes with --reference or --overlay");
+        }
+        options.Align = *align == "off" ? std::nullopt : std::optional<std::int32_t>(temperature("align", *align));
+    }
+    if (const auto tolerance = Last(words, "tolerance")) {
+        if (!options.Reference) {
+            throw UsageError("--tolerance goes with --reference");
+        }
+        options.Tolerance = temperature("tolerance", *tolerance);
     }
 }
 
@@ -175,6 +202,7 @@ Options OptionsFrom(const CommandLineWords& words) {
     }
     ReadMode(words, options);
     ReadPicture(words, options);
+    ReadComparison(words, options);
     ReadLimits(words, options.Settings);
     const std::vector<std::string> checks = ValuesOf(words, "check");
     if (checks.size() > 1) {
@@ -248,6 +276,14 @@ int PrintStatistics(const Options& options, const std::optional<ProcessWindow>& 
     int status = kStatusDone;
     bool out = false;
     bool first = true;
+    const LiveSettings live = LiveSettingsOf(options);
+    std::optional<Profile> reference;
+    if (options.Reference) {
+        reference = LoadOrReport(*options.Reference, io);
+        if (!reference) {
+            return Flushed(kStatusFailed, io);
+        }
+    }
     for (const std::string& path : options.Files) {
         const std::optional<Profile> profile = LoadOrReport(path, io);
         if (!profile) {
@@ -257,14 +293,21 @@ int PrintStatistics(const Options& options, const std::optional<ProcessWindow>& 
         const ProfileReport report = AnalyseProfile(path, *profile, window ? window->Settings : options.Settings);
         const std::optional<RunCheck> check =
             window ? std::optional<RunCheck>(CheckRun(report, *window)) : std::nullopt;
+        const FinishedFigures figures = AnalyseFinishedRun(*profile, reference ? &*reference : nullptr, live);
         if (options.Mode == Action::Json) {
             JsonValue object = ReportJson(report, *profile);
+            auto& members = std::get<JsonObject>(object.Data);
             if (check) {
-                std::get<JsonObject>(object.Data).emplace_back("check", CheckJson(*check));
+                members.emplace_back("check", CheckJson(*check));
+            }
+            members.emplace_back("warnings", WarningsJson(figures.Watchdog));
+            if (figures.Reference) {
+                members.emplace_back("reference", ReferenceJson(*figures.Reference, *options.Reference, live));
             }
             io.Out << io.JsonLine(object);
         } else {
-            io.Out << (first ? "" : "\n") << FormatTable(report, *profile) << (check ? FormatCheck(*check) : "");
+            io.Out << (first ? "" : "\n") << FormatTable(report, *profile) << (check ? FormatCheck(*check) : "")
+                   << FormatFigures(figures, options.Reference.value_or(""), live);
         }
         if (!io.Out) {
             return OutputFailed(io);
@@ -337,7 +380,8 @@ int WritePicture(const Options& options, const std::optional<ProcessWindow>& win
                              : options.Mode == Action::Overlay ? PictureKind::Overlay
                                                                : PictureKind::Trend;
     const PictureOptions picture{kind,          options.Output, options.Format, options.Reference,
-                                 options.Channels, options.Json,   options.Files,  options.Verbose};
+                                 options.Channels, options.Json,   options.Files,  options.Verbose,
+                                 LiveSettingsOf(options)};
     bool out = false;
     const Limits settings = window ? window->Settings : options.Settings;
     const auto summarise = [&](const std::string& path, const Profile& run) {
@@ -380,6 +424,13 @@ int WriteOutput(const Options& options, const ToolIo& io) {
 }
 
 }  // namespace
+
+LiveSettings LiveSettingsOf(const Options& options) {
+    LiveSettings settings;
+    settings.AlignTemperature = options.Align;
+    settings.Tolerance.Tolerance = options.Tolerance;
+    return settings;
+}
 
 int RunHistoryTool(const CommandLineWords& words, const ToolIo& io) {
     Options options;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analysis/json_value.h"
+#include "analysis/live_analysis.h"
 #include "analysis/picture_runs.h"
 #include "analysis/profile.h"
 #include "analysis/statistics.h"
@@ -35,6 +36,10 @@ struct Options {
     PictureFormat Format{PictureFormat::Pdf};
     std::optional<std::string> Reference;
     ChannelChoice Channels{ChannelChoice::One};
+    // The comparison with the reference (--align, --tolerance), the
+    // defaults those of the station's analysis window.
+    std::optional<std::int32_t> Align{LiveSettings{}.AlignTemperature};
+    std::int32_t Tolerance{ToleranceSettings{}.Tolerance};
     bool operator==(const Options&) const = default;
 };
 
@@ -70,8 +75,15 @@ inline constexpr std::string_view kUsage =
     "                      the statistics and, with --check, the window, PWI\n"
     "                      and PASS or FAIL\n"
     "  --overlay OUT       the runs on one chart, OUT.png or OUT.pdf\n"
-    "  --reference GOLD    with --overlay: each run's deviation from GOLD (with\n"
-    "                      --json also on standard output, one object per line)\n"
+    "  --reference GOLD    each run's deviation from the reference run GOLD, with\n"
+    "                      the table, --json, --report or --overlay (with\n"
+    "                      --overlay --json on standard output, one object per\n"
+    "                      line)\n"
+    "  --align T|off       align the runs where channel 1 first reaches T °C\n"
+    "                      (default 100); off compares second by second from\n"
+    "                      the start; with --reference or --overlay\n"
+    "  --tolerance T       warn of a probe more than T °C from the reference for\n"
+    "                      5 s running (default 10); with --reference\n"
     "  --channel C         with --overlay: 1, 2 or both; with --trend: 1 or 2\n"
     "                      (default 1)\n"
     "  --trend OUT         each statistic run by run in recorded order, with mean\n"
@@ -139,5 +151,8 @@ inline constexpr int kStatusOutOfWindow = 3;
 // write, 2 for a bad command line or window file, 3 when a checked run is out
 // of its window (1 wins over 3: the answer is not whole).
 int RunHistoryTool(const CommandLineWords& words, const ToolIo& io);
+
+// The analysis settings the options ask for.
+LiveSettings LiveSettingsOf(const Options& options);
 
 }  // namespace core::analysis

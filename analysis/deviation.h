@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 
+#include "analysis/alignment.h"
 #include "analysis/profile.h"
 
 namespace core::analysis {
@@ -26,6 +27,20 @@ struct Deviation {
 // Element i of each span is reading i + 1. None when the two share no second.
 std::optional<Deviation> CompareWithReference(std::span<const std::int32_t> reference,
                                               std::span<const std::int32_t> run);
+
+// One probe of a run against the reference aligned (alignment.h): the run's
+// seconds t from the alignment on whose reference second t + s exists are
+// compared, d(t) = run[t] − reference[t + s]; SecondOfLargest is the run's
+// second. With the alignment {1, 0} ("off") this is CompareWithReference.
+struct ProbeDeviation {
+    Deviation Figures;
+    std::int64_t AtLargest{};  // d at SecondOfLargest, with its sign: run minus reference
+    bool operator==(const ProbeDeviation&) const = default;
+};
+
+// None when no second is compared.
+std::optional<ProbeDeviation> AlignedDeviation(std::span<const std::int32_t> reference,
+                                               std::span<const std::int32_t> run, const Alignment& alignment);
 
 // Channel 1 or 2 of a run against the same channel of the reference, over
 // the readings both hold; none when either lacks the channel (see

@@ -19,16 +19,16 @@ std::string PwiText(const std::optional<double>& pwi) {
     return "PWI " + (pwi ? PercentText(*pwi, false) : std::string("n/a"));
 }
 
-// The alignment and its consequences: deviations, their warnings, the
-// forecast. Returns the expected run while running, when there is one.
+// The comparison and, while running, the forecast. Returns the expected run
+// while running, when there is one.
 std::optional<Profile> CompareWithReference(const Profile& run, const Profile& reference,
                                             const LiveSettings& settings, bool finished, LiveSnapshot& snapshot) {
-    snapshot.Aligned = Align(run, reference, settings.AlignTemperature);
+    snapshot.Compared = CompareRuns(run, reference, settings);
+    snapshot.Aligned = snapshot.Compared->Aligned;
+    snapshot.AlignmentWhy = snapshot.Compared->AlignmentWhy;
+    const auto& warnings = snapshot.Compared->Warnings;
+    snapshot.Warnings.insert(snapshot.Warnings.end(), warnings.begin(), warnings.end());
     if (!snapshot.Aligned) {
-        const std::string t = settings.AlignTemperature ? IntToStr(*settings.AlignTemperature) : std::string();
-        snapshot.AlignmentWhy = !SecondReaching(ChannelReadings(reference, 1), *settings.AlignTemperature)
-                                    ? "the reference never reaches " + t + " °C"
-                                    : "not yet at " + t + " °C";
         snapshot.ForecastWhy = "no alignment";
         return std::nullopt;
     }
@@ -37,12 +37,9 @@ std::optional<Profile> CompareWithReference(const Profile& run, const Profile& r
     for (int channel = 1; channel <= 2; ++channel) {
         const auto own = ChannelReadings(run, channel);
         const auto theirs = ChannelReadings(reference, channel);
-        if (own.empty() || theirs.empty()) {
-            continue;
+        if (!own.empty() && !theirs.empty()) {
+            (channel == 1 ? snapshot.Deviation1 : snapshot.Deviation2) = DeviationAt(own, theirs, aligned, last);
         }
-        (channel == 1 ? snapshot.Deviation1 : snapshot.Deviation2) = DeviationAt(own, theirs, aligned, last);
-        const auto warnings = DeviationWarnings(own, theirs, aligned, channel, settings.Tolerance);
-        snapshot.Warnings.insert(snapshot.Warnings.end(), warnings.begin(), warnings.end());
     }
     if (finished) {
         return std::nullopt;
@@ -80,6 +77,39 @@ void FillRows(const RunSummary& soFar, const RunSummary* expected, const std::st
 }
 
 }  // namespace
+
+ReferenceComparison CompareRuns(const Profile& run, const Profile& reference, const LiveSettings& settings) {
+    ReferenceComparison compared;
+    compared.Aligned = Align(run, reference, settings.AlignTemperature);
+    if (!compared.Aligned) {
+        const std::string t = IntToStr(settings.AlignTemperature.value_or(0));
+        compared.AlignmentWhy = !SecondReaching(ChannelReadings(reference, 1), settings.AlignTemperature.value_or(0))
+                                    ? "the reference never reaches " + t + " °C"
+                                    : "not yet at " + t + " °C";
+        return compared;
+    }
+    for (int channel = 1; channel <= 2; ++channel) {
+        const auto own = ChannelReadings(run, channel);
+        const auto theirs = ChannelReadings(reference, channel);
+        if (own.empty() || theirs.empty()) {
+            continue;
+        }
+        (channel == 1 ? compared.Channel1 : compared.Channel2) = AlignedDeviation(theirs, own, *compared.Aligned);
+        const auto warnings = DeviationWarnings(own, theirs, *compared.Aligned, channel, settings.Tolerance);
+        compared.Warnings.insert(compared.Warnings.end(), warnings.begin(), warnings.end());
+    }
+    SortWarnings(compared.Warnings);
+    return compared;
+}
+
+FinishedFigures AnalyseFinishedRun(const Profile& run, const Profile* reference, const LiveSettings& settings) {
+    FinishedFigures figures;
+    figures.Watchdog = WatchProbes(run, settings.Watchdog);
+    if (reference != nullptr) {
+        figures.Reference = CompareRuns(run, *reference, settings);
+    }
+    return figures;
+}
 
 const LiveRow* LiveSnapshot::Find(Statistic statistic, int channel) const {
     const auto found = std::find_if(Rows.begin(), Rows.end(), [&](const LiveRow& row) {

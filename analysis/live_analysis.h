@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "analysis/alignment.h"
+#include "analysis/deviation.h"
 #include "analysis/early_verdict.h"
 #include "analysis/forecast.h"
 #include "analysis/process_window.h"
@@ -47,6 +48,32 @@ struct LiveSettings {
     WatchdogSettings Watchdog;
     Limits Statistics;  // the statistics' settings without a window; a window brings its own
 };
+
+// A run against its reference, over all the readings it holds: the
+// alignment (or why there is none), each probe's deviation over the aligned
+// seconds (deviation.h: the largest with its sign and second, the RMS), the
+// tolerance warnings of both probes by second.
+struct ReferenceComparison {
+    std::optional<Alignment> Aligned;
+    std::string AlignmentWhy;                // without an alignment
+    std::optional<ProbeDeviation> Channel1;  // none without an alignment or a second in common
+    std::optional<ProbeDeviation> Channel2;  // also none when either run lacks channel 2
+    std::vector<RunWarning> Warnings;
+    const std::optional<ProbeDeviation>& Of(int channel) const { return channel == 2 ? Channel2 : Channel1; }
+};
+
+ReferenceComparison CompareRuns(const Profile& run, const Profile& reference, const LiveSettings& settings);
+
+// What a finished run shows beside its statistics, the same figures as
+// AnalyseLive(..., finished = true): the watchdog's findings and, with a
+// reference, the comparison with it. The companion's table, JSON, report
+// and overlay read these.
+struct FinishedFigures {
+    std::vector<RunWarning> Watchdog;
+    std::optional<ReferenceComparison> Reference;
+};
+
+FinishedFigures AnalyseFinishedRun(const Profile& run, const Profile* reference, const LiveSettings& settings);
 
 enum class LiveState { Running, Pass, Fail, Finished };
 
@@ -72,6 +99,7 @@ struct LiveSnapshot {
     std::vector<RunWarning> Warnings;
     std::optional<Alignment> Aligned;
     std::string AlignmentWhy;         // with a reference and no alignment
+    std::optional<ReferenceComparison> Compared;  // with a reference
     std::optional<ChannelForecast> Forecast1;
     std::optional<ChannelForecast> Forecast2;
     std::string ForecastWhy;          // while running with a reference and no forecast

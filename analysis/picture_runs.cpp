@@ -4,6 +4,7 @@
 #include <cctype>
 #include <ostream>
 
+#include "analysis/alignment.h"
 #include "analysis/deviation.h"
 #include "analysis/run_files.h"
 #include "state/errors.h"
@@ -32,7 +33,7 @@ std::optional<NamedRun> LoadRun(const std::string& path, const PictureIo& io) {
     try {
         Profile run = io.Load(path);
         RunSummary summary = io.Summarise(path, run);
-        return NamedRun{path, std::move(run), std::move(summary)};
+        return NamedRun{path, std::move(run), std::move(summary), {}, 0, true, {}, {}};
     } catch (const SystemError& error) {
         io.Err << Visible(path) << ": " << error.what() << "\n";
         return std::nullopt;
@@ -57,8 +58,14 @@ std::string Draw(const PictureOptions& options, std::span<const NamedRun> runs, 
             if (options.Json && reference != nullptr) {
                 for (const NamedRun& run : runs) {
                     for (const int channel : DrawnChannels(options.Channels)) {
-                        io.Out << io.JsonLine(DeviationJson(run.Name, reference->Name, channel,
-                                                            ChannelDeviation(reference->Run, run.Run, channel)));
+                        const auto& deviation = run.Figures.Reference->Of(channel);
+                        JsonValue line = DeviationJson(
+                            run.Name, reference->Name, channel,
+                            deviation ? std::optional<Deviation>(deviation->Figures) : std::nullopt);
+                        auto& members = std::get<JsonObject>(line.Data);
+                        members.emplace_back("shift", run.Aligned ? JsonValue(run.Shift) : JsonValue());
+                        members.emplace_back("max_deviation", deviation ? JsonValue(deviation->AtLargest) : JsonValue());
+                        io.Out << io.JsonLine(line);
                     }
                 }
             }
@@ -70,6 +77,20 @@ std::string Draw(const PictureOptions& options, std::span<const NamedRun> runs, 
         case PictureKind::Report: break;
     }
     return io.Report(runs);
+}
+
+// Each run's figures, and where the overlay draws it.
+void Compare(std::vector<NamedRun>& runs, const NamedRun* reference, const LiveSettings& settings) {
+    for (NamedRun& run : runs) {
+        run.Figures = AnalyseFinishedRun(run.Run, reference != nullptr ? &reference->Run : nullptr, settings);
+        const std::optional<Alignment> aligned =
+            reference != nullptr ? run.Figures.Reference->Aligned
+                                 : Align(run.Run, runs.front().Run, settings.AlignTemperature);
+        run.Aligned = aligned.has_value();
+        run.ReferenceName = reference != nullptr ? reference->Name : std::string();
+        run.Settings = settings;
+        run.Shift = aligned ? aligned->Shift : 0;
+    }
 }
 
 }  // namespace
@@ -129,6 +150,9 @@ int MakePicture(const PictureOptions& options, const PictureIo& io) {
     if (runs.empty()) {
         io.Err << Visible(options.Output) << ": no run to draw; nothing written\n";
         return 1;
+    }
+    if (options.Kind != PictureKind::Trend) {
+        Compare(runs, reference ? &*reference : nullptr, options.Live);
     }
     try {
         io.WriteFile(options.Output, Draw(options, runs, reference ? &*reference : nullptr, io));

@@ -14,6 +14,7 @@
 
 #include "analysis/deviation.h"
 #include "analysis/json_value.h"
+#include "analysis/live_analysis.h"
 #include "analysis/profile.h"
 #include "analysis/run_files.h"
 #include "analysis/run_summary.h"
@@ -35,6 +36,7 @@ struct PictureOptions {
     bool Json{false};                      // the overlay's deviations as JSON Lines on stdout
     std::vector<std::string> Files;        // files and folders as given
     bool Verbose{false};                   // the files a folder's expansion skipped, on stderr
+    LiveSettings Live{};                   // the alignment and tolerance of the comparison
 };
 
 // The channels a choice draws: {1}, {2} or {1, 2}.
@@ -48,6 +50,17 @@ struct NamedRun {
     std::string Name;  // the file name as given
     Profile Run;
     RunSummary Summary;
+    // The report's and the overlay's: the watchdog's findings and the
+    // comparison with the reference (AnalyseFinishedRun).
+    FinishedFigures Figures{};
+    // Where the overlay draws the run: its second t at t + Shift. Aligned to
+    // the reference, or without one to the first run drawn (Live's
+    // alignment temperature; "off" draws every run as recorded); a run that
+    // cannot be aligned is drawn as recorded, with Aligned false.
+    std::int64_t Shift{};
+    bool Aligned{true};
+    std::string ReferenceName{};  // the reference's file name as given, with one
+    LiveSettings Settings{};      // the comparison's settings
 };
 
 struct PictureIo {

@@ -44,7 +44,7 @@ std::string FromParser(const QString& text, const std::vector<std::string>& args
 
 // The options that take a value, in the order the analysis lists them.
 constexpr const char* kValueOptions[] = {"csv",     "pdf",  "png",      "report",   "overlay",  "trend",
-                                          "reference", "channel", "check", "liquidus", "soak", "window"};
+                                          "reference", "channel", "check", "liquidus", "soak", "window", "align", "tolerance"};
 constexpr const char* kFlags[] = {"json", "list-windows", "verbose", "help", "version"};
 
 }  // namespace

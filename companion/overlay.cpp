@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analysis/deviation.h"
+#include "analysis/run_figures.h"
 #include "chart_sheet.h"
 #include "pdf_pages.h"
 #include "state/errors.h"
@@ -34,14 +35,22 @@ QString ChannelSuffix(const OverlayInput& input, int channel) {
     return input.Channels == ChannelChoice::Both ? QStringLiteral(" (channel %1)").arg(channel) : QString();
 }
 
-QString DeviationText(const std::optional<core::analysis::Deviation>& deviation) {
-    if (!deviation) {
-        return QStringLiteral(": nothing to compare");
+// The run's deviation from the reference as its figures give it (the
+// table's), or, for a run handed in without them, over the seconds as drawn.
+QString DeviationText(const NamedRun& run, const NamedRun& reference, int channel) {
+    if (!run.Aligned) {
+        return QStringLiteral(": ") +
+               Text(run.Figures.Reference ? core::analysis::ShiftText(*run.Figures.Reference, {}) : "not aligned");
     }
-    return QStringLiteral(": max %1 °C at %2 s, RMS %3 °C")
-        .arg(deviation->Largest)
-        .arg(deviation->SecondOfLargest)
-        .arg(QString::number(deviation->Rms, 'f', 1));
+    const std::optional<core::analysis::ProbeDeviation> deviation =
+        run.Figures.Reference ? run.Figures.Reference->Of(channel)
+                              : core::analysis::AlignedDeviation(ChannelReadings(reference.Run, channel),
+                                                                 ChannelReadings(run.Run, channel), {1, run.Shift});
+    QString text = QStringLiteral(": ") + Text(core::analysis::DeviationFiguresText(deviation));
+    if (run.Shift != 0) {
+        text += QStringLiteral(", shift %1%2 s").arg(run.Shift > 0 ? QStringLiteral("+") : QString()).arg(run.Shift);
+    }
+    return text;
 }
 
 QString Stamp(const NamedRun& run) {
@@ -56,6 +65,7 @@ bool IsCurve(std::span<const std::int32_t> readings) { return readings.size() >=
 struct Curve {
     std::span<const std::int32_t> Readings;
     LegendLine Line;
+    std::int64_t Shift{};  // reading k drawn at second k + Shift
 };
 
 // The reference's channels first (drawn beneath), then each run's; each
@@ -70,7 +80,8 @@ std::vector<Curve> Curves(const OverlayInput& input) {
                 curves.push_back({readings,
                                   {QPen(kReferenceColour, channel == 1 ? 5.0 : 3.5), QStringLiteral("Reference "),
                                    Text(input.Reference->Name),
-                                   Stamp(*input.Reference) + ChannelSuffix(input, channel)}});
+                                   Stamp(*input.Reference) + ChannelSuffix(input, channel)},
+                                  0});
             }
         }
     }
@@ -83,12 +94,14 @@ std::vector<Curve> Curves(const OverlayInput& input) {
             }
             QString figures = Stamp(run) + ChannelSuffix(input, channel);
             if (input.Reference != nullptr) {
-                figures += DeviationText(core::analysis::ChannelDeviation(input.Reference->Run, run.Run, channel));
+                figures += DeviationText(run, *input.Reference, channel);
+            } else if (!run.Aligned) {
+                figures += QStringLiteral(": not aligned with the first run");
             }
             // Channel 2 of a run in its colour and dashes, thinner; at least 2 units,
             // so a row of pixels has its colour whole.
             QPen pen = RunPen(static_cast<int>(i), channel == 1 ? 3.0 : 2.0);
-            curves.push_back({readings, {pen, QString(), Text(run.Name), figures}});
+            curves.push_back({readings, {pen, QString(), Text(run.Name), figures}, run.Shift});
         }
     }
     return curves;
@@ -116,16 +129,18 @@ class OverlaySheet {
 public:
     OverlaySheet(std::vector<Curve> curves, QSizeF size, double row)
         : curves_(std::move(curves)), sheet_(size), row_(row) {
-        std::size_t longest = 0;
+        double first = 0.0;
+        double longest = 0.0;
         double low = 0.0;
         double high = 0.0;
         for (const Curve& curve : curves_) {
-            longest = std::max(longest, curve.Readings.size());
+            first = std::min(first, static_cast<double>(curve.Shift));
+            longest = std::max(longest, static_cast<double>(curve.Readings.size()) + static_cast<double>(curve.Shift));
             const auto [min, max] = std::minmax_element(curve.Readings.begin(), curve.Readings.end());
             low = std::min(low, static_cast<double>(*min));
             high = std::max(high, static_cast<double>(*max));
         }
-        x_ = sheet_.AddStepAxis(Qt::AlignBottom, QStringLiteral("Time (s)"), 0.0, static_cast<double>(longest),
+        x_ = sheet_.AddStepAxis(Qt::AlignBottom, QStringLiteral("Time (s)"), first, longest,
                                 kSecondsStep);
         y_ = sheet_.AddTemperatureAxis(Qt::AlignLeft, QStringLiteral("Temperature (°C)"), low, high);
         QChart& chart = sheet_.Chart();
@@ -158,9 +173,10 @@ private:
         for (const Curve& curve : curves_) {
             points.resize(static_cast<qsizetype>(curve.Readings.size()));
             for (std::size_t i = 0; i < curve.Readings.size(); ++i) {
-                // Reading i + 1 at second i + 1.
+                // Reading i + 1 at second i + 1 + shift.
+                const double second = static_cast<double>(i + 1) + static_cast<double>(curve.Shift);
                 points[static_cast<qsizetype>(i)] =
-                    QPointF(plot.left() + (static_cast<double>(i + 1) - x_->min()) * xScale,
+                    QPointF(plot.left() + (second - x_->min()) * xScale,
                             plot.bottom() - (static_cast<double>(curve.Readings[i]) - y_->min()) * yScale);
             }
             painter.setPen(curve.Line.Pen);

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 
+#include "analysis/run_figures.h"
 #include "chart_sheet.h"
 #include "pdf_pages.h"
 #include "statistic_text.h"
@@ -263,6 +264,44 @@ void DrawVerdict(QPainter& painter, const QRectF& area, const RunSummary& summar
     painter.drawText(bottom, Qt::AlignCenter, summary.Pass ? QStringLiteral("PASS") : QStringLiteral("FAIL"));
 }
 
+// Under the table: the deviation from the reference, when there is one, and
+// the "Warnings" block, one line each ("none" when there are none); beyond
+// kMostWarnings lines the rest are counted.
+constexpr std::size_t kMostWarnings = 6;
+
+QStringList FigureLines(const NamedRun& run) {
+    const core::analysis::FigureLines lines = core::analysis::LinesOf(run.Figures, run.ReferenceName, run.Settings);
+    QStringList text;
+    for (const std::string& line : lines.Reference) {
+        text << Text(line);
+    }
+    text << QStringLiteral("Warnings");
+    for (std::size_t i = 0; i < lines.Warnings.size() && i < kMostWarnings; ++i) {
+        text << Text(lines.Warnings[i]);
+    }
+    if (lines.Warnings.size() > kMostWarnings) {
+        text << QStringLiteral("… and %1 more").arg(lines.Warnings.size() - kMostWarnings);
+    }
+    if (lines.Warnings.empty()) {
+        text << QStringLiteral("none");
+    }
+    return text;
+}
+
+double FiguresHeight(const NamedRun& run) { return static_cast<double>(FigureLines(run).size()) * kRowHeight; }
+
+void DrawFigures(QPainter& painter, const QRectF& area, const NamedRun& run) {
+    painter.setPen(Qt::black);
+    const QStringList lines = FigureLines(run);
+    double y = area.top();
+    for (const QString& line : lines) {
+        painter.setFont(Font(9.5, line == QStringLiteral("Warnings")));
+        const QFontMetricsF metrics(painter.font());
+        painter.drawText(QPointF(area.left(), y), metrics.elidedText(line, Qt::ElideMiddle, area.width()));
+        y += kRowHeight;
+    }
+}
+
 }  // namespace
 
 ReportDocument ProfileReportPdf(std::span<const NamedRun> runs) {
@@ -277,7 +316,7 @@ ReportDocument ProfileReportPdf(std::span<const NamedRun> runs) {
         const NamedRun& run = runs[i];
         const QRectF header(page.left(), page.top(), page.width(), kHeaderHeight);
         // The chart gives up height to a table with many notes; every row is shown.
-        const double room = page.bottom() - header.bottom() - kGap - TableHeight(run.Summary);
+        const double room = page.bottom() - header.bottom() - kGap - TableHeight(run.Summary) - FiguresHeight(run);
         const QRectF chart(page.left(), header.bottom(), page.width(), std::clamp(room, kMinChartHeight, kChartHeight));
         const double below = chart.bottom() + kGap;
         const QRectF table(page.left(), below, page.width() - kVerdictWidth - kGap, page.bottom() - below);
@@ -286,6 +325,7 @@ ReportDocument ProfileReportPdf(std::span<const NamedRun> runs) {
         ReportChartPlace place = DrawChart(painter, chart, run);
         place.Cells = DrawTable(painter, table, run.Summary);
         place.Cells.push_back(verdict);
+        DrawFigures(painter, table.adjusted(0, TableHeight(run.Summary) + 10, 0, 0), run);
         DrawVerdict(painter, verdict, run.Summary);
         document.Pages.push_back(std::move(place));
     }

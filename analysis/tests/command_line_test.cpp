@@ -221,7 +221,7 @@ TEST_F(HistoryTool, LimitsReachTheStatistics) {
 TEST_F(HistoryTool, ARunInsideItsWindowPasses) {
     EXPECT_EQ(Run({"--check", "sac305", "good.txt"}), 0);
     EXPECT_NE(out_.str().find("\n  check against sac305\n"), std::string::npos) << out_.str();
-    EXPECT_TRUE(out_.str().ends_with("\n  PWI 100 %  PASS\n")) << out_.str();
+    EXPECT_TRUE(out_.str().ends_with("\n  PWI 100 %  PASS\n  warnings  none\n")) << out_.str();
     EXPECT_EQ(err_.str(), "");
 }
 
@@ -229,7 +229,7 @@ TEST_F(HistoryTool, ARunOutOfItsWindowIsNamedAndGivesStatus3) {
     EXPECT_EQ(Run({"--check", "sac305", "good.txt", "flat.txt"}), 3);
     EXPECT_EQ(err_.str(), "flat.txt: FAIL against sac305: preheat time (channel 1), max rise (channel 1), "
                           "max fall (channel 1)\n");
-    EXPECT_NE(out_.str().find("  PWI 100 %  PASS\n\nflat.txt\n"), std::string::npos) << out_.str();
+    EXPECT_NE(out_.str().find("  PWI 100 %  PASS\n  warnings  none\n\nflat.txt\n"), std::string::npos) << out_.str();
 }
 
 // A file that could not be read leaves the answer incomplete: 1 wins over 3.

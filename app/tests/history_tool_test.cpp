@@ -265,7 +265,7 @@ TEST(CompanionProgram, TheCheckTableEndsWithThePwi) {
     EXPECT_EQ(run.status, 3);
     EXPECT_TRUE(run.out.contains(QString::fromUtf8("  preheat time         2              16 s  60 to 120 s    -247 %  out  <- worst\n")))
         << run.out.toStdString();
-    EXPECT_TRUE(run.out.endsWith(QStringLiteral("\n  PWI 247 %  FAIL\n"))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("\n  PWI 247 %  FAIL\n  warnings"))) << run.out.toStdString();
 }
 
 // A German station's file where the locale is C: analysed, its date and

@@ -9,6 +9,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -150,7 +151,8 @@ TEST_F(HistoryProgram, TrendPictureAndOverlayWithTheReferenceAsJson) {
 
     const QString png = Path(QStringLiteral("overlay.png"));
     const Finished overlay =
-        Run({QStringLiteral("--overlay"), png, QStringLiteral("--reference"), gold, QStringLiteral("--json"), line});
+        Run({QStringLiteral("--overlay"), png, QStringLiteral("--reference"), gold, QStringLiteral("--json"),
+             QStringLiteral("--align"), QStringLiteral("off"), line});
     EXPECT_EQ(overlay.status, 0) << overlay.err.toStdString();
     EXPECT_EQ(overlay.err, QString());
     // Both curves: the run's colour, and the reference's grey far beyond
@@ -259,6 +261,100 @@ TEST_F(HistoryProgram, AListedWindowIsAReadyWindowFile) {
         << run.err.toStdString();
 }
 
+// A reference going up 1 °C/s from 26 °C to 225 °C at 200 s, then down; a
+// run of the same recipe started `late` seconds later (the first reading
+// held before), both probes 10 °C apart.
+int Recipe(int k) { return k <= 200 ? 25 + k : 225 - (k - 200); }
+
+TEST_F(HistoryProgram, DeviationFromAReferenceAlignedOrSecondBySecond) {
+    const QString gold = Save(QStringLiteral("gold.txt"), 300, Recipe);
+    const QString late = Save(QStringLiteral("late.txt"), 300, [](int k) { return Recipe(std::max(1, k - 20)); });
+    // Aligned at 100 °C (second 75 of the reference, 95 of the run): the same run.
+    const Finished table = Run({QStringLiteral("--reference"), gold, late});
+    EXPECT_EQ(table.status, 0) << table.err.toStdString();
+    EXPECT_TRUE(table.out.contains(QStringLiteral("against the reference ") + gold +
+                                   QStringLiteral(" (aligned at 100 °C, tolerance 10 °C): shift -20 s\n"
+                                                  "    channel 1  max 0 °C at 95 s, RMS 0.0 °C\n"
+                                                  "    channel 2  max 0 °C at 95 s, RMS 0.0 °C\n"
+                                                  "  warnings  none\n")))
+        << table.out.toStdString();
+    // Second by second the late run falls behind 1 °C a second to 20 °C
+    // colder at 21 s; beyond a tolerance of 15 °C from second 17 on.
+    const Finished off = Run({QStringLiteral("--json"), QStringLiteral("--reference"), gold, QStringLiteral("--align"),
+                              QStringLiteral("off"), QStringLiteral("--tolerance"), QStringLiteral("15"), late});
+    EXPECT_EQ(off.status, 0) << off.err.toStdString();
+    for (const char* expected :
+         {"\"align\":null", "\"shift\":0", "\"tolerance\":15", "\"max_deviation\":-20", "\"max_deviation_second\":21",
+          "{\"channel\":1,\"second\":17,\"text\":\"channel 1 16 °C below the reference from 17 s\"}"}) {
+        EXPECT_TRUE(off.out.contains(QString::fromUtf8(expected))) << expected << "\n" << off.out.toStdString();
+    }
+}
+
+TEST_F(HistoryProgram, WatchdogFindingsInTableJsonAndReport) {
+    // Channel 2 falls off at second 100 and is held at its last value (the
+    // station's spike filter) while channel 1 climbs: flat from 99 (114 and
+    // 115 °C) on; channel 1 spikes at 150.
+    std::string text = "2008-5-12\r\n9:41:07\r\n200\r\n0\r\n150\r\n90\r\n183\r\n60\r\n235\r\n40\r\n";
+    for (int k = 1; k <= 200; ++k) {
+        const int channel1 = Recipe(k) + (k == 150 ? 30 : 0);
+        const int channel2 = Recipe(std::min(k, 100)) - 10;
+        text += std::to_string(channel1) + "\r\n" + std::to_string(channel2) + "\r\n";
+    }
+    const QString loose = Write(QStringLiteral("loose.txt"), text);
+    const QString clean = Save(QStringLiteral("clean.txt"), 200, Recipe);
+    const QString stuck = QStringLiteral("99 s  channel 2  stuck: loose probe, or readings replaced by the spike filter");
+    const QString spike = QStringLiteral("150 s  channel 1  spike");
+
+    const Finished table = Run({loose, clean});
+    EXPECT_EQ(table.status, 0) << table.err.toStdString();
+    EXPECT_TRUE(table.out.contains(QStringLiteral("  warnings\n    ") + stuck + QStringLiteral("\n    ") + spike +
+                                   QStringLiteral("\n\n")))
+        << table.out.toStdString();
+    EXPECT_TRUE(table.out.endsWith(QStringLiteral("  warnings  none\n"))) << table.out.toStdString();
+
+    const Finished json = Run({QStringLiteral("--json"), loose});
+    EXPECT_TRUE(json.out.contains(QStringLiteral("\"warnings\":[{\"channel\":2,\"second\":99,\"text\":\"stuck: "
+                                                 "loose probe, or readings replaced by the spike filter\"},{\"channel\":1,"
+                                                 "\"second\":150,\"text\":\"spike\"}]")))
+        << json.out.toStdString();
+
+    const QString pdf = Path(QStringLiteral("report.pdf"));
+    const Finished report = Run({QStringLiteral("--report"), pdf, QStringLiteral("--reference"), clean, loose, clean});
+    EXPECT_EQ(report.status, 0) << report.err.toStdString();
+    ASSERT_EQ(companion_test::PageCount(pdf), 2);
+    const QString first = companion_test::PageText(pdf, 1).simplified();
+    for (const QString& expected : {QStringLiteral("Warnings"), stuck.simplified(), spike.simplified(),
+                                    QStringLiteral("shift 0 s"), QStringLiteral("channel 1 max 30 °C at 150 s")}) {
+        EXPECT_TRUE(first.contains(expected)) << expected.toStdString() << "\n" << first.toStdString();
+    }
+    const QString second = companion_test::PageText(pdf, 2).simplified();
+    EXPECT_TRUE(second.contains(QStringLiteral("Warnings none"))) << second.toStdString();
+}
+
+// The overlay draws each run shifted by its alignment, so a run that is the
+// reference 20 s late lies on the reference; its legend says so.
+TEST_F(HistoryProgram, OverlayAlignedRunLiesOnTheReference) {
+    const QString gold = Save(QStringLiteral("gold.txt"), 300, Recipe);
+    const QString late = Save(QStringLiteral("late.txt"), 300, [](int k) { return Recipe(std::max(1, k - 20)); });
+    const QString png = Path(QStringLiteral("o.png"));
+    const Finished aligned = Run({QStringLiteral("--overlay"), png, QStringLiteral("--reference"), gold,
+                                  QStringLiteral("--json"), late});
+    EXPECT_EQ(aligned.status, 0) << aligned.err.toStdString();
+    for (const char* expected : {"\"shift\":-20", "\"max_abs_diff\":0", "\"rms\":0"}) {
+        EXPECT_TRUE(aligned.out.contains(QString::fromUtf8(expected))) << expected << "\n" << aligned.out.toStdString();
+    }
+    const QString pdf = Path(QStringLiteral("o.pdf"));
+    ASSERT_EQ(Run({QStringLiteral("--overlay"), pdf, QStringLiteral("--reference"), gold, late}).status, 0);
+    EXPECT_TRUE(companion_test::PageText(pdf, 1).simplified().contains(
+        QStringLiteral("max 0 °C at 95 s, RMS 0.0 °C, shift -20 s")))
+        << companion_test::PageText(pdf, 1).toStdString();
+    // Off: second by second, as recorded.
+    const Finished off = Run({QStringLiteral("--overlay"), png, QStringLiteral("--reference"), gold,
+                              QStringLiteral("--json"), QStringLiteral("--align"), QStringLiteral("off"), late});
+    EXPECT_TRUE(off.out.contains(QStringLiteral("\"max_abs_diff\":20"))) << off.out.toStdString();
+    EXPECT_TRUE(off.out.contains(QStringLiteral("\"shift\":0"))) << off.out.toStdString();
+}
+
 struct BadLine {
     QStringList arguments;
     const char* reason;
@@ -284,7 +380,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--trend", "t.pdf", "a.txt"}, "--trend needs a file name ending in .png or .csv"},
                       BadLine{{"--trend", "t.png", "--channel", "both", "a.txt"}, "--channel: 1 or 2 with --trend"},
                       BadLine{{"--overlay", "o.png", "--channel", "3", "a.txt"}, "--channel: 1, 2 or both"},
-                      BadLine{{"--report", "r.pdf", "--reference", "g.txt", "a.txt"}, "--reference goes with --overlay"},
+                      BadLine{{"--trend", "t.csv", "--reference", "g.txt", "a.txt"},
+                              "--reference goes with the table, --json, --report or --overlay"},
+                      BadLine{{"--reference", "g.txt", "--align", "warm", "a.txt"}, "--align: 'warm' is not a valid"},
+                      BadLine{{"--reference", "g.txt", "--align", "", "a.txt"}, "--align: "},
+                      BadLine{{"--overlay", "o.png", "--align", "7000", "a.txt"}, "--align: from 0 to 6553 °C"},
+                      BadLine{{"--reference", "g.txt", "--tolerance", "-1", "a.txt"}, "--tolerance: from 0 to 6553 °C"},
+                      BadLine{{"--reference", "g.txt", "--tolerance", "2.5", "a.txt"}, "--tolerance: '2.5' is not a valid"},
+                      BadLine{{"--tolerance", "5", "a.txt"}, "--tolerance goes with --reference"},
+                      BadLine{{"--json", "--align", "100", "a.txt"}, "--align goes with --reference or --overlay"},
                       BadLine{{"--overlay", "o.png", "--check", "sac305", "a.txt"},
                               "--check goes with the table, --json, --report or --trend"},
                       BadLine{{"--report", "r.pdf", "--trend", "t.csv", "a.txt"}, "only one of"},
