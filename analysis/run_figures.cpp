@@ -52,8 +52,12 @@ std::vector<RunWarning> AllWarnings(const FinishedFigures& figures) {
     return all;
 }
 
+// A deviation warning names its channel itself ("channel 1 12 °C below the
+// reference from 143 s"); a watchdog finding does not ("spike").
 std::string WarningLine(const RunWarning& warning) {
-    return IntToStr(warning.Second) + " s  " + ChannelWord(warning.Channel) + "  " + warning.Text;
+    const std::string channel = ChannelWord(warning.Channel);
+    const bool named = warning.Text.starts_with(channel + " ");
+    return IntToStr(warning.Second) + " s  " + (named ? warning.Text : channel + "  " + warning.Text);
 }
 
 FigureLines LinesOf(const FinishedFigures& figures, const std::string& reference, const LiveSettings& settings) {

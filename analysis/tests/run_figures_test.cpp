@@ -149,6 +149,16 @@ TEST(FormatFigures, WarningsOneLineEachOrNone) {
               "    41 s  channel 2  spike\n");
 }
 
+// A warning's line names its channel once, whether or not its text does.
+TEST(WarningLine, NamesTheChannelOnce) {
+    using core::analysis::RunWarning;
+    using core::analysis::WarningLine;
+    EXPECT_EQ(WarningLine(RunWarning{41, 2, "spike"}), "41 s  channel 2  spike");
+    EXPECT_EQ(WarningLine(RunWarning{143, 1, "channel 1 12 °C below the reference from 143 s"}),
+              "143 s  channel 1 12 °C below the reference from 143 s");
+    EXPECT_EQ(WarningLine(RunWarning{20, 1, "channel 10 stuck"}), "20 s  channel 1  channel 10 stuck");
+}
+
 TEST(ReferenceJson, SaysWhyThereIsNoShift) {
     const Profile reference = Reference();
     const LiveSettings settings = Aligned(300);
