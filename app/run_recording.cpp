@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEvent>
 #include <QLabel>
 #include <QStatusBar>
 
@@ -11,12 +10,6 @@
 #include "file_dialogs.h"
 
 namespace {
-
-// The two steps of a due write: the first comes once the handler that drew
-// the reading has returned, when the chart's paint is already queued; the
-// second, queued behind that paint, writes.
-const QEvent::Type kAfterHandler = static_cast<QEvent::Type>(QEvent::registerEventType());
-const QEvent::Type kWrite = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 constexpr int kIndicatorMaxWidth = 360;
 
@@ -31,7 +24,8 @@ RunRecording::RunRecording(const QString& folder, const core::RecorderState& sta
                            const core::DateTimeFormat& format, core::FileText& text, QStatusBar* statusBar)
     : QObject(),
       record_(CoreFileName(QDir::cleanPath(QDir(folder).absolutePath())), state, format, text,
-              std::cerr, ErrorPrefix()) {
+              std::cerr, ErrorPrefix()),
+      write_([this] { WriteIfDue(); }) {
     indicator_ = new QLabel(statusBar);
     indicator_->setObjectName(QStringLiteral("RecordIndicator"));
     // However long the folder's name, the window keeps its size and the
@@ -64,26 +58,7 @@ void RunRecording::Finish() {
     ShowIndicator();
 }
 
-void RunRecording::Schedule() {
-    if (!scheduled_) {
-        scheduled_ = true;
-        QCoreApplication::postEvent(this, new QEvent(kAfterHandler));
-    }
-}
-
-bool RunRecording::event(QEvent* event) {
-    if (event->type() == kAfterHandler) {
-        // The chart's paint was posted at low priority; this goes behind it.
-        QCoreApplication::postEvent(this, new QEvent(kWrite), Qt::LowEventPriority);
-        return true;
-    }
-    if (event->type() == kWrite) {
-        scheduled_ = false;
-        WriteIfDue();
-        return true;
-    }
-    return QObject::event(event);
-}
+void RunRecording::Schedule() { write_.Schedule(); }
 
 void RunRecording::WriteIfDue() {
     record_.WriteIfDue();
