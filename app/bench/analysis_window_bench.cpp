@@ -1,7 +1,8 @@
 // The run analysis window's update for one new reading: the core's snapshot
 // over a 1000-reading run and a 1000-reading reference with sac305, and the
 // window showing it (table, verdict, warnings, chart), as after each drawn
-// reading. Goal: median under 5 ms.
+// reading, and the same with the window repainted whole. Goal: median under
+// 5 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -22,7 +23,9 @@ std::int32_t Curve(int second, int offset) {
     return static_cast<std::int32_t>(std::lround(std::max(v, 30.0))) + offset;
 }
 
-void BM_AnalysisWindowUpdate(benchmark::State& state) {
+// paint: the window also repainted whole after each update, as the screen
+// would show it.
+void AnalysisWindowUpdate(benchmark::State& state, bool paint) {
     core::RecorderState recorder;
     for (int k = 1; k <= core::kLastReading; ++k) {
         recorder.Channel1[static_cast<std::size_t>(k)] = Curve(k, 0);
@@ -47,9 +50,15 @@ void BM_AnalysisWindowUpdate(benchmark::State& state) {
         // The next reading of a run near its end; back to 900 now and then.
         recorder.PlottedCount = recorder.PlottedCount >= 999 ? 900 : recorder.PlottedCount + 1;
         follower.Update();
+        if (paint) {
+            follower.View()->repaint();
+        }
         benchmark::DoNotOptimize(follower.Snapshot().Verdict.data());
     }
 }
+void BM_AnalysisWindowUpdate(benchmark::State& state) { AnalysisWindowUpdate(state, false); }
+void BM_AnalysisWindowUpdateAndPaint(benchmark::State& state) { AnalysisWindowUpdate(state, true); }
 BENCHMARK(BM_AnalysisWindowUpdate)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AnalysisWindowUpdateAndPaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -36,6 +36,31 @@ bool WaitFor(Condition condition) {
     return condition();
 }
 
+// The recorder's answers, one receive event each, to the window's requests.
+struct ScriptedRecorder {
+    HistoryRig& rig;
+    void Answer(std::uint8_t byte) { rig.comm.Deliver({byte}); }
+    void StartRun() {
+        rig.Click("RUN_button");
+        for (std::uint8_t byte : {4, 150, 90, 183, 60, 235, 40}) {
+            Answer(byte);
+        }
+        Answer(1);
+    }
+    // A tick's request, then the five answers of one reading pair (°C).
+    void Reading(int c1, int c2) {
+        rig.window->FireTimer1();
+        const int h1 = c1 * 10 / 256, l1 = c1 * 10 % 256, h2 = c2 * 10 / 256, l2 = c2 * 10 % 256;
+        for (int byte : {h1, l1, h2, l2, (h1 + l1 + h2 + l2) % 256}) {
+            Answer(static_cast<std::uint8_t>(byte));
+        }
+    }
+    void Stop() {
+        rig.Click("STOP_Button");
+        Answer(2);
+    }
+};
+
 struct AnalysisRig : HistoryRig {
     LiveAnalysisFollower* analysis{};
     std::optional<QString> openFile;  // what the window's file dialogs answer
@@ -54,26 +79,9 @@ struct AnalysisRig : HistoryRig {
         window->Follow(std::move(follower));
         analysis->View()->show();
     }
-    void Answer(std::uint8_t byte) { comm.Deliver({byte}); }
-    void StartRun() {
-        Click("RUN_button");
-        for (std::uint8_t byte : {4, 150, 90, 183, 60, 235, 40}) {
-            Answer(byte);
-        }
-        Answer(1);
-    }
-    // A tick's request, then the five answers of one reading pair (°C).
-    void Reading(int c1, int c2) {
-        window->FireTimer1();
-        const int h1 = c1 * 10 / 256, l1 = c1 * 10 % 256, h2 = c2 * 10 / 256, l2 = c2 * 10 % 256;
-        for (int byte : {h1, l1, h2, l2, (h1 + l1 + h2 + l2) % 256}) {
-            Answer(static_cast<std::uint8_t>(byte));
-        }
-    }
-    void Stop() {
-        Click("STOP_Button");
-        Answer(2);
-    }
+    void StartRun() { ScriptedRecorder{*this}.StartRun(); }
+    void Reading(int c1, int c2) { ScriptedRecorder{*this}.Reading(c1, c2); }
+    void Stop() { ScriptedRecorder{*this}.Stop(); }
     QTableWidget* Table() const { return analysis->View()->findChild<QTableWidget*>(QStringLiteral("Statistics")); }
     QLabel* Verdict() const { return analysis->View()->findChild<QLabel*>(QStringLiteral("Verdict")); }
     QString Problem() const { return analysis->View()->findChild<QLabel*>(QStringLiteral("Problem"))->text(); }
@@ -271,6 +279,40 @@ TEST(AnalysisWindow, RecordedRunGetsItsReportBesideIt) {
     ASSERT_EQ(pdfs.size(), 1);
     EXPECT_EQ(QFileInfo(pdfs.front()).completeBaseName(), QFileInfo(texts.front()).completeBaseName());
     EXPECT_TRUE(ReadAll(rig.Path("runs") + u'/' + pdfs.front()).startsWith("%PDF"));
+}
+
+// The station beside the analysis is the station without it: the same
+// widgets, menus and picture at start-up, and the same chart after the
+// same readings.
+TEST(AnalysisWindow, LeavesTheStationAsItIs) {
+    HistoryRig plain;
+    AnalysisRig followed(Checked("sac305"));
+    const auto tree = [](QWidget* root) {
+        QStringList names;
+        for (const QObject* child : root->findChildren<QObject*>()) {
+            names << QString::fromLatin1(child->metaObject()->className()) + u':' + child->objectName();
+        }
+        for (const QAction* action : root->findChildren<QAction*>()) {
+            names << action->text() + u'|' + action->shortcut().toString();
+        }
+        return names;
+    };
+    EXPECT_EQ(tree(followed.window.get()), tree(plain.window.get()));
+    EXPECT_EQ(followed.window->grab().toImage(), plain.window->grab().toImage());
+
+    // The same run on both, through the same answers.
+    for (HistoryRig* rig : {static_cast<HistoryRig*>(&plain), static_cast<HistoryRig*>(&followed)}) {
+        ScriptedRecorder recorder{*rig};
+        recorder.StartRun();
+        recorder.Reading(40, 38);
+        for (int k = 1; k <= 20; ++k) {
+            recorder.Reading(40 + 3 * k, 38 + 3 * k);
+        }
+    }
+    ASSERT_TRUE(WaitFor([&] { return followed.Cell("peak", "1", "So far") == QStringLiteral("97 °C"); }));
+    EXPECT_EQ(followed.window->State().PlottedCount, plain.window->State().PlottedCount);
+    EXPECT_EQ(followed.window->ChartImage(), plain.window->ChartImage());
+    EXPECT_FALSE(AnalysisModuleLoaded());
 }
 
 }  // namespace
