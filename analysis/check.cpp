@@ -89,7 +89,12 @@ std::string PercentText(double share, bool sign) {
         whole = 101;
     }
     const bool negative = share < 0 && whole > 0;
-    return (negative ? "-" : sign && whole > 0 ? "+" : "") + IntToStr(static_cast<std::int64_t>(whole)) + " %";
+    // Appended piece by piece: GCC 12 at -O3 takes "literal" + string for an
+    // overlapping copy (-Wrestrict).
+    std::string text = negative ? "-" : sign && whole > 0 ? "+" : "";
+    text += IntToStr(static_cast<std::int64_t>(whole));
+    text += " %";
+    return text;
 }
 
 double WindowShare(double value, const Range& range) {
@@ -156,7 +161,9 @@ std::string FormatCheck(const RunCheck& check) {
             // Numbers stand right in their columns, names left.
             const std::string padding(widths[c] - DisplayWidth(row.Cells[c]), ' ');
             const bool number = c == 2 || c == 4;
-            line += " " + (number ? padding + row.Cells[c] : row.Cells[c] + padding) + " ";
+            line += ' ';
+            line += number ? padding + row.Cells[c] : row.Cells[c] + padding;
+            line += ' ';
         }
         line += " " + row.Rest;
         while (!line.empty() && line.back() == ' ') {

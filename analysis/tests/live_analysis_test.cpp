@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -387,6 +389,46 @@ TEST(LiveWarnings, WatchdogAndDeviationByTheSecond) {
     const LiveSnapshot live = AnalyseLive(run, &reference, &kSac305, {}, false);
     EXPECT_EQ(live.Warnings, (std::vector<RunWarning>{{50, 2, "spike"},
                                                       {100, 1, "channel 1 12 °C below the reference from 100 s"}}));
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever a file or a probe holds, the analysis gives a snapshot: extreme
+// readings, an empty or one-reading reference, a run far longer than it.
+TEST(LiveInput, ExtremesAndShortRunsGiveASnapshot) {
+    constexpr std::int32_t lo = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t hi = std::numeric_limits<std::int32_t>::max();
+    Profile wild;
+    wild.Channel1 = {lo, hi, lo, hi, 0, hi, hi, lo, lo, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, hi};
+    wild.Channel2 = wild.Channel1;
+    std::reverse(wild.Channel2.begin(), wild.Channel2.end());
+    Profile one;
+    one.Channel1 = {hi};
+    one.Channel2 = {hi};
+    const std::vector<Profile> references{Profile{}, one, wild, Reference()};
+    for (const Profile& reference : references) {
+        for (const Profile& run : {wild, one, Profile{}, Reference()}) {
+            for (const bool finished : {false, true}) {
+                for (const auto& at : std::vector<std::optional<std::int32_t>>{100, std::nullopt, lo, hi}) {
+                    LiveSettings settings;
+                    settings.AlignTemperature = at;
+                    const LiveSnapshot live = AnalyseLive(run, &reference, &kSac305, settings, finished);
+                    EXPECT_FALSE(live.Verdict.empty());
+                    if (live.Forecast1) {
+                        EXPECT_EQ(live.Forecast1->FirstSecond, static_cast<std::int64_t>(run.Channel1.size()) + 1);
+                    }
+                }
+            }
+        }
+    }
+    const LiveSnapshot live = AnalyseLive(wild, &wild, &kSac305, {}, false);
+    // Channel 2, the readings backwards, starts at the top.
+    EXPECT_EQ(live.Verdict, "FAIL at 1 s: peak 2147483647 °C above 230–250 °C");
+    ASSERT_GE(live.Warnings.size(), 2U);
+    EXPECT_EQ(live.Warnings[0], (RunWarning{1, 2, "implausible"}));
+    EXPECT_EQ(live.Warnings[1], (RunWarning{2, 1, "spike"}));
 }
 
 }  // namespace
