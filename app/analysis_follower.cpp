@@ -34,7 +34,8 @@ LiveAnalysisFollower::LiveAnalysisFollower(const AnalysisStart& start, AnalysisD
       tolerance_(start.request.tolerance),
       update_([this] { UpdateBehindPaint(); }) {
     if (processWindow_) {
-        windowName_ = Utf8(processWindow_->Name);
+        // As given, so that choosing it again reads the same file.
+        windowName_ = start.request.windowName.isEmpty() ? Utf8(processWindow_->Name) : start.request.windowName;
     }
     settings_.AlignTemperature = start.request.alignAt;
     settings_.Tolerance.Tolerance = start.request.tolerance;

@@ -219,7 +219,8 @@ CommandLine ReadCommandLine(const QStringList& arguments, Program program,
     // program before any window opens.
     try {
         if (parser.isSet(check)) {
-            wanted.window = qtshared::ReadProcessWindow(CoreFileName(parser.value(check)));
+            wanted.windowName = parser.value(check);
+            wanted.window = qtshared::ReadProcessWindow(CoreFileName(wanted.windowName));
         }
         if (parser.isSet(reference)) {
             wanted.referenceName = parser.value(reference);

@@ -40,7 +40,8 @@ QString PortListing(const std::vector<PortEntry>& ports);
 // the options that imply it).
 struct AnalysisRequest {
     bool wanted{false};
-    std::optional<core::analysis::ProcessWindow> window;  // --check
+    QString windowName;                                   // --check WINDOW, as given
+    std::optional<core::analysis::ProcessWindow> window;  // that window, read
     QString referenceName;                                // --reference FILE, as given
     std::optional<core::analysis::Profile> reference;     // that file, read
     std::optional<int> alignAt{100};                      // --align T; none: --align off

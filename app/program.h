@@ -53,6 +53,7 @@ int RunProgram(int argc, char** argv, Program program, MakeComm makeComm) {
     }
     window.show();
     if (analysisWindow != nullptr) {
+        analysisWindow->move(window.frameGeometry().topRight());  // beside the station
         analysisWindow->show();
     }
     return QApplication::exec();

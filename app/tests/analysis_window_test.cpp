@@ -19,6 +19,7 @@
 #include "history_rig.h"
 #include "analysis/run_summary.h"
 #include "qtshared/profile_chart_view.h"
+#include "qtshared/run_inputs.h"
 #include "run_recording.h"
 
 namespace {
@@ -117,6 +118,7 @@ struct AnalysisRig : HistoryRig {
 
 AnalysisRequest Checked(const char* window) {
     AnalysisRequest request;
+    request.windowName = QString::fromUtf8(window);
     request.window = core::analysis::BuiltInWindow(window);
     return request;
 }
@@ -227,6 +229,25 @@ TEST(AnalysisWindow, OpenedRunAndTheWindowsChoice) {
     rig.StartRun();
     ASSERT_TRUE(WaitFor([&] { return rig.Verdict()->text() == QStringLiteral("Running"); }))
         << rig.Verdict()->text().toStdString();
+}
+
+// A window file given on the command line stays in the choice by its file:
+// chosen again after another, it is read again from the same file.
+TEST(AnalysisWindow, WindowFileFromTheCommandLineCanBeChosenAgain) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("line.json"));
+    WriteAll(file, R"({"name": "my-line", "liquidus": 217, "soak": [150, 200], "limits": {"peak": [40, 60]}})");
+    AnalysisRequest request;
+    request.windowName = file;
+    request.window = qtshared::ReadProcessWindow(file.toStdString());
+    AnalysisRig rig(request);
+    EXPECT_EQ(rig.WindowBox()->currentText(), QStringLiteral("line.json"));
+    EXPECT_EQ(rig.Cell("peak", "1", "Window"), QStringLiteral("40–60 °C"));
+    rig.Choose(QStringLiteral("sac305"));
+    EXPECT_EQ(rig.Cell("peak", "1", "Window"), QStringLiteral("230–250 °C"));
+    rig.Choose(QStringLiteral("line.json"));
+    EXPECT_TRUE(rig.Problem().isEmpty()) << rig.Problem().toStdString();
+    EXPECT_EQ(rig.Cell("peak", "1", "Window"), QStringLiteral("40–60 °C"));
 }
 
 // A reference: refused with its reason when it cannot be read; once read,
