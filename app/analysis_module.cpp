@@ -7,7 +7,7 @@
 #include "state/errors.h"
 
 #ifndef KORVALEN_MODULE_DIR
-#define KORVALEN_MODULE_DIR "../lib/korvalen"
+#define KORVALEN_MODULE_DIR "../lib/korvalen/modules"
 #endif
 
 namespace {
