@@ -264,14 +264,6 @@ std::optional<Profile> LoadOrReport(const std::string& path, const ToolIo& io) {
     }
 }
 
-// A built-in window by its name, else the window file of that name.
-ProcessWindow ResolveWindow(const std::string& name) {
-    if (std::optional<ProcessWindow> builtIn = BuiltInWindow(name)) {
-        return *builtIn;
-    }
-    return WindowFromText(ReadWindowFileText(name), name);
-}
-
 int PrintStatistics(const Options& options, const std::optional<ProcessWindow>& window, const ToolIo& io) {
     int status = kStatusDone;
     bool out = false;
@@ -443,7 +435,7 @@ int RunHistoryTool(const CommandLineWords& words, const ToolIo& io) {
     }
     try {
         if (options.Check) {
-            window = ResolveWindow(*options.Check);
+            window = ReadWindow(*options.Check);
         }
     } catch (const SystemError& error) {
         io.Err << "korvalen-history: " << Visible(error.what()) << "\n";  // the window file's name

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -169,6 +170,13 @@ std::string ReadWindowFileText(const std::string& path) {
         fail("too large for a window file");
     }
     return text;
+}
+
+ProcessWindow ReadWindow(const std::string& nameOrFile) {
+    if (std::optional<ProcessWindow> builtIn = BuiltInWindow(nameOrFile)) {
+        return *builtIn;
+    }
+    return WindowFromText(ReadWindowFileText(nameOrFile), nameOrFile);
 }
 
 }  // namespace core::analysis

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "analysis/process_window.h"
 #include "analysis/profile.h"
 #include "history/file_text.h"
 #include "state/date_time_text.h"
@@ -39,5 +40,9 @@ bool ReadsAsHistoryFile(const std::string& path);
 // WindowFileError: "<path>: File not found", "<path>: too large for a window
 // file".
 std::string ReadWindowFileText(const std::string& path);
+
+// A built-in window by its name ("sac305"), else the window file of that
+// name read and checked (WindowFromText). Throws WindowFileError.
+ProcessWindow ReadWindow(const std::string& nameOrFile);
 
 }  // namespace core::analysis

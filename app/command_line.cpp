@@ -17,7 +17,9 @@
 #endif
 
 #include "file_dialogs.h"
+#include "qtshared/run_inputs.h"
 #include "serial_comm.h"
+#include "state/errors.h"
 
 #ifndef KORVALEN_VERSION
 #define KORVALEN_VERSION "0"
@@ -50,6 +52,16 @@ constexpr const char* kQtOptionsWithValue[] = {
     "session",  "display",            "geometry",      "title",  "icon",            "style",       "stylesheet",
 };
 constexpr const char* kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "testability"};
+
+// A whole number of degrees in a sensible range for an option, or none.
+std::optional<int> DegreesOption(const QString& text, int low, int high) {
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok || value < low || value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
 
 }  // namespace
 
@@ -124,6 +136,29 @@ CommandLine ReadCommandLine(const QStringList& arguments, Program program,
                        "start (2026-12-16_09-41-07.txt), rewritten every 10 readings and when the run stops."),
         QStringLiteral("DIR"));
     parser.addOption(record);
+    const QCommandLineOption analysis(
+        QStringLiteral("analysis"),
+        QStringLiteral("Show the run analysis window beside the station (implied by the four options below)."));
+    const QCommandLineOption check(
+        QStringLiteral("check"),
+        QStringLiteral("Check every run against the process window WINDOW: sac305, sn63pb37 or a window file."),
+        QStringLiteral("WINDOW"));
+    const QCommandLineOption reference(
+        QStringLiteral("reference"),
+        QStringLiteral("Compare every run with the saved run FILE of the same recipe and forecast its verdict."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption align(
+        QStringLiteral("align"),
+        QStringLiteral("Align the runs where each first reaches T °C on channel 1 (default 100), or compare by "
+                       "seconds from the start (off)."),
+        QStringLiteral("T|off"));
+    const QCommandLineOption tolerance(
+        QStringLiteral("tolerance"),
+        QStringLiteral("Warn when a probe stays more than T °C from the reference for 5 seconds (default 10)."),
+        QStringLiteral("T"));
+    for (const QCommandLineOption* option : {&analysis, &check, &reference, &align, &tolerance}) {
+        parser.addOption(*option);
+    }
     // The usage line names the program as it was called, whether or not an
     // application object exists yet.
     QString usage = parser.helpText();
@@ -154,6 +189,48 @@ CommandLine ReadCommandLine(const QStringList& arguments, Program program,
         return wrong(QStringLiteral("--record needs a folder."));
     }
     line.recordFolder = folders.isEmpty() ? QString() : folders.front();
+    for (const QCommandLineOption* option : {&check, &reference, &align, &tolerance}) {
+        const QStringList values = parser.values(*option);
+        if (values.size() > 1) {
+            return wrong(QStringLiteral("--%1 given more than once.").arg(option->names().front()));
+        }
+        if (!values.isEmpty() && values.front().isEmpty()) {
+            return wrong(QStringLiteral("--%1 needs a value.").arg(option->names().front()));
+        }
+    }
+    AnalysisRequest& wanted = line.analysis;
+    wanted.wanted = parser.isSet(analysis) || parser.isSet(check) || parser.isSet(reference) ||
+                    parser.isSet(align) || parser.isSet(tolerance);
+    if (parser.isSet(align)) {
+        const QString value = parser.value(align);
+        if (value == QStringLiteral("off")) {
+            wanted.alignAt.reset();
+        } else if (!(wanted.alignAt = DegreesOption(value, 1, 500))) {
+            return wrong(QStringLiteral("--align takes a temperature from 1 to 500 °C or off, not '%1'.").arg(value));
+        }
+    }
+    if (parser.isSet(tolerance)) {
+        const std::optional<int> degrees = DegreesOption(parser.value(tolerance), 1, 500);
+        if (!degrees) {
+            return wrong(QStringLiteral("--tolerance takes a temperature from 1 to 500 °C, not '%1'.")
+                             .arg(parser.value(tolerance)));
+        }
+        wanted.tolerance = *degrees;
+    }
+    // The files are read now, so that one that cannot be read ends the
+    // program before any window opens.
+    try {
+        if (parser.isSet(check)) {
+            wanted.windowName = parser.value(check);
+            wanted.window = qtshared::ReadProcessWindow(CoreFileName(wanted.windowName));
+        }
+        if (parser.isSet(reference)) {
+            wanted.referenceName = parser.value(reference);
+            wanted.reference = qtshared::ReadSavedRun(CoreFileName(wanted.referenceName));
+        }
+    } catch (const core::SystemError& error) {
+        return Ending(kUsageError, QString(), name + QStringLiteral(": ") + QString::fromUtf8(error.what()) + u'\n');
+    }
     if (program == Program::Station) {
         if (parser.isSet(listPorts)) {
             const std::vector<PortEntry> found = ports();

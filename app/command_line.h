@@ -1,8 +1,9 @@
 // The programs' command line, read before any window exists, so that
 // --help, --version, --list-ports and a wrong option need no display.
 //
-//   korvalen [--port NAME] [--record DIR] [--list-ports] [--help] [--version] [Qt options]
-//   korvalen-demo [--record DIR] [--help] [--version] [Qt options]
+//   korvalen [--port NAME] [--record DIR] [analysis options] [--list-ports] [--help] [--version] [Qt options]
+//   korvalen-demo [--record DIR] [analysis options] [--help] [--version] [Qt options]
+//   analysis options: --analysis, --check WINDOW, --reference FILE, --align T|off, --tolerance T
 //
 // Without options the station opens the platform's first serial port.
 #pragma once
@@ -14,6 +15,9 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "analysis/process_window.h"
+#include "analysis/profile.h"
 
 enum class Program {
     Station,  // korvalen: on a serial port
@@ -33,6 +37,18 @@ std::vector<PortEntry> AvailablePorts();
 // One line per port: name, description and manufacturer, separated by tabs.
 QString PortListing(const std::vector<PortEntry>& ports);
 
+// The run analysis window and what it starts with (--analysis, or any of
+// the options that imply it).
+struct AnalysisRequest {
+    bool wanted{false};
+    QString windowName;                                   // --check WINDOW, as given
+    std::optional<core::analysis::ProcessWindow> window;  // that window, read
+    QString referenceName;                                // --reference FILE, as given
+    std::optional<core::analysis::Profile> reference;     // that file, read
+    std::optional<int> alignAt{100};                      // --align T; none: --align off
+    int tolerance{10};                                    // --tolerance T, in °C
+};
+
 // What the command line asks for.
 struct CommandLine {
     // Set: print out and err and end with this status, opening no window.
@@ -44,13 +60,15 @@ struct CommandLine {
     // --record DIR: every run kept in a history file of its own there;
     // empty without the option.
     QString recordFolder;
+    AnalysisRequest analysis;
 };
 
 // arguments[0] is the program's path. Qt's standard options (-platform,
 // -style and the others every Qt program takes) are left to the
 // application object. An unknown option, a missing or repeated --port
 // or --record value, or an argument that is no option gives the usage on err and
-// status 2.
+// status 2. A --check window or --reference file that cannot be read gives
+// its reason on err and status 2, without the usage.
 CommandLine ReadCommandLine(const QStringList& arguments, Program program,
                             const std::function<std::vector<PortEntry>()>& ports = AvailablePorts);
 

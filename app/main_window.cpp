@@ -272,15 +272,22 @@ MainWindow::MainWindow(CommPort& port, ModalBoxes boxes, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+    station_.runEvents = nullptr;
     if (recording_) {
-        station_.runEvents = nullptr;
         recording_->Finish();
     }
 }
 
 void MainWindow::RecordRunsInto(const std::string& folder) {
     recording_ = std::make_unique<RunRecording>(folder, state_, clock_.Format(), fileText_, statusBar());
-    station_.runEvents = recording_.get();
+    runEvents_.Add(*recording_);
+    station_.runEvents = &runEvents_;
+}
+
+void MainWindow::Follow(std::unique_ptr<StationFollower> follower) {
+    runEvents_.Add(*follower);
+    followers_.push_back(std::move(follower));
+    station_.runEvents = &runEvents_;
 }
 
 void MainWindow::RecordRunsInto(const QString& folder) { RecordRunsInto(CoreFileName(folder)); }
@@ -496,6 +503,9 @@ void MainWindow::open_ButtonClick() {
         core::OpenHistory(state_, *display_, station_.held, clock_.Format(), fileText_, CoreFileName(*name));
         // 7. Only after a complete Open.
         core::RedrawStoredProfile(state_, canvas_, *display_);
+        for (const auto& follower : followers_) {
+            follower->RunOpened();
+        }
     });
 }
 

@@ -25,6 +25,7 @@
 #include "printer_canvas.h"
 #include "qimage_canvas.h"
 #include "qt_clock.h"
+#include "station_follower.h"
 
 class AboutBox;
 class ChartView;
@@ -69,6 +70,9 @@ public:
     void RecordRunsInto(const std::string& folder);
     void RecordRunsInto(const QString& folder);
     RunRecording* Recording() const { return recording_.get(); }
+    // Tells the follower of every run from now on, after the record, and of
+    // every completed Open; the window keeps it until the window goes.
+    void Follow(std::unique_ptr<StationFollower> follower);
 
 private slots:
     void Timer1Timer();
@@ -118,6 +122,8 @@ private:
     GbkFileText fileText_;
     QtPrinter printer_;
     std::unique_ptr<RunRecording> recording_;  // with --record only
+    std::vector<std::unique_ptr<StationFollower>> followers_;  // the analysis, when asked for
+    core::RunEventList runEvents_;  // the record and the followers; the station's once one is wired
 
     bool hintMirroring_ = false;
     QString lastHint_;  // the hint last mirrored into the status text; none at first

@@ -1,7 +1,6 @@
 #include "run_recording.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QStatusBar>
 
@@ -13,12 +12,6 @@
 #include "state/errors.h"
 
 namespace {
-
-// The two steps of a due write: the first comes once the handler that drew
-// the reading has returned, when the chart's paint is already queued; the
-// second, queued behind that paint, writes.
-const QEvent::Type kAfterHandler = static_cast<QEvent::Type>(QEvent::registerEventType());
-const QEvent::Type kWrite = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 constexpr int kIndicatorMaxWidth = 360;
 
@@ -46,7 +39,9 @@ std::string ErrorPrefix() {
 
 RunRecording::RunRecording(const std::string& folder, const core::RecorderState& state,
                            const core::DateTimeFormat& format, core::FileText& text, QStatusBar* statusBar)
-    : QObject(), record_(AbsoluteFolder(folder), state, format, text, std::cerr, ErrorPrefix()) {
+    : QObject(),
+      record_(AbsoluteFolder(folder), state, format, text, std::cerr, ErrorPrefix()),
+      write_([this] { WriteIfDue(); }) {
     indicator_ = new QLabel(statusBar);
     indicator_->setObjectName(QStringLiteral("RecordIndicator"));
     // However long the folder's name, the window keeps its size and the
@@ -79,26 +74,7 @@ void RunRecording::Finish() {
     ShowIndicator();
 }
 
-void RunRecording::Schedule() {
-    if (!scheduled_) {
-        scheduled_ = true;
-        QCoreApplication::postEvent(this, new QEvent(kAfterHandler));
-    }
-}
-
-bool RunRecording::event(QEvent* event) {
-    if (event->type() == kAfterHandler) {
-        // The chart's paint was posted at low priority; this goes behind it.
-        QCoreApplication::postEvent(this, new QEvent(kWrite), Qt::LowEventPriority);
-        return true;
-    }
-    if (event->type() == kWrite) {
-        scheduled_ = false;
-        WriteIfDue();
-        return true;
-    }
-    return QObject::event(event);
-}
+void RunRecording::Schedule() { write_.Schedule(); }
 
 void RunRecording::WriteIfDue() {
     record_.WriteIfDue();

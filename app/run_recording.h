@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "behind_paint.h"
 #include "history/file_text.h"
 #include "history/run_record.h"
 #include "link/run_events.h"
@@ -36,15 +37,12 @@ public:
     QLabel* Indicator() const { return indicator_; }
     const core::RunRecord& Record() const { return record_; }
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     void Schedule();
     void WriteIfDue();
     void ShowIndicator();
 
     core::RunRecord record_;
+    BehindPaint write_;  // a due write, once the reading is on the screen
     QLabel* indicator_{};
-    bool scheduled_{false};
 };

@@ -7,8 +7,9 @@ target_sources(app_core PRIVATE
   resource_images.h resource_images.cpp
   parameter_panel.h parameter_panel.cpp
   main_window.h main_window.cpp
-  run_recording.h run_recording.cpp
+  behind_paint.h run_recording.h run_recording.cpp
   end_signals.h end_signals.cpp
+  station_follower.h analysis_module.h analysis_module.cpp
   command_line.h command_line.cpp
   desktop_session.h desktop_session.cpp
   resources/korvalen.qrc)

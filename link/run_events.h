@@ -1,7 +1,11 @@
 // What a run does, for whoever follows it from outside the link (the
-// record of every run): its start, each reading drawn, and where it stops
-// for now. Called on the user-interface thread, after the link's own work.
+// record of every run, the run analysis): its start, each reading drawn, and
+// where it stops for now. Called on the user-interface thread, after the
+// link's own work.
 #pragma once
+
+#include <algorithm>
+#include <vector>
 
 namespace core {
 
@@ -14,6 +18,34 @@ public:
     virtual void ReadingPlotted() = 0;
     // Stop acknowledged, or the port lost.
     virtual void RunEnded() = 0;
+};
+
+// Every follower a program wired, each told in the order added; the link
+// holds this one and knows no follower.
+class RunEventList : public RunEvents {
+public:
+    void Add(RunEvents& follower) { followers_.push_back(&follower); }
+    void Remove(RunEvents& follower) { std::erase(followers_, &follower); }
+    bool Empty() const { return followers_.empty(); }
+
+    void RunStarted() override {
+        for (RunEvents* follower : followers_) {
+            follower->RunStarted();
+        }
+    }
+    void ReadingPlotted() override {
+        for (RunEvents* follower : followers_) {
+            follower->ReadingPlotted();
+        }
+    }
+    void RunEnded() override {
+        for (RunEvents* follower : followers_) {
+            follower->RunEnded();
+        }
+    }
+
+private:
+    std::vector<RunEvents*> followers_;
 };
 
 }  // namespace core

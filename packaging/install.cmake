@@ -19,17 +19,28 @@ if(TARGET korvalen-history)
 endif()
 install(TARGETS ${installed_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
+# The station's run analysis window, a module the programs load only with
+# an analysis option: in a folder of the program's own under the library
+# folder (KORVALEN_MODULE_INSTALL_DIR, app/analysis_window.cmake), where
+# the programs look for it relative to their own folder.
+install(TARGETS korvalen-analysis LIBRARY DESTINATION ${KORVALEN_MODULE_INSTALL_DIR})
+
 # Built with Debian's hardening flags, like every package in the archive.
 include(${packaging_dir}/build_flags.cmake)
-harden_programs(${installed_programs})
+harden_programs(${installed_programs} korvalen-analysis)
 
 # A stripped install (cpack, cmake --install --strip) also drops the
 # compiler's notes, as Debian strips its programs.
+set(stripped_files)
 foreach(program IN LISTS installed_programs)
+  list(APPEND stripped_files ${CMAKE_INSTALL_BINDIR}/${program})
+endforeach()
+list(APPEND stripped_files ${KORVALEN_MODULE_INSTALL_DIR}/$<TARGET_FILE_NAME:korvalen-analysis>)
+foreach(file IN LISTS stripped_files)
   install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
       execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note --strip-unneeded
-                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\"
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${file}\"
                       COMMAND_ERROR_IS_FATAL ANY)
     endif()")
 endforeach()

@@ -41,6 +41,35 @@ expect 2 err 'Unknown option' -- "$demo" --port /dev/ttyUSB0
 expect 0 out '--record <DIR>' -- "$demo" --help
 expect 2 err 'needs a folder' -- "$station" --record ''
 
+# A window or reference file that cannot be read: its reason, status 2, no window.
+expect 2 err 'sac999: File not found' -- "$demo" --check sac999
+expect 2 err 'none.txt: File not found' -- "$station" --reference none.txt
+expect 0 out '--check <WINDOW>' -- "$demo" --help
+
+# Neither program links the chart library: the analysis window is a module
+# loaded only with an analysis option. Started offscreen for a few seconds,
+# the demo loads it with --check and loads neither it nor Qt Charts without.
+for program in "$station" "$demo"; do
+  if readelf -d "$program" | grep NEEDED | grep -qi charts; then
+    echo "FAIL: $program links Qt Charts"
+    failures=$((failures + 1))
+  fi
+done
+loaded() {
+  env LD_DEBUG=files QT_QPA_PLATFORM=offscreen timeout -s KILL 8 "$demo" "$@" >/dev/null 2>"$err" </dev/null
+  grep -o 'file=[^ ]*' "$err" | sort -u
+}
+libraries=$(loaded)
+if grep -qi 'charts\|korvalen-analysis' <<<"$libraries"; then
+  echo "FAIL: the demo without options loaded: $(grep -i 'charts\|korvalen-analysis' <<<"$libraries" | tr '\n' ' ')"
+  failures=$((failures + 1))
+fi
+libraries=$(loaded --check sac305)
+if ! grep -q 'korvalen-analysis' <<<"$libraries" || ! grep -qi 'charts' <<<"$libraries"; then
+  echo "FAIL: the demo with --check did not load its analysis module and Qt Charts"
+  failures=$((failures + 1))
+fi
+
 # No window without a display: one line on standard error, status 1, no abort.
 for program in "$station" "$demo"; do
   expect 1 err 'needs a desktop session.*korvalen-history works without one' -- "$program"

@@ -2,11 +2,15 @@
 // the program at once, and what it prints.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "command_line.h"
+#include "history_rig.h"
 #include "serial_comm.h"
 
 namespace {
@@ -187,6 +191,118 @@ TEST(CommandLine, ListPortsPrintsOnePortALine) {
     EXPECT_EQ(line.exitStatus, 0);
     EXPECT_EQ(line.out, QStringLiteral("ttyUSB0\tFT232R USB UART\tFTDI\nttyS0\t\t\n"));
     EXPECT_TRUE(line.err.isEmpty());
+}
+
+// The analysis options: each implies --analysis; the window and the
+// reference are read before any window opens, and one that cannot be read
+// ends the program with its reason (no usage) and status 2.
+struct AnalysisCase {
+    const char* name;
+    Program program;
+    std::vector<const char*> arguments;  // "@" starts a file name in the test's folder
+    std::optional<int> exitStatus;
+    bool wanted;
+    const char* window;     // the window's name, or nullptr for none
+    int referenceReadings;  // -1: no reference
+    std::optional<int> alignAt;
+    int tolerance;
+    const char* errHas;
+};
+
+void PrintTo(const AnalysisCase& c, std::ostream* os) { *os << c.name; }
+
+class AnalysisOptions : public ::testing::TestWithParam<AnalysisCase> {
+protected:
+    AnalysisOptions() {
+        historyrig::WriteAll(dir.filePath(QStringLiteral("gold.txt")), historyrig::HistoryFile(30));
+        historyrig::WriteAll(dir.filePath(QStringLiteral("short.txt")), historyrig::HistoryFile(30).left(60));
+        historyrig::WriteAll(dir.filePath(QStringLiteral("line.json")),
+                  R"({"name": "my-line", "liquidus": 217, "soak": [150, 200], "limits": {"peak": [235, 245]}})");
+        historyrig::WriteAll(dir.filePath(QStringLiteral("broken.json")), "{\"name\": ");
+        historyrig::WriteAll(dir.filePath(QStringLiteral("wrong.json")),
+                  R"({"liquidus": 217, "soak": [150, 200], "limits": {"peak": [245, 235]}})");
+    }
+    QTemporaryDir dir;
+};
+
+TEST_P(AnalysisOptions, ImplyTheWindowAndReadTheirFilesFirst) {
+    const AnalysisCase& c = GetParam();
+    std::vector<std::string> texts;
+    for (const char* argument : c.arguments) {
+        texts.push_back(argument[0] == '@' ? dir.filePath(QString::fromUtf8(argument + 1)).toStdString() : argument);
+    }
+    std::vector<const char*> arguments;
+    for (const std::string& text : texts) {
+        arguments.push_back(text.c_str());
+    }
+    const CommandLine line = Read("korvalen", arguments, c.program);
+    EXPECT_EQ(line.exitStatus, c.exitStatus);
+    EXPECT_TRUE(line.err.contains(QString::fromUtf8(c.errHas))) << line.err.toStdString();
+    if (c.exitStatus) {
+        // A file's reason alone; the usage is for a wrong option.
+        EXPECT_EQ(line.err.contains(QStringLiteral("Usage:")), std::string(c.errHas).find("--") == 0)
+            << line.err.toStdString();
+        return;
+    }
+    const AnalysisRequest& got = line.analysis;
+    EXPECT_EQ(got.wanted, c.wanted);
+    EXPECT_EQ(got.window ? got.window->Name : std::string("(none)"), c.window ? c.window : "(none)");
+    EXPECT_EQ(got.reference ? static_cast<int>(got.reference->Channel1.size()) : -1, c.referenceReadings);
+    EXPECT_EQ(got.alignAt, c.alignAt);
+    EXPECT_EQ(got.tolerance, c.tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, AnalysisOptions,
+    ::testing::Values(
+        AnalysisCase{"Without", Program::Station, {}, std::nullopt, false, nullptr, -1, 100, 10, ""},
+        AnalysisCase{"AnalysisAlone", Program::Station, {"--analysis"}, std::nullopt, true, nullptr, -1, 100, 10, ""},
+        AnalysisCase{"BuiltInWindow", Program::Demo, {"--check", "sn63pb37"}, std::nullopt, true, "sn63pb37", -1, 100,
+                     10, ""},
+        AnalysisCase{"WindowFile", Program::Station, {"--check", "@line.json"}, std::nullopt, true, "my-line", -1, 100,
+                     10, ""},
+        AnalysisCase{"ReferenceAlignAndTolerance",
+                     Program::Station,
+                     {"--reference", "@gold.txt", "--align", "150", "--tolerance=5", "--check=sac305"},
+                     std::nullopt,
+                     true,
+                     "sac305",
+                     30,
+                     150,
+                     5,
+                     ""},
+        AnalysisCase{"AlignOff", Program::Demo, {"--align", "off"}, std::nullopt, true, nullptr, -1, std::nullopt, 10,
+                     ""},
+        AnalysisCase{"ToleranceAlone", Program::Demo, {"--tolerance", "12"}, std::nullopt, true, nullptr, -1, 100, 12,
+                     ""},
+        AnalysisCase{"UnknownWindow", Program::Station, {"--check", "sac999"}, 2, false, nullptr, -1, 100, 10,
+                     "sac999: File not found"},
+        AnalysisCase{"WindowFileNotJson", Program::Station, {"--check", "@broken.json"}, 2, false, nullptr, -1, 100,
+                     10, "broken.json: not JSON"},
+        AnalysisCase{"WindowFileWrong", Program::Demo, {"--check", "@wrong.json"}, 2, false, nullptr, -1, 100, 10,
+                     "limits.peak"},
+        AnalysisCase{"ReferenceMissing", Program::Station, {"--reference", "@none.txt"}, 2, false, nullptr, -1, 100,
+                     10, "none.txt: File not found"},
+        AnalysisCase{"ReferenceShorterThanItsCount", Program::Demo, {"--reference", "@short.txt"}, 2, false, nullptr,
+                     -1, 100, 10, "short.txt: "},
+        AnalysisCase{"AlignNotANumber", Program::Station, {"--align", "hot"}, 2, false, nullptr, -1, 100, 10,
+                     "--align takes a temperature"},
+        AnalysisCase{"ToleranceZero", Program::Station, {"--tolerance", "0"}, 2, false, nullptr, -1, 100, 10,
+                     "--tolerance takes a temperature"},
+        AnalysisCase{"CheckTwice", Program::Station, {"--check", "sac305", "--check", "sn63pb37"}, 2, false, nullptr,
+                     -1, 100, 10, "--check given more than once"},
+        AnalysisCase{"ReferenceEmpty", Program::Demo, {"--reference", ""}, 2, false, nullptr, -1, 100, 10,
+                     "--reference needs a value"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, HelpNamesTheAnalysisOptions) {
+    for (Program program : {Program::Station, Program::Demo}) {
+        const CommandLine line = ReadCommandLine({QStringLiteral("k"), QStringLiteral("--help")}, program);
+        for (const char* option : {"--analysis", "--check <WINDOW>", "--reference <FILE>", "--align <T|off>",
+                                   "--tolerance <T>"}) {
+            EXPECT_TRUE(line.out.contains(QString::fromUtf8(option))) << option;
+        }
+    }
 }
 
 }  // namespace

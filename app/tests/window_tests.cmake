@@ -32,3 +32,7 @@ add_dependencies(record_tests run_starter korvalen-demo)
 target_compile_definitions(record_tests PRIVATE
   KORVALEN_DEMO_PATH="$<TARGET_FILE:korvalen-demo>"
   RUN_STARTER_PLUGIN_PATH="${CMAKE_CURRENT_BINARY_DIR}/plugins")
+
+# The run analysis window (its module's code linked directly).
+add_qt_test(analysis_window_tests analysis_window_test.cpp history_rig.h)
+target_link_libraries(analysis_window_tests PRIVATE analysis_window)

@@ -129,3 +129,27 @@ TEST(RunEvents, StartEachDrawnReadingStopAndLostPort) {
     EXPECT_EQ(log.events,
               (std::vector<std::string>{"started 0", "drawn 1", "drawn 2", "drawn 3", "ended 3", "ended 3"}));
 }
+
+// Two followers on one list hear the same run, each in the order wired; one
+// taken off hears nothing more.
+TEST(RunEvents, EveryFollowerOnTheListHearsTheRun) {
+    simtest::SimRig rig;
+    EventLog first(rig.state, rig.display);
+    EventLog second(rig.state, rig.display);
+    core::RunEventList followers;
+    EXPECT_TRUE(followers.Empty());
+    followers.Add(first);
+    followers.Add(second);
+    rig.station.runEvents = &followers;
+    core::RUN_buttonClick(rig.station);
+    rig.Deliver();
+    for (int tick = 1; tick <= 3; ++tick) {
+        core::Timer1Timer(rig.station);
+        rig.Deliver();
+    }
+    followers.Remove(second);
+    core::STOP_ButtonClick(rig.station);
+    rig.Deliver();
+    EXPECT_EQ(first.events, (std::vector<std::string>{"started 0", "drawn 1", "drawn 2", "ended 2"}));
+    EXPECT_EQ(second.events, (std::vector<std::string>{"started 0", "drawn 1", "drawn 2"}));
+}

@@ -1,0 +1,79 @@
+// The run analysis as a follower of the station's runs: after each event
+// it takes the run from the recorder state (readings 1 to PlottedCount of a
+// live run, 1 to ProfileLength of an opened one), and, once the reading is
+// on the station's chart, has the analysis core take a snapshot and the
+// window show it. It never changes the recorder state; whatever goes wrong
+// in the analysis is shown in its window and goes no further.
+//
+// With --record and a window, a recorded run's report (the companion's
+// one-page PDF) is written beside its history file when the run ends.
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "analysis/live_analysis.h"
+#include "analysis/process_window.h"
+#include "analysis/profile.h"
+#include "analysis_module.h"
+#include "analysis_window.h"
+#include "behind_paint.h"
+
+class LiveAnalysisFollower : public QObject, public AnalysisFollower {
+    Q_OBJECT
+public:
+    explicit LiveAnalysisFollower(const AnalysisStart& start, AnalysisDialogs dialogs = FileDialogs());
+    ~LiveAnalysisFollower() override;
+
+    void RunStarted() override;
+    void ReadingPlotted() override;
+    void RunEnded() override;
+    void RunOpened() override;
+    QWidget* Window() override { return window_.get(); }
+
+    AnalysisWindow* View() const { return window_.get(); }
+    const core::analysis::LiveSnapshot& Snapshot() const { return snapshot_; }
+    // The snapshots taken so far (tests count them).
+    int Updates() const { return updates_; }
+
+    // What the window's controls do, also callable directly. Each
+    // recomputes at once; a file that cannot be read is refused with the
+    // reason in the window, and what was chosen before stays.
+    void ChooseWindow(const QString& nameOrFile);
+    void ChooseReference(const QString& path);
+    void ClearReference();
+    void WriteReport(const QString& path);
+
+    // Takes the snapshot now (what the posted update does).
+    void Update();
+
+private:
+    void Schedule();
+    void UpdateBehindPaint();
+    void ReadRun();
+    void ShowChoices();
+    void WriteRecordedReport();
+    std::string ReportBytes() const;
+
+    const core::RecorderState& state_;
+    std::function<std::string()> recordedFile_;
+    std::unique_ptr<AnalysisWindow> window_;
+    std::optional<core::analysis::ProcessWindow> processWindow_;
+    QString windowName_;  // as chosen: a built-in name or the file's path
+    std::optional<core::analysis::Profile> reference_;
+    QString referenceName_;
+    core::analysis::LiveSettings settings_;
+    int tolerance_{};
+
+    core::analysis::Profile run_;
+    core::analysis::LiveSnapshot snapshot_;
+    bool opened_{false};    // the state holds an opened run
+    bool finished_{false};  // the run ended, or was opened
+    bool reportDue_{false};
+    int reportTries_{0};
+    BehindPaint update_;
+    int updates_{0};
+};
