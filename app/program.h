@@ -48,6 +48,8 @@ int RunProgram(int argc, char** argv, Program program, MakeComm makeComm) {
                      return window.Recording() != nullptr ? window.Recording()->Record().Path() : std::string();
                  }});
             analysisWindow = analysis->Window();
+            // Closing the station ends the program; the analysis beside it goes with it.
+            analysisWindow->setAttribute(Qt::WA_QuitOnClose, false);
             window.Follow(std::move(analysis));
         } catch (const std::exception& error) {
             std::fprintf(stderr, "%s: %s\n", QCoreApplication::applicationName().toLocal8Bit().constData(),
