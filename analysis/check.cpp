@@ -66,23 +66,22 @@ CheckLine Line(const WindowLimit& limit, int channel, Figure figure) {
 double Badness(const CheckLine& line) { return line.Share ? std::abs(*line.Share) : HUGE_VAL; }
 
 
-std::string ValueText(const CheckLine& line) {
-    if (!line.Value) {
-        return "n/a";
-    }
-    const std::string unit(NameOf(line.Of).Unit);
-    if (line.Of == Statistic::MaxRise || line.Of == Statistic::MaxFall) {
-        char text[64];
-        const int length = std::snprintf(text, sizeof text, "%.2f", *line.Value);
-        return std::string(text, static_cast<std::size_t>(std::max(length, 0))) + " " + unit;
-    }
-    return NumberText(*line.Value) + " " + unit;
-}
+std::string ValueText(const CheckLine& line) { return line.Value ? StatisticValueText(line.Of, *line.Value) : "n/a"; }
 
 std::string ChannelText(int channel) { return channel == 0 ? "1, 2" : IntToStr(channel); }
 
 
 }  // namespace
+
+std::string StatisticValueText(Statistic statistic, double value) {
+    const std::string unit(NameOf(statistic).Unit);
+    if (statistic == Statistic::MaxRise || statistic == Statistic::MaxFall) {
+        char text[64];
+        const int length = std::snprintf(text, sizeof text, "%.2f", value);
+        return std::string(text, static_cast<std::size_t>(std::max(length, 0))) + " " + unit;
+    }
+    return NumberText(value) + " " + unit;
+}
 
 std::string PercentText(double share, bool sign) {
     double whole = std::round(std::min(std::abs(share), 1e15));
@@ -90,7 +89,12 @@ std::string PercentText(double share, bool sign) {
         whole = 101;
     }
     const bool negative = share < 0 && whole > 0;
-    return (negative ? "-" : sign && whole > 0 ? "+" : "") + IntToStr(static_cast<std::int64_t>(whole)) + " %";
+    // Appended piece by piece: GCC 12 at -O3 takes "literal" + string for an
+    // overlapping copy (-Wrestrict).
+    std::string text = negative ? "-" : sign && whole > 0 ? "+" : "";
+    text += IntToStr(static_cast<std::int64_t>(whole));
+    text += " %";
+    return text;
 }
 
 double WindowShare(double value, const Range& range) {
@@ -157,7 +161,9 @@ std::string FormatCheck(const RunCheck& check) {
             // Numbers stand right in their columns, names left.
             const std::string padding(widths[c] - DisplayWidth(row.Cells[c]), ' ');
             const bool number = c == 2 || c == 4;
-            line += " " + (number ? padding + row.Cells[c] : row.Cells[c] + padding) + " ";
+            line += ' ';
+            line += number ? padding + row.Cells[c] : row.Cells[c] + padding;
+            line += ' ';
         }
         line += " " + row.Rest;
         while (!line.empty() && line.back() == ' ') {

@@ -50,6 +50,10 @@ struct RunCheck {
 // 100 × (value − centre) / (half the range).
 double WindowShare(double value, const Range& range);
 
+// A statistic's value with its unit, as the check's table writes it: "253
+// °C", "42 s", slopes to two decimals, "3.50 °C/s".
+std::string StatisticValueText(Statistic statistic, double value);
+
 // A share or a PWI as a whole percent, to the nearest ("+37 %", "-100 %",
 // with `sign` a "+" before a positive one); a share past an edge shows as at
 // least 101 %, so nothing out ever reads as 100 %. The table, the check and

@@ -163,11 +163,14 @@ Options OptionsFrom(const CommandLineWords& words) {
     }
     Options options;
     if (Has(words, "list-windows")) {
-        if (!words.Files.empty() || !words.Values.empty()) {
-            throw UsageError("--list-windows takes only --json");
+        if (words.Files.size() > 1 || !words.Values.empty() || Has(words, "verbose")) {
+            throw UsageError("--list-windows takes only --json and one window's name");
         }
         options.Mode = Action::ListWindows;
         options.Json = Has(words, "json");
+        if (!words.Files.empty()) {
+            options.WindowName = words.Files.front();
+        }
         return options;
     }
     ReadMode(words, options);
@@ -188,6 +191,7 @@ Options OptionsFrom(const CommandLineWords& words) {
         options.Check = checks.front();
     }
     options.Files = words.Files;
+    options.Verbose = Has(words, "verbose");
     if (options.Files.empty()) {
         throw UsageError("no history file given");
     }
@@ -233,18 +237,11 @@ std::optional<Profile> LoadOrReport(const std::string& path, const ToolIo& io) {
 }
 
 // A built-in window by its name, else the window file of that name.
-ProcessWindow ResolveWindow(const std::string& name, const ToolIo& io) {
+ProcessWindow ResolveWindow(const std::string& name) {
     if (std::optional<ProcessWindow> builtIn = BuiltInWindow(name)) {
         return *builtIn;
     }
-    const std::string text = ReadWindowFileText(name);
-    JsonValue tree;
-    try {
-        tree = io.ParseJson(text);
-    } catch (const SystemError& error) {
-        throw WindowFileError(name + ": not JSON: " + error.what());
-    }
-    return WindowFromJson(tree, name);
+    return WindowFromText(ReadWindowFileText(name), name);
 }
 
 int PrintStatistics(const Options& options, const std::optional<ProcessWindow>& window, const ToolIo& io) {
@@ -282,7 +279,15 @@ int PrintStatistics(const Options& options, const std::optional<ProcessWindow>& 
 }
 
 int ListWindows(const Options& options, const ToolIo& io) {
-    const std::vector<ProcessWindow> windows = BuiltInWindows();
+    std::vector<ProcessWindow> windows = BuiltInWindows();
+    if (options.WindowName) {
+        const std::optional<ProcessWindow> one = BuiltInWindow(*options.WindowName);
+        if (!one) {
+            io.Err << "korvalen-history: --list-windows: no built-in window " << Visible(*options.WindowName) << "\n";
+            return kStatusBadCommandLine;
+        }
+        windows = {*one};
+    }
     if (options.Json) {
         for (const ProcessWindow& window : windows) {
             io.Out << io.JsonLine(WindowJson(window));
@@ -311,6 +316,10 @@ std::optional<std::string> ReplacingARun(const Options& options) {
             return "the output would replace the input " + input;
         }
     }
+    // A window file is an input too (a built-in window's name is no file).
+    if (options.Check && !BuiltInWindow(*options.Check) && SameFile(options.Output, *options.Check)) {
+        return "the output would replace the window file " + *options.Check;
+    }
     if (ReadsAsHistoryFile(options.Output)) {
         return std::string("the output would replace a history file");
     }
@@ -328,7 +337,7 @@ int WritePicture(const Options& options, const std::optional<ProcessWindow>& win
                              : options.Mode == Action::Overlay ? PictureKind::Overlay
                                                                : PictureKind::Trend;
     const PictureOptions picture{kind,          options.Output, options.Format, options.Reference,
-                                 options.Channels, options.Json,   options.Files};
+                                 options.Channels, options.Json,   options.Files,  options.Verbose};
     bool out = false;
     const Limits settings = window ? window->Settings : options.Settings;
     const auto summarise = [&](const std::string& path, const Profile& run) {
@@ -383,7 +392,7 @@ int RunHistoryTool(const CommandLineWords& words, const ToolIo& io) {
     }
     try {
         if (options.Check) {
-            window = ResolveWindow(*options.Check, io);
+            window = ResolveWindow(*options.Check);
         }
     } catch (const SystemError& error) {
         io.Err << "korvalen-history: " << Visible(error.what()) << "\n";  // the window file's name

@@ -28,6 +28,8 @@ struct Options {
     std::optional<std::string> Check;  // a built-in window's name or a window file
     bool Json{false};                  // --list-windows --json, --overlay --json
     std::vector<std::string> Files;
+    bool Verbose{false};                // --verbose: the files a folder's expansion skipped, on stderr
+    std::optional<std::string> WindowName;  // --list-windows NAME
     // The pictures of many runs: the output's format by its name, the
     // overlay's reference, the channels drawn.
     PictureFormat Format{PictureFormat::Pdf};
@@ -56,7 +58,7 @@ public:
 
 inline constexpr std::string_view kUsage =
     "usage: korvalen-history [OPTIONS] RUN.txt [RUN2.txt ...]\n"
-    "       korvalen-history --list-windows [--json]\n"
+    "       korvalen-history --list-windows [--json] [NAME]\n"
     "Statistics of saved reflow runs, one block per file; with --check, each\n"
     "run against a process window.\n"
     "\n"
@@ -78,16 +80,19 @@ inline constexpr std::string_view kUsage =
     "  --check WINDOW      check each run against a process window: sac305,\n"
     "                      sn63pb37, or a window file (JSON); the window gives\n"
     "                      the liquidus, soak band and slope window\n"
-    "  --list-windows      the built-in windows with their limits\n"
+    "  --list-windows      the built-in windows with their limits; with NAME\n"
+    "                      that one only (with --json a ready window file)\n"
     "  --liquidus T        liquidus temperature in °C (default 217)\n"
     "  --soak LOW:HIGH     soak band in °C, both ends included (default 150:200;\n"
     "                      one value, where it used to be two)\n"
     "  --window S          slope window in seconds, at least 1 (default 10)\n"
+    "  --verbose           name the files a folder holds that are skipped\n"
     "  --help              this text\n"
     "  --version           the program's version\n"
     "  --                  every later argument is a file\n"
-    "A folder given with --report, --overlay or --trend stands for every file in\n"
-    "it; a file that cannot be read is named and skipped.\n"
+    "A folder given with --report, --overlay or --trend stands for its history\n"
+    "files: other files and leftover temporary files are skipped quietly; a\n"
+    "file that cannot be read is named and skipped.\n"
     "\n"
     "Exit status: 0 done (every checked run passes), 1 a file could not be read\n"
     "or an output not written, 2 a bad command line or window file, 3 a run out\n"
@@ -114,10 +119,8 @@ struct ToolIo {
     // PNG file's bytes.
     std::function<std::string(const Profile& profile)> Pdf;
     std::function<std::string(const Profile& profile)> Png;
-    // A tree as one line of JSON text, and JSON text as a tree (throws
-    // SystemError with the reason).
+    // A tree as one line of JSON text.
     std::function<std::string(const JsonValue& value)> JsonLine;
-    std::function<JsonValue(const std::string& text)> ParseJson;
     std::ostream& Out;
     std::ostream& Err;
     std::string Version;

@@ -94,19 +94,29 @@ std::optional<PictureFormat> FormatOfOutput(const std::string& output, std::span
     return std::nullopt;
 }
 
+bool HasCurve(const Profile& run) { return ReadingCount(run) >= kCurveReadings; }
+
 int MakePicture(const PictureOptions& options, const PictureIo& io) {
     int status = 0;
-    const RunFiles files = ExpandRunFiles(options.Files);
+    const RunFiles files = io.IsRun ? ExpandRunFiles(options.Files, io.IsRun) : ExpandRunFiles(options.Files);
     for (const auto& [folder, reason] : files.Failed) {
         io.Err << Visible(folder) << ": " << reason << "\n";
         status = 1;
     }
+    if (options.Verbose) {
+        for (const auto& [file, reason] : files.Skipped) {
+            io.Err << Visible(file) << ": skipped: " << reason << "\n";
+        }
+    }
     std::vector<NamedRun> runs;
     for (const std::string& path : files.Files) {
-        if (std::optional<NamedRun> run = LoadRun(path, io)) {
-            runs.push_back(std::move(*run));
-        } else {
+        std::optional<NamedRun> run = LoadRun(path, io);
+        if (!run) {
             status = 1;
+        } else if (options.Kind == PictureKind::Overlay && !HasCurve(run->Run)) {
+            io.Err << Visible(path) << ": fewer than 2 readings, nothing to draw; left out\n";
+        } else {
+            runs.push_back(std::move(*run));
         }
     }
     std::optional<NamedRun> reference;

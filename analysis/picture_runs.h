@@ -15,6 +15,7 @@
 #include "analysis/deviation.h"
 #include "analysis/json_value.h"
 #include "analysis/profile.h"
+#include "analysis/run_files.h"
 #include "analysis/run_summary.h"
 #include "analysis/trend.h"
 
@@ -33,6 +34,7 @@ struct PictureOptions {
     ChannelChoice Channels{ChannelChoice::One};
     bool Json{false};                      // the overlay's deviations as JSON Lines on stdout
     std::vector<std::string> Files;        // files and folders as given
+    bool Verbose{false};                   // the files a folder's expansion skipped, on stderr
 };
 
 // The channels a choice draws: {1}, {2} or {1, 2}.
@@ -64,8 +66,18 @@ struct PictureIo {
     std::function<std::string(const JsonValue& value)> JsonLine;
     std::ostream& Out;
     std::ostream& Err;
+    // Which of a folder's files are runs; the history files unless given.
+    ReadsAsRun IsRun{};
 };
 
+// A run the overlay draws: at least two readings, so a line. One with fewer
+// is left out of the picture, its legend and its JSON alike.
+inline constexpr std::size_t kCurveReadings = 2;
+bool HasCurve(const Profile& run);
+
+// A folder's files that are no history file or a leftover are skipped
+// quietly (named on stderr with options.Verbose); the overlay leaves out the
+// runs without a curve, naming them on stderr.
 // 0 when every run was drawn and the output written; 1 when a file or
 // folder could not be read (named on stderr, the rest are drawn), when no run
 // was left to draw or the reference could not be read (nothing is written

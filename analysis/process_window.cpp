@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "analysis/json_text.h"
 #include "history/file_system.h"
 #include "state/int_text.h"
 
@@ -30,13 +31,31 @@ class WindowReader {
 public:
     explicit WindowReader(const std::string& file) : file_(file) {}
 
+    // field: its place in the tree, as read (control bytes are escaped here).
     [[noreturn]] void Fail(const std::string& field, const std::string& reason) const {
-        throw WindowFileError(file_ + ": " + field + ": " + reason);
+        throw WindowFileError(file_ + ": " + Visible(field) + ": " + reason);
+    }
+
+    // A whole number within what a reflow profile can hold.
+    std::int32_t WholeIn(const JsonValue& value, const std::string& field, const char* reason, Range range,
+                         std::string_view unit) const {
+        const std::int32_t number = WholeNumber(value, field, reason);
+        Within(number, field, range, unit);
+        return number;
+    }
+
+    void Within(double value, const std::string& field, Range range, std::string_view unit) const {
+        if (value < range.Low || value > range.High) {
+            Fail(field, "outside " + RangeText(range, unit));
+        }
     }
 
     std::int32_t WholeNumber(const JsonValue& value, const std::string& field, const char* reason) const {
         const double* number = value.As<double>();
-        if (number == nullptr || !std::isfinite(*number) || std::floor(*number) != *number ||
+        if (number != nullptr && !std::isfinite(*number)) {
+            Fail(field, "not a finite number");
+        }
+        if (number == nullptr || std::floor(*number) != *number ||
             *number < std::numeric_limits<std::int32_t>::min() || *number > std::numeric_limits<std::int32_t>::max()) {
             Fail(field, reason);
         }
@@ -47,9 +66,11 @@ public:
     std::array<double, 2> Pair(const JsonValue& value, const std::string& field, const char* reason) const {
         const JsonArray* array = value.As<JsonArray>();
         if (array == nullptr || array->size() != 2 || (*array)[0].As<double>() == nullptr ||
-            (*array)[1].As<double>() == nullptr || !std::isfinite(*(*array)[0].As<double>()) ||
-            !std::isfinite(*(*array)[1].As<double>())) {
+            (*array)[1].As<double>() == nullptr) {
             Fail(field, reason);
+        }
+        if (!std::isfinite(*(*array)[0].As<double>()) || !std::isfinite(*(*array)[1].As<double>())) {
+            Fail(field, "not a finite number");
         }
         return {*(*array)[0].As<double>(), *(*array)[1].As<double>()};
     }
@@ -73,6 +94,21 @@ std::optional<Statistic> StatisticForKey(std::string_view key) {
         }
     }
     return std::nullopt;
+}
+
+// What a reflow profile can hold: temperatures within the readings' range,
+// seconds within a run's 1000 readings, slopes within a reading's range over
+// one second.
+Range PlausibleRange(Statistic statistic) {
+    switch (statistic) {
+        case Statistic::PreheatTime:
+        case Statistic::TimeAboveLiquidus: return kSecondsRange;
+        case Statistic::MaxRise:
+        case Statistic::MaxFall: return kSlopeRange;
+        case Statistic::Peak:
+        case Statistic::ProbeDifference: break;
+    }
+    return kTemperatureRange;
 }
 
 std::vector<WindowLimit> ReadLimits(const WindowReader& reader, const JsonValue& value) {
@@ -100,6 +136,9 @@ std::vector<WindowLimit> ReadLimits(const WindowReader& reader, const JsonValue&
         if (low == high) {
             reader.Fail(field, "low equals high: the window has no width");
         }
+        const Range range = PlausibleRange(*statistic);
+        reader.Within(low, field, range, NameOf(*statistic).Unit);
+        reader.Within(high, field, range, NameOf(*statistic).Unit);
         checks.push_back({*statistic, {low, high}});
     }
     std::sort(checks.begin(), checks.end(),
@@ -135,7 +174,10 @@ ProcessWindow WindowFromJson(const JsonValue& tree, const std::string& file) {
     const WindowReader reader(file);
     const JsonObject* object = tree.As<JsonObject>();
     if (object == nullptr) {
-        throw WindowFileError(file + ": not a JSON object");
+        const JsonArray* list = tree.As<JsonArray>();
+        const bool ofObjects = list != nullptr && !list->empty() &&
+                               std::all_of(list->begin(), list->end(), [](const JsonValue& v) { return v.As<JsonObject>(); });
+        throw WindowFileError(file + (ofObjects ? ": a list of windows: one window per file" : ": not a JSON object"));
     }
     for (const auto& [key, value] : *object) {
         if (key != "name" && key != "liquidus" && key != "soak" && key != "window" && key != "limits") {
@@ -150,12 +192,13 @@ ProcessWindow WindowFromJson(const JsonValue& tree, const std::string& file) {
         }
         window.Name = *name->As<std::string>();
     }
-    window.Settings.Liquidus =
-        reader.WholeNumber(reader.Required(tree, "liquidus"), "liquidus", "not a whole number of °C");
+    window.Settings.Liquidus = reader.WholeIn(reader.Required(tree, "liquidus"), "liquidus",
+                                              "not a whole number of °C", kTemperatureRange, "°C");
     const JsonValue& soak = reader.Required(tree, "soak");
     const auto [low, high] = reader.Pair(soak, "soak", "not two whole numbers [LOW, HIGH]");
-    window.Settings.SoakLow = reader.WholeNumber(low, "soak", "not two whole numbers [LOW, HIGH]");
-    window.Settings.SoakHigh = reader.WholeNumber(high, "soak", "not two whole numbers [LOW, HIGH]");
+    window.Settings.SoakLow = reader.WholeIn(low, "soak", "not two whole numbers [LOW, HIGH]", kTemperatureRange, "°C");
+    window.Settings.SoakHigh =
+        reader.WholeIn(high, "soak", "not two whole numbers [LOW, HIGH]", kTemperatureRange, "°C");
     if (low > high) {
         reader.Fail("soak", "low above high");
     }
@@ -164,9 +207,22 @@ ProcessWindow WindowFromJson(const JsonValue& tree, const std::string& file) {
         if (window.Settings.Window < 1) {
             reader.Fail("window", "at least 1 s");
         }
+        reader.Within(window.Settings.Window, "window", kSecondsRange, "s");
     }
     window.Checks = ReadLimits(reader, reader.Required(tree, "limits"));
     return window;
+}
+
+ProcessWindow WindowFromText(std::string_view text, const std::string& file) {
+    JsonValue tree;
+    try {
+        tree = ParseJsonText(text);
+    } catch (const JsonSecondValue& error) {
+        throw WindowFileError(file + ": one window per file: another JSON value at byte " + std::to_string(error.At));
+    } catch (const JsonTextError& error) {
+        throw WindowFileError(file + ": " + error.what());
+    }
+    return WindowFromJson(tree, file);
 }
 
 JsonValue WindowJson(const ProcessWindow& window) {

@@ -68,15 +68,29 @@ public:
     using SystemError::SystemError;
 };
 
+// What a reflow profile can hold, for the settings and limits of a window
+// file: temperatures (liquidus, soak band, peak, probe difference) within the
+// readings' own range, seconds (preheat, time above liquidus, slope window)
+// within 1000, slopes within what the readings' range gives over one second.
+inline constexpr Range kTemperatureRange{0, 6553};
+inline constexpr Range kSecondsRange{0, 1000};
+inline constexpr Range kSlopeRange{-6553, 6553};
+
 // A window file's tree:
 //   {"name": "my-line", "liquidus": 217, "soak": [150, 200], "window": 10,
 //    "limits": {"peak": [235, 245], "max_rise": [1, 3], ...}}
 // "liquidus", "soak" and "limits" (at least one statistic) are required;
 // "window" is 10 s and "name" the file's name unless given. Temperatures
-// and seconds of the settings are whole numbers; limits are any numbers with
-// low below high. Unknown fields are refused, so a misspelt one is not lost.
-// Throws WindowFileError naming file.
+// and seconds of the settings are whole numbers; limits are finite numbers
+// with low below high; all within the ranges above. Unknown fields are
+// refused, so a misspelt one is not lost. Throws WindowFileError naming file
+// and the field, its control bytes escaped.
 ProcessWindow WindowFromJson(const JsonValue& tree, const std::string& file);
+
+// A window file's bytes (ParseJsonText, then WindowFromJson): a key given
+// twice at any level, or more than one value ("one window per file"), is
+// refused too. Throws WindowFileError naming file.
+ProcessWindow WindowFromText(std::string_view text, const std::string& file);
 
 // The same form, which WindowFromJson reads back.
 JsonValue WindowJson(const ProcessWindow& window);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "analysis/load_profile.h"
 #include "history/file_system.h"
 
 namespace core::analysis {
@@ -42,7 +43,23 @@ std::vector<std::string> FilesIn(const std::string& folder, std::error_code& err
 
 }  // namespace
 
+bool IsReplacementLeftover(const std::string& name) {
+    const std::size_t mark = name.rfind(".~");
+    if (mark == std::string::npos || mark == 0) {
+        return false;
+    }
+    const std::size_t letters = name.size() - mark - 2;
+    return letters >= 1 && letters <= 6 &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(mark + 2), name.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+           });
+}
+
 RunFiles ExpandRunFiles(std::span<const std::string> arguments) {
+    return ExpandRunFiles(arguments, [](const std::string& path) { return ReadsAsHistoryFile(path); });
+}
+
+RunFiles ExpandRunFiles(std::span<const std::string> arguments, const ReadsAsRun& readsAsRun) {
     RunFiles result;
     for (const std::string& argument : arguments) {
         std::error_code error;
@@ -55,7 +72,15 @@ RunFiles ExpandRunFiles(std::span<const std::string> arguments) {
             result.Failed.emplace_back(argument, error.message());
             continue;
         }
-        result.Files.insert(result.Files.end(), files.begin(), files.end());
+        for (std::string& file : files) {
+            if (IsReplacementLeftover(Utf8Name(NativePath(file).filename()))) {
+                result.Skipped.emplace_back(std::move(file), "a leftover temporary file");
+            } else if (!readsAsRun(file)) {
+                result.Skipped.emplace_back(std::move(file), "not a history file");
+            } else {
+                result.Files.push_back(std::move(file));
+            }
+        }
     }
     return result;
 }

@@ -1,7 +1,6 @@
 #include "analysis/run_list.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -15,9 +14,6 @@ namespace core::analysis {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::string_view kLeftoverMark = ".~";
-constexpr std::size_t kLeftoverLetters = 6;
 
 ListedFile Listed(const fs::path& path, std::string name) {
     std::error_code error;
@@ -74,15 +70,6 @@ std::optional<double> StampOf(const Profile& profile) {
 }
 
 }  // namespace
-
-bool IsReplacementLeftover(std::string_view name) {
-    const std::size_t tail = kLeftoverMark.size() + kLeftoverLetters;
-    if (name.size() <= tail || name.substr(name.size() - tail, kLeftoverMark.size()) != kLeftoverMark) {
-        return false;
-    }
-    return std::all_of(name.end() - kLeftoverLetters, name.end(),
-                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
-}
 
 FolderListing ListRunFiles(std::span<const std::string> arguments) {
     FolderListing listing;

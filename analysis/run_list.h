@@ -15,13 +15,10 @@
 #include "analysis/process_window.h"
 #include "analysis/profile.h"
 #include "analysis/report.h"
+#include "analysis/run_files.h"
 #include "analysis/run_summary.h"
 
 namespace core::analysis {
-
-// A name the whole-file replacement leaves behind when it is interrupted:
-// ".~" and six letters or digits at its end ("x.txt.~aBc1eF").
-bool IsReplacementLeftover(std::string_view name);
 
 // A file found under a folder, with what tells whether it changed since.
 struct ListedFile {

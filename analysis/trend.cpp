@@ -1,6 +1,8 @@
 #include "analysis/trend.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <cmath>
 #include <numeric>
 
@@ -67,7 +69,7 @@ std::string Number(const std::optional<double>& value) {
     if (!value || !std::isfinite(*value)) {
         return {};
     }
-    return NumberText(*value);
+    return FigureText(*value);
 }
 
 }  // namespace
@@ -79,24 +81,30 @@ std::optional<SeriesSummary> Summarise(std::span<const double> values) {
     SeriesSummary summary;
     summary.Count = values.size();
     const double count = static_cast<double>(values.size());
+    const auto [min, max] = std::minmax_element(values.begin(), values.end());
+    summary.Min = *min;
+    summary.Max = *max;
+    if (summary.Min == summary.Max) {
+        // Their sum's rounding would leave a mean a bit off and a spread of 1e-16.
+        summary.Mean = summary.Min;
+        summary.StandardDeviation = values.size() > 1 ? std::optional<double>(0.0) : std::nullopt;
+        return summary;
+    }
     summary.Mean = std::accumulate(values.begin(), values.end(), 0.0) / count;
     double squares = 0.0;
     for (const double value : values) {
         squares += (value - summary.Mean) * (value - summary.Mean);
     }
-    summary.StandardDeviation = values.size() > 1 ? std::sqrt(squares / (count - 1.0)) : 0.0;
-    const auto [min, max] = std::minmax_element(values.begin(), values.end());
-    summary.Min = *min;
-    summary.Max = *max;
+    summary.StandardDeviation = std::sqrt(squares / (count - 1.0));
     return summary;
 }
 
 std::optional<double> Cpk(const SeriesSummary& summary, const Range& window) {
-    if (!(summary.StandardDeviation > 0.0)) {
+    if (!summary.StandardDeviation || !(*summary.StandardDeviation > 0.0)) {
         return std::nullopt;
     }
     const double nearest = std::min(window.High - summary.Mean, summary.Mean - window.Low);
-    return nearest / (3.0 * summary.StandardDeviation);
+    return nearest / (3.0 * *summary.StandardDeviation);
 }
 
 std::vector<std::size_t> TrendOrder(std::span<const TrendRun> runs) {
@@ -125,7 +133,9 @@ TrendTable BuildTrend(std::span<const TrendRun> runs, int channel) {
     }
     const std::vector<std::size_t> order = TrendOrder(runs);
     for (const std::size_t index : order) {
-        table.Rows.push_back({runs[index].Name, runs[index].DateText, runs[index].TimeText});
+        const RunSummary& summary = runs[index].Summary;
+        table.Rows.push_back({runs[index].Name, runs[index].DateText, runs[index].TimeText,
+                              summary.Window.has_value() && !summary.Pass});
     }
     for (const Statistic statistic : kTrendStatistics) {
         table.Columns.push_back(Column(statistic, runs, order, channel));
@@ -160,7 +170,7 @@ std::string FormatTrendCsv(const TrendTable& table) {
         csv += "\n";
     };
     summaryRow("mean", [](const SeriesSummary& s) { return std::optional<double>(s.Mean); });
-    summaryRow("sd", [](const SeriesSummary& s) { return std::optional<double>(s.StandardDeviation); });
+    summaryRow("sd", [](const SeriesSummary& s) { return s.StandardDeviation; });
     summaryRow("min", [](const SeriesSummary& s) { return std::optional<double>(s.Min); });
     summaryRow("max", [](const SeriesSummary& s) { return std::optional<double>(s.Max); });
     if (table.WindowName) {
@@ -171,6 +181,12 @@ std::string FormatTrendCsv(const TrendTable& table) {
         csv += "\n";
     }
     return csv;
+}
+
+std::string FigureText(double value) {
+    char text[64];
+    const auto result = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::general, 10);
+    return std::string(text, result.ptr);
 }
 
 }  // namespace core::analysis

@@ -6,9 +6,12 @@
 //   parse come after them, in file-name order; equal times keep file-name
 //   order.
 // - Standard deviation: the sample standard deviation,
-//   sqrt(sum (x − mean)² / (n − 1)); 0 for a single value.
+//   sqrt(sum (x − mean)² / (n − 1)); none for a single value. Equal values
+//   have their value as mean and a standard deviation of exactly 0, whatever
+//   the rounding of their sum.
 // - Cpk = min(high − mean, mean − low) / (3 × standard deviation); none when
-//   the standard deviation is 0 (every run the same) or there is no window.
+//   the standard deviation is 0 or none (every run the same, a single run)
+//   or there is no window.
 // - The PWI's window is 0 to 100 %: only its high side is a limit, so its
 //   capability is (100 − mean) / (3 × standard deviation).
 // - A run without a value for a statistic (no peak, no slope) is left out of
@@ -27,7 +30,7 @@ namespace core::analysis {
 struct SeriesSummary {
     std::size_t Count{};
     double Mean{};
-    double StandardDeviation{};
+    std::optional<double> StandardDeviation;  // none for a single value
     double Min{};
     double Max{};
     bool operator==(const SeriesSummary&) const = default;
@@ -64,6 +67,7 @@ struct TrendRow {
     std::string Name;
     std::string DateText;
     std::string TimeText;
+    bool OutOfWindow{};  // checked and failed: out on some statistic, or one could not be computed
 };
 
 struct TrendTable {
@@ -79,7 +83,14 @@ TrendTable BuildTrend(std::span<const TrendRun> runs, int channel);
 
 // RFC 4180, LF line ends: a header "run,file,date,time,<key>...", one row per
 // run, then the rows "mean", "sd", "min", "max" and, with a window, "cpk".
-// Empty fields where there is no value; numbers with "." whatever the locale.
+// Empty fields where there is no value (the sd of one run, the Cpk of runs
+// all alike); numbers with "." whatever the locale, to 10 significant
+// digits without trailing zeros (`FigureText`), so a mean of six 1.1 reads
+// 1.1.
 std::string FormatTrendCsv(const TrendTable& table);
+
+// A figure to 10 significant digits, trailing zeros dropped, "." as decimal
+// mark: "1.1", "0.7071067812", "242".
+std::string FigureText(double value);
 
 }  // namespace core::analysis

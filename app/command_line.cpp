@@ -8,12 +8,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <optional>
+#include <string_view>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
 #include <shellapi.h>
 #endif
 
+#include "file_dialogs.h"
 #include "serial_comm.h"
 
 #ifndef KORVALEN_VERSION
@@ -187,6 +190,34 @@ QStringList ArgumentsOf(int argc, char** argv) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
     return arguments;
+}
+
+std::string CoreRecordFolder(const CommandLine& line, int argc, char** argv) {
+    if (line.recordFolder.isEmpty()) {
+        return {};
+    }
+#ifndef Q_OS_WIN
+    // The value after "--record", or after "--record=": the first whose
+    // text is the folder's (another option's value may read "--record").
+    static constexpr std::string_view kOption = "--record";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        std::optional<std::string_view> value;
+        if (argument == kOption && i + 1 < argc) {
+            value = argv[i + 1];
+        } else if (argument.starts_with(kOption) && argument.size() > kOption.size() &&
+                   argument[kOption.size()] == '=') {
+            value = argument.substr(kOption.size() + 1);
+        }
+        if (value && QString::fromLocal8Bit(value->data(), static_cast<qsizetype>(value->size())) == line.recordFolder) {
+            return std::string(*value);
+        }
+    }
+#else
+    static_cast<void>(argc);
+    static_cast<void>(argv);
+#endif
+    return CoreFileName(line.recordFolder);
 }
 
 int FinishCommandLine(const CommandLine& line) {

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 enum class Program {
@@ -58,6 +59,12 @@ QStringList WithoutQtOptions(const QStringList& arguments);
 
 // argv as text, before the application object exists.
 QStringList ArgumentsOf(int argc, char** argv);
+
+// The --record folder as the core takes file names. On Windows the text of
+// the wide command line; elsewhere the argument's bytes as given, so a name
+// that is not UTF-8 is that folder, not one named with U+FFFD (the text of
+// recordFolder). Empty without --record.
+std::string CoreRecordFolder(const CommandLine& line, int argc, char** argv);
 
 // Writes out and err of a command line that ends the program; returns its status.
 int FinishCommandLine(const CommandLine& line);

@@ -278,10 +278,12 @@ MainWindow::~MainWindow() {
     }
 }
 
-void MainWindow::RecordRunsInto(const QString& folder) {
+void MainWindow::RecordRunsInto(const std::string& folder) {
     recording_ = std::make_unique<RunRecording>(folder, state_, clock_.Format(), fileText_, statusBar());
     station_.runEvents = recording_.get();
 }
+
+void MainWindow::RecordRunsInto(const QString& folder) { RecordRunsInto(CoreFileName(folder)); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (recording_) {

@@ -63,7 +63,10 @@ public:
     void FireTimer1() { Timer1Timer(); }
 
     // Keeps every run from now on in a history file of its own in the
-    // folder (--record DIR); without it nothing is recorded.
+    // folder (--record DIR); without it nothing is recorded. The folder's
+    // name as the core takes file names (CoreFileName, CoreRecordFolder),
+    // or as text.
+    void RecordRunsInto(const std::string& folder);
     void RecordRunsInto(const QString& folder);
     RunRecording* Recording() const { return recording_.get(); }
 

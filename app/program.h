@@ -2,16 +2,20 @@
 // any window, so --help and a wrong option need no display), then the
 // desktop session a window needs (one line and status 1 without one), the
 // application, the serial component, the main window (which opens the port
-// and creates the About box), and the event loop until the window closes.
+// and creates the About box), and the event loop until the window closes,
+// by the user or by the system's request to end (EndSignals: the window
+// closed as the user would, so a recorded run is written whole).
 #pragma once
 
 #include <QApplication>
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "command_line.h"
 #include "desktop_session.h"
+#include "end_signals.h"
 #include "main_window.h"
 
 // makeComm(const CommandLine&) gives the serial component as a unique_ptr.
@@ -25,12 +29,14 @@ int RunProgram(int argc, char** argv, Program program, MakeComm makeComm) {
         std::fprintf(stderr, "%s\n", NoDesktopSessionLine(ArgumentsOf(argc, argv)).toLocal8Bit().constData());
         return 1;
     }
+    const std::string recordFolder = CoreRecordFolder(line, argc, argv);  // before Qt takes its options out
     QApplication app(argc, argv);
     const auto comm = makeComm(line);  // outlives the window; released when the program ends
     MainWindow window(*comm);          // a failed OpenPort shows its box before the window shows
-    if (!line.recordFolder.isEmpty()) {
-        window.RecordRunsInto(line.recordFolder);
+    if (!recordFolder.empty()) {
+        window.RecordRunsInto(recordFolder);
     }
+    const EndSignals ending([&window] { window.close(); });
     window.show();
     return QApplication::exec();
 }

@@ -1,14 +1,16 @@
 #include "run_recording.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QStatusBar>
 
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
-#include "file_dialogs.h"
+#include "history/file_system.h"
+#include "state/errors.h"
 
 namespace {
 
@@ -20,6 +22,21 @@ const QEvent::Type kWrite = static_cast<QEvent::Type>(QEvent::registerEventType(
 
 constexpr int kIndicatorMaxWidth = 360;
 
+// The folder's absolute name, "." and ".." steps and a trailing separator
+// gone, byte for byte otherwise.
+std::string AbsoluteFolder(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::path path = std::filesystem::absolute(core::NativePath(folder), ec);
+    if (ec) {
+        path = core::NativePath(folder);
+    }
+    path = path.lexically_normal();
+    if (path.has_relative_path() && !path.has_filename()) {
+        path = path.parent_path();  // "runs/" names the folder "runs"
+    }
+    return core::Utf8Name(path);
+}
+
 std::string ErrorPrefix() {
     const QString program = QCoreApplication::applicationName();
     return program.isEmpty() ? std::string() : program.toLocal8Bit().toStdString() + ": ";
@@ -27,11 +44,9 @@ std::string ErrorPrefix() {
 
 }  // namespace
 
-RunRecording::RunRecording(const QString& folder, const core::RecorderState& state,
+RunRecording::RunRecording(const std::string& folder, const core::RecorderState& state,
                            const core::DateTimeFormat& format, core::FileText& text, QStatusBar* statusBar)
-    : QObject(),
-      record_(CoreFileName(QDir::cleanPath(QDir(folder).absolutePath())), state, format, text,
-              std::cerr, ErrorPrefix()) {
+    : QObject(), record_(AbsoluteFolder(folder), state, format, text, std::cerr, ErrorPrefix()) {
     indicator_ = new QLabel(statusBar);
     indicator_->setObjectName(QStringLiteral("RecordIndicator"));
     // However long the folder's name, the window keeps its size and the
@@ -93,5 +108,5 @@ void RunRecording::WriteIfDue() {
 void RunRecording::ShowIndicator() {
     indicator_->setText(QString::fromLocal8Bit(record_.Indicator()));
     const std::string& path = record_.Path();
-    indicator_->setToolTip(QString::fromStdString(path.empty() ? record_.Folder() : path));
+    indicator_->setToolTip(QString::fromLocal8Bit(core::Visible(path.empty() ? record_.Folder() : path)));
 }

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include <string>
+
 #include "history/file_text.h"
 #include "history/run_record.h"
 #include "link/run_events.h"
@@ -19,9 +21,10 @@ class QStatusBar;
 class RunRecording : public QObject, public core::RunEvents {
     Q_OBJECT
 public:
-    // The indicator goes into the status bar as a permanent widget, so the
-    // bar's single text stays as it is.
-    RunRecording(const QString& folder, const core::RecorderState& state, const core::DateTimeFormat& format,
+    // The folder's name as the core takes file names; a relative one is
+    // taken from the working folder now. The indicator goes into the status
+    // bar as a permanent widget, so the bar's single text stays as it is.
+    RunRecording(const std::string& folder, const core::RecorderState& state, const core::DateTimeFormat& format,
                  core::FileText& text, QStatusBar* statusBar);
 
     void RunStarted() override;

@@ -8,6 +8,7 @@ target_sources(app_core PRIVATE
   parameter_panel.h parameter_panel.cpp
   main_window.h main_window.cpp
   run_recording.h run_recording.cpp
+  end_signals.h end_signals.cpp
   command_line.h command_line.cpp
   desktop_session.h desktop_session.cpp
   resources/korvalen.qrc)

@@ -87,7 +87,6 @@ int main(int argc, char* argv[]) {
             return app::PngBytes(app::StoredProfileChart(core::analysis::OpenedState(profile)));
         },
         app::JsonLine,
-        app::ParseJson,
         std::cout,
         std::cerr,
         KORVALEN_VERSION,

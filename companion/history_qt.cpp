@@ -6,7 +6,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
 #include <QString>
 #include <QStringList>
 
@@ -46,7 +45,7 @@ std::string FromParser(const QString& text, const std::vector<std::string>& args
 // The options that take a value, in the order the analysis lists them.
 constexpr const char* kValueOptions[] = {"csv",     "pdf",  "png",      "report",   "overlay",  "trend",
                                           "reference", "channel", "check", "liquidus", "soak", "window"};
-constexpr const char* kFlags[] = {"json", "list-windows", "help", "version"};
+constexpr const char* kFlags[] = {"json", "list-windows", "verbose", "help", "version"};
 
 }  // namespace
 
@@ -148,16 +147,6 @@ std::string JsonLine(const JsonValue& value) {
     const QJsonValue qt = ToQJson(value);
     const QJsonDocument document = qt.isArray() ? QJsonDocument(qt.toArray()) : QJsonDocument(qt.toObject());
     return document.toJson(QJsonDocument::Compact).toStdString() + "\n";
-}
-
-JsonValue ParseJson(const std::string& text) {
-    QJsonParseError error{};
-    const QJsonDocument document =
-        QJsonDocument::fromJson(QByteArray(text.data(), static_cast<qsizetype>(text.size())), &error);
-    if (error.error != QJsonParseError::NoError) {
-        throw core::SystemError(error.errorString().toStdString() + " at byte " + std::to_string(error.offset));
-    }
-    return document.isArray() ? FromQJson(document.array()) : FromQJson(document.object());
 }
 
 }  // namespace app

@@ -22,10 +22,6 @@ core::analysis::CommandLineWords ReadHistoryCommandLine(const std::vector<std::s
 // UTF-8 get U+FFFD; a NaN or infinity is null. Members come in name order.
 std::string JsonLine(const core::analysis::JsonValue& value);
 
-// JSON text as a tree; throws SystemError with Qt's reason and the byte
-// offset ("garbage at the end of the document at byte 17").
-core::analysis::JsonValue ParseJson(const std::string& text);
-
 QJsonValue ToQJson(const core::analysis::JsonValue& value);
 core::analysis::JsonValue FromQJson(const QJsonValue& value);
 

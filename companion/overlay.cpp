@@ -1,6 +1,6 @@
 #include "overlay.h"
 
-#include <QLegend>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -22,16 +22,14 @@ using core::analysis::NamedRun;
 constexpr double kSecondsStep = 50.0;
 constexpr double kDegreesStep = 50.0;
 const QColor kReferenceColour(150, 150, 150);
+const QColor kLegendText(30, 30, 30);
 constexpr double kLegendRow = 18.0;     // with the legend's 10-unit type
 constexpr double kSmallestRow = 11.0;   // a PDF page's legend shrinks to 6-point type, no smaller
 constexpr double kLegendShare = 0.5;    // of the picture's height, at most, on a PDF page
+constexpr double kMarkerShare = 1.6;    // a marker is this many rows wide, then half a row of space
+const QString kEllipsis = QStringLiteral("…");
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-QString Title(const NamedRun& run) {
-    return Text(run.Name) + QStringLiteral("  ") + Text(run.Run.StartDateText) + QLatin1Char(' ') +
-           Text(run.Run.StartTimeText);
-}
 
 QString ChannelSuffix(const OverlayInput& input, int channel) {
     return input.Channels == ChannelChoice::Both ? QStringLiteral(" (channel %1)").arg(channel) : QString();
@@ -47,73 +45,33 @@ QString DeviationText(const std::optional<core::analysis::Deviation>& deviation)
         .arg(QString::number(deviation->Rms, 'f', 1));
 }
 
-// The series drawn, each an entry of the legend.
-int LegendEntries(const OverlayInput& input) {
-    int entries = 0;
-    for (const int channel : core::analysis::DrawnChannels(input.Channels)) {
-        for (const NamedRun& run : input.Runs) {
-            entries += ChannelReadings(run.Run, channel).empty() ? 0 : 1;
-        }
-        if (input.Reference != nullptr) {
-            entries += ChannelReadings(input.Reference->Run, channel).empty() ? 0 : 1;
-        }
-    }
-    return entries;
+QString Stamp(const NamedRun& run) {
+    return QStringLiteral("  ") + Text(run.Run.StartDateText) + QLatin1Char(' ') + Text(run.Run.StartTimeText);
 }
 
-double LegendHeight(int entries, double row) { return entries * row + row / 2; }
+// A channel's readings make a curve from two on; fewer draw nothing and
+// have no legend entry (MakePicture leaves such runs out before).
+bool IsCurve(std::span<const std::int32_t> readings) { return readings.size() >= core::analysis::kCurveReadings; }
 
-// The legend as a list under the plot, one entry a line of `row` units, so
-// long names (file, date, time, deviation) are written whole.
-void PlaceLegendBelow(ChartSheet& sheet, double row) {
-    QChart& chart = sheet.Chart();
-    QLegend* legend = chart.legend();
-    legend->setFont(ChartFont(static_cast<int>(std::round(row * 10 / kLegendRow))));
-    const double height = LegendHeight(static_cast<int>(legend->markers().size()), row);
-    legend->setAlignment(Qt::AlignLeft);  // a column of entries
-    legend->detachFromChart();
-    const QMargins margins = chart.margins();
-    chart.setMargins(QMargins(margins.left(), margins.top(), margins.right(),
-                              margins.bottom() + static_cast<int>(std::ceil(height))));
-    const QRectF plot = sheet.PlotArea();
-    const QRectF whole = chart.geometry();
-    legend->setGeometry(QRectF(plot.left(), whole.bottom() - height - margins.bottom(),
-                               whole.right() - plot.left() - margins.right(), height));
-    legend->update();
-}
+// A drawn curve: its readings and its legend line.
+struct Curve {
+    std::span<const std::int32_t> Readings;
+    LegendLine Line;
+};
 
-// Every drawn series into the sheet; the axes cover them all.
-void Build(ChartSheet& sheet, const OverlayInput& input, double legendRow) {
+// The reference's channels first (drawn beneath), then each run's; each
+// deviation computed once.
+std::vector<Curve> Curves(const OverlayInput& input) {
     const std::vector<int> channels = core::analysis::DrawnChannels(input.Channels);
-    std::size_t longest = 0;
-    double low = 0.0;
-    double high = 0.0;
-    const auto cover = [&](const NamedRun& run) {
-        for (const int channel : channels) {
-            const auto readings = ChannelReadings(run.Run, channel);
-            longest = std::max(longest, readings.size());
-            if (!readings.empty()) {
-                const auto [min, max] = std::minmax_element(readings.begin(), readings.end());
-                low = std::min(low, static_cast<double>(*min));
-                high = std::max(high, static_cast<double>(*max));
-            }
-        }
-    };
-    std::for_each(input.Runs.begin(), input.Runs.end(), cover);
-    if (input.Reference != nullptr) {
-        cover(*input.Reference);
-    }
-    sheet.AddStepAxis(Qt::AlignBottom, QStringLiteral("Time (s)"), 0.0, static_cast<double>(longest), kSecondsStep);
-    sheet.AddStepAxis(Qt::AlignLeft, QStringLiteral("Temperature (°C)"), low, high, kDegreesStep);
-
+    std::vector<Curve> curves;
     if (input.Reference != nullptr) {
         for (const int channel : channels) {
             const auto readings = ChannelReadings(input.Reference->Run, channel);
-            if (!readings.empty()) {
-                sheet.Add(ReadingsSeries(readings,
-                                         QStringLiteral("Reference ") + Title(*input.Reference) +
-                                             ChannelSuffix(input, channel),
-                                         QPen(kReferenceColour, channel == 1 ? 5.0 : 3.5)));
+            if (IsCurve(readings)) {
+                curves.push_back({readings,
+                                  {QPen(kReferenceColour, channel == 1 ? 5.0 : 3.5), QStringLiteral("Reference "),
+                                   Text(input.Reference->Name),
+                                   Stamp(*input.Reference) + ChannelSuffix(input, channel)}});
             }
         }
     }
@@ -121,51 +79,190 @@ void Build(ChartSheet& sheet, const OverlayInput& input, double legendRow) {
         const NamedRun& run = input.Runs[i];
         for (const int channel : channels) {
             const auto readings = ChannelReadings(run.Run, channel);
-            if (readings.empty()) {
+            if (!IsCurve(readings)) {
                 continue;  // a run without channel 2
             }
-            QString name = Title(run) + ChannelSuffix(input, channel);
+            QString figures = Stamp(run) + ChannelSuffix(input, channel);
             if (input.Reference != nullptr) {
-                name += DeviationText(core::analysis::ChannelDeviation(input.Reference->Run, run.Run, channel));
+                figures += DeviationText(core::analysis::ChannelDeviation(input.Reference->Run, run.Run, channel));
             }
             // Channel 2 of a run in its colour and dashes, thinner; at least 2 units,
             // so a row of pixels has its colour whole.
-            sheet.Add(ReadingsSeries(readings, name, RunPen(static_cast<int>(i), channel == 1 ? 3.0 : 2.0)));
+            QPen pen = RunPen(static_cast<int>(i), channel == 1 ? 3.0 : 2.0);
+            curves.push_back({readings, {pen, QString(), Text(run.Name), figures}});
         }
     }
-    PlaceLegendBelow(sheet, legendRow);
+    return curves;
 }
+
+double LegendHeight(std::size_t entries, double row) { return static_cast<double>(entries) * row + row / 2; }
+double TextStart(double row) { return row * (kMarkerShare + 0.5); }
+QFont LegendFont(double row) { return ChartFont(static_cast<int>(std::round(row * 10 / kLegendRow))); }
+
+// The narrowest legend that writes every line's lead and figures whole,
+// with at least the ellipsis of its name.
+double NarrowestLegend(const std::vector<Curve>& curves, const QFontMetricsF& metrics, double row) {
+    double widest = 0.0;
+    for (const Curve& curve : curves) {
+        widest = std::max(widest,
+                          metrics.horizontalAdvance(curve.Line.Lead + kEllipsis + curve.Line.Figures));
+    }
+    return TextStart(row) + std::ceil(widest) + 1.0;
+}
+
+// The chart's axes over every curve, the curves drawn by the overlay itself
+// (one polyline each, no series in the chart), and the legend as a list under
+// the plot, one line of `row` units each.
+class OverlaySheet {
+public:
+    OverlaySheet(std::vector<Curve> curves, QSizeF size, double row)
+        : curves_(std::move(curves)), sheet_(size), row_(row) {
+        std::size_t longest = 0;
+        double low = 0.0;
+        double high = 0.0;
+        for (const Curve& curve : curves_) {
+            longest = std::max(longest, curve.Readings.size());
+            const auto [min, max] = std::minmax_element(curve.Readings.begin(), curve.Readings.end());
+            low = std::min(low, static_cast<double>(*min));
+            high = std::max(high, static_cast<double>(*max));
+        }
+        x_ = sheet_.AddStepAxis(Qt::AlignBottom, QStringLiteral("Time (s)"), 0.0, static_cast<double>(longest),
+                                kSecondsStep);
+        y_ = sheet_.AddStepAxis(Qt::AlignLeft, QStringLiteral("Temperature (°C)"), low, high, kDegreesStep);
+        QChart& chart = sheet_.Chart();
+        chart.legend()->setVisible(false);
+        const QMargins margins = chart.margins();
+        legendTop_ = size.height() - margins.bottom() - LegendHeight(curves_.size(), row_);
+        chart.setMargins(QMargins(margins.left(), margins.top(), margins.right(),
+                                  margins.bottom() + static_cast<int>(std::ceil(LegendHeight(curves_.size(), row_)))));
+        legendRight_ = size.width() - margins.right();
+    }
+
+    // The whole picture into target, one chart unit to one painter unit.
+    void Draw(QPainter& painter, const QRectF& target) {
+        sheet_.Render(painter, target);
+        painter.save();
+        painter.translate(target.topLeft());
+        DrawCurves(painter);
+        DrawLegend(painter);
+        painter.restore();
+    }
+
+private:
+    void DrawCurves(QPainter& painter) {
+        const QRectF plot = sheet_.PlotArea();
+        const double xScale = plot.width() / (x_->max() - x_->min());
+        const double yScale = plot.height() / (y_->max() - y_->min());
+        painter.save();
+        painter.setClipRect(plot.adjusted(-1, -1, 1, 1));
+        QList<QPointF> points;
+        for (const Curve& curve : curves_) {
+            points.resize(static_cast<qsizetype>(curve.Readings.size()));
+            for (std::size_t i = 0; i < curve.Readings.size(); ++i) {
+                // Reading i + 1 at second i + 1.
+                points[static_cast<qsizetype>(i)] =
+                    QPointF(plot.left() + (static_cast<double>(i + 1) - x_->min()) * xScale,
+                            plot.bottom() - (static_cast<double>(curve.Readings[i]) - y_->min()) * yScale);
+            }
+            painter.setPen(curve.Line.Pen);
+            painter.drawPolyline(points.constData(), static_cast<int>(points.size()));
+        }
+        painter.restore();
+    }
+
+    void DrawLegend(QPainter& painter) {
+        const QFont font = LegendFont(row_);
+        painter.setFont(font);
+        const QFontMetricsF metrics(font, painter.device());
+        const double left = sheet_.PlotArea().left();
+        const double width = legendRight_ - left - TextStart(row_);
+        double top = legendTop_ + row_ / 4;
+        for (const Curve& curve : curves_) {
+            const double middle = top + row_ / 2;
+            QPen pen = curve.Line.Pen;
+            pen.setWidthF(std::min(pen.widthF(), row_ / 3));
+            painter.setPen(pen);
+            painter.drawLine(QPointF(left, middle), QPointF(left + row_ * kMarkerShare, middle));
+            painter.setPen(kLegendText);
+            painter.drawText(QRectF(left + TextStart(row_), top, width, row_), Qt::AlignLeft | Qt::AlignVCenter,
+                             FittedText(curve.Line, metrics, width));
+            top += row_;
+        }
+    }
+
+    std::vector<Curve> curves_;
+    ChartSheet sheet_;
+    double row_;
+    QValueAxis* x_{};
+    QValueAxis* y_{};
+    double legendTop_{};
+    double legendRight_{};
+};
 
 }  // namespace
 
+std::vector<LegendLine> OverlayLegend(const OverlayInput& input) {
+    std::vector<LegendLine> lines;
+    for (Curve& curve : Curves(input)) {
+        lines.push_back(std::move(curve.Line));
+    }
+    return lines;
+}
+
+QString FittedText(const LegendLine& line, const QFontMetricsF& metrics, double width) {
+    const double kept = metrics.horizontalAdvance(line.Lead + line.Figures);
+    QString name = metrics.elidedText(line.Name, Qt::ElideMiddle, std::max(0.0, width - kept));
+    if (name.isEmpty() && !line.Name.isEmpty()) {
+        name = kEllipsis;
+    }
+    return line.Lead + name + line.Figures;
+}
+
 QImage OverlayImage(const OverlayInput& input, QSize size) {
-    // A long legend makes the picture taller; the chart keeps half the height asked for.
-    const double legend = LegendHeight(LegendEntries(input), kLegendRow);
+    std::vector<Curve> curves = Curves(input);
+    // A long legend makes the picture taller, the chart keeping half the
+    // height asked for; lines whose figures alone are wider make it wider.
+    const double legend = LegendHeight(curves.size(), kLegendRow);
     const int height = std::max(size.height(), size.height() / 2 + static_cast<int>(std::ceil(legend)));
-    ChartSheet sheet(QSize(size.width(), height));
-    Build(sheet, input, kLegendRow);
-    return sheet.Image();
+    const QImage probe(1, 1, QImage::Format_RGB32);
+    const QFontMetricsF metrics(LegendFont(kLegendRow), &probe);
+    const double plotLeft = 0.1 * size.width();  // room for the axis, generously
+    const int width = std::max(size.width(), static_cast<int>(std::ceil(
+                                                 plotLeft + NarrowestLegend(curves, metrics, kLegendRow))));
+    OverlaySheet sheet(std::move(curves), QSizeF(width, height), kLegendRow);
+    QImage image(QSize(width, height), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    sheet.Draw(painter, QRectF(0, 0, width, height));
+    painter.end();
+    return image;
 }
 
 std::string OverlayPdf(const OverlayInput& input) {
     PdfPages pdf(QStringLiteral("Overlay"));
     const QRectF page = pdf.Page();
+    std::vector<Curve> curves = Curves(input);
     // The page is as it is: a long legend is set in smaller type, down to the
     // smallest that prints legibly; beyond that the page cannot hold the runs.
-    const int entries = LegendEntries(input);
+    const std::size_t entries = curves.size();
     const double room = page.height() * kLegendShare;
     double row = kLegendRow;
     if (LegendHeight(entries, row) > room) {
-        row = room / (entries + 0.5);
+        row = room / (static_cast<double>(entries) + 0.5);
     }
     if (row < kSmallestRow) {
         const int most = static_cast<int>(room / kSmallestRow - 0.5);
         throw core::SystemError(std::to_string(entries) + " curves do not fit one page's legend (at most " +
                                 std::to_string(most) + "); draw fewer runs, or a PNG");
     }
-    ChartSheet sheet(page.size());
-    Build(sheet, input, row);
-    sheet.Render(pdf.Painter(), page);
+    const QFontMetricsF metrics(LegendFont(row), pdf.Painter().device());
+    if (NarrowestLegend(curves, metrics, row) > page.width() * 0.9) {
+        throw core::SystemError(
+            "a run's stored date and time are too long for the page's legend; draw a PNG");
+    }
+    OverlaySheet sheet(std::move(curves), page.size(), row);
+    sheet.Draw(pdf.Painter(), page);
     return pdf.Finish();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QLegendMarker>
 #include <QPainter>
+#include <QScatterSeries>
 
 #include <algorithm>
 #include <cmath>
@@ -31,19 +32,6 @@ double RoundStep(double span) {
     return 10.0 * power;
 }
 
-QString Heading(const TrendColumn& column) {
-    QString heading = QString::fromStdString(column.Label) + QStringLiteral(" (") +
-                      QString::fromStdString(column.Unit) + QLatin1Char(')');
-    if (column.Summary) {
-        heading += QStringLiteral(": mean ") + QString::number(column.Summary->Mean, 'f', 2) + QStringLiteral(", sd ") +
-                   QString::number(column.Summary->StandardDeviation, 'f', 2);
-    }
-    if (column.Capability) {
-        heading += QStringLiteral(", Cpk ") + QString::number(*column.Capability, 'f', 2);
-    }
-    return heading;
-}
-
 // Two lines with one legend entry.
 void AddPair(ChartSheet& sheet, double low, double high, double start, double end, const QPen& pen,
              const QString& name) {
@@ -55,9 +43,10 @@ void AddPair(ChartSheet& sheet, double low, double high, double start, double en
     }
 }
 
-void DrawColumn(QPainter& painter, const QRectF& target, const TrendColumn& column) {
+void DrawColumn(QPainter& painter, const QRectF& target, const TrendColumn& column,
+                const std::vector<core::analysis::TrendRow>& rows) {
     ChartSheet sheet(target.size());
-    sheet.Chart().setTitle(Heading(column));
+    sheet.Chart().setTitle(TrendHeading(column));
     sheet.Chart().setTitleFont(ChartFont(13, true));
 
     const double runs = static_cast<double>(column.Values.size());
@@ -68,14 +57,21 @@ void DrawColumn(QPainter& painter, const QRectF& target, const TrendColumn& colu
     values->setName(QStringLiteral("run"));
     values->setPen(RunPen(0, 1.5));
     values->setPointsVisible(runs <= 100);
+    QList<QPointF> points;
+    QList<QPointF> outPoints;
     for (std::size_t i = 0; i < column.Values.size(); ++i) {
         if (column.Values[i]) {
-            values->append(static_cast<double>(i + 1), *column.Values[i]);
+            const QPointF point(static_cast<double>(i + 1), *column.Values[i]);
+            points.append(point);
+            if (i < rows.size() && rows[i].OutOfWindow) {
+                outPoints.append(point);
+            }
             shown.push_back(*column.Values[i]);
         }
     }
+    values->replace(points);
+    const double sigma3 = column.Summary ? 3.0 * column.Summary->StandardDeviation.value_or(0.0) : 0.0;
     if (column.Summary) {
-        const double sigma3 = 3.0 * column.Summary->StandardDeviation;
         shown.insert(shown.end(), {column.Summary->Mean - sigma3, column.Summary->Mean + sigma3});
     }
     if (column.Window) {
@@ -99,17 +95,45 @@ void DrawColumn(QPainter& painter, const QRectF& target, const TrendColumn& colu
                 QStringLiteral("window"));
     }
     if (column.Summary) {
-        const double sigma3 = 3.0 * column.Summary->StandardDeviation;
         sheet.Add(Level(column.Summary->Mean, start, end, QPen(kMeanColour, 1.5), QStringLiteral("mean")));
-        AddPair(sheet, column.Summary->Mean - sigma3, column.Summary->Mean + sigma3, start, end,
-                QPen(kMeanColour, 1.2, Qt::DotLine), QStringLiteral("mean ± 3 sd"));
+        if (column.Summary->StandardDeviation) {
+            AddPair(sheet, column.Summary->Mean - sigma3, column.Summary->Mean + sigma3, start, end,
+                    QPen(kMeanColour, 1.2, Qt::DotLine), QStringLiteral("mean ± 3 sd"));
+        }
     }
     sheet.Add(values);
+    if (!outPoints.isEmpty()) {
+        // The run is out of its window as a whole: marked on every statistic's chart.
+        auto* out = new QScatterSeries;
+        out->setName(QStringLiteral("out of window"));
+        out->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+        out->setMarkerSize(10.0);
+        out->setColor(QColor::fromRgb(kOutOfWindowColour));
+        out->setBorderColor(QColor::fromRgb(kOutOfWindowColour));
+        out->replace(outPoints);
+        sheet.Add(out);
+    }
     sheet.Chart().legend()->setAlignment(Qt::AlignBottom);
     sheet.Render(painter, target);
 }
 
 }  // namespace
+
+QString TrendHeading(const TrendColumn& column) {
+    QString heading = QString::fromStdString(column.Label) + QStringLiteral(" (") +
+                      QString::fromStdString(column.Unit) + QLatin1Char(')');
+    const auto figure = [](const std::optional<double>& value) {
+        return value ? QString::number(*value, 'f', 2) : QStringLiteral("n/a");
+    };
+    if (column.Summary) {
+        heading += QStringLiteral(": mean ") + figure(column.Summary->Mean) + QStringLiteral(", sd ") +
+                   figure(column.Summary->StandardDeviation);
+    }
+    if (column.Window) {
+        heading += QStringLiteral(", Cpk ") + figure(column.Capability);
+    }
+    return heading;
+}
 
 double RunAxisStep(double span) { return std::max(1.0, RoundStep(span)); }
 
@@ -123,7 +147,7 @@ QImage TrendImage(const core::analysis::TrendTable& table, QSize size) {
     const QSizeF cell(static_cast<double>(size.width()) / kChartsPerRow, static_cast<double>(size.height()) / rows);
     for (int i = 0; i < count; ++i) {
         const QRectF target(QPointF((i % kChartsPerRow) * cell.width(), (i / kChartsPerRow) * cell.height()), cell);
-        DrawColumn(painter, target, table.Columns[static_cast<std::size_t>(i)]);
+        DrawColumn(painter, target, table.Columns[static_cast<std::size_t>(i)], table.Rows);
     }
     painter.end();
     return image;

@@ -38,7 +38,13 @@ std::string FileErrorText(int error, const std::string& path) {
         case EACCES:
         case EPERM:
         case EISDIR:
+#ifdef ETXTBSY
+        case ETXTBSY:  // a program running from the file
+#endif
+        case EBUSY:  // a file or folder the system holds
             return "File access denied";
+        case EROFS:
+            return "Read-only file system";
         case ENOSPC:
         case EFBIG:
 #ifdef EDQUOT

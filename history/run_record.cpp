@@ -1,7 +1,6 @@
 #include "history/run_record.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -9,6 +8,7 @@
 #include "history/file_system.h"
 #include "history/history_file.h"
 #include "history/open_save.h"
+#include "history/system_files.h"
 #include "state/errors.h"
 
 namespace core {
@@ -51,21 +51,29 @@ void MakeFolder(const std::string& folder) {
     }
 }
 
-// Takes the name for the file alone: created empty, never an existing one.
-bool CreateExclusively(const std::string& path) {
-    errno = 0;
-    std::FILE* file = CreateNewFile(path);
-    if (file == nullptr) {
-        if (errno == EEXIST) {
-            return false;
-        }
-        throw SystemError(FileErrorText(errno, path));
-    }
-    std::fclose(file);
-    return true;
+}  // namespace
+
+void RecordFiles::MakeFolder(const std::string& folder) { core::MakeFolder(folder); }
+
+std::string RecordFiles::WriteBeside(const std::string& path, const std::string& bytes) {
+    return systemfiles::WriteBeside(path, bytes);
 }
 
-}  // namespace
+bool RecordFiles::MoveToNewName(const std::string& from, const std::string& to) {
+    return systemfiles::MoveToNewName(from, to);
+}
+
+void RecordFiles::Remove(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::remove(NativePath(path), ec);
+}
+
+void RecordFiles::Replace(const std::string& path, const std::string& bytes) { ReplaceFile(path, bytes); }
+
+RecordFiles& SystemRecordFiles() {
+    static RecordFiles files;
+    return files;
+}
 
 std::string RecordFileName(double startDate, double startTime, int suffix) {
     const DateTimeFormat format = SortableFormat();
@@ -77,9 +85,9 @@ std::string RecordFileName(double startDate, double startTime, int suffix) {
 }
 
 RunRecord::RunRecord(std::string folder, const RecorderState& state, const DateTimeFormat& format, FileText& text,
-                     std::ostream& errors, std::string prefix)
+                     std::ostream& errors, std::string prefix, RecordFiles& files)
     : folder_(std::move(folder)), state_(state), format_(format), text_(text), errors_(errors),
-      prefix_(std::move(prefix)) {}
+      prefix_(std::move(prefix)), files_(files) {}
 
 void RunRecord::RunStarted() {
     following_ = true;
@@ -127,36 +135,41 @@ void RunRecord::WriteIfDue() {
 }
 
 void RunRecord::Write() {
-    MakeFolder(folder_);
-    const bool first = path_.empty();
-    if (first) {
-        NameTheFile();
-    }
-    try {
-        SaveHistory(state_, HeldProfile{}, format_, text_, path_);
-    } catch (const SystemError&) {
-        if (first) {
-            // No empty file stays behind; the next write takes a name again.
-            std::error_code ec;
-            std::filesystem::remove(NativePath(path_), ec);
-            path_.clear();
-        }
-        throw;
+    files_.MakeFolder(folder_);
+    const std::string bytes = HistoryFileBytes(state_, HeldProfile{}, format_, text_);
+    if (path_.empty()) {
+        PlaceFirst(bytes);
+    } else {
+        files_.Replace(path_, bytes);
     }
     unwritten_ = false;
     failure_.reset();
     failureTold_ = false;
 }
 
-void RunRecord::NameTheFile() {
-    for (int suffix = 1; suffix <= kMaxSuffix; ++suffix) {
-        const std::string path = Joined(folder_, RecordFileName(state_.StartDate, state_.StartTime, suffix));
-        if (CreateExclusively(path)) {
-            path_ = path;
-            return;
+std::string RunRecord::NameFor(int suffix) const {
+    return Joined(folder_, RecordFileName(state_.StartDate, state_.StartTime, suffix));
+}
+
+// The first version goes to the disk under a temporary name and only then
+// takes the run's name, or the next suffix's when a file has it: an end at
+// any moment leaves the name free or the file complete.
+void RunRecord::PlaceFirst(const std::string& bytes) {
+    const std::string temporary = files_.WriteBeside(NameFor(1), bytes);
+    try {
+        for (int suffix = 1; suffix <= kMaxSuffix; ++suffix) {
+            const std::string path = NameFor(suffix);
+            if (files_.MoveToNewName(temporary, path)) {
+                path_ = path;
+                return;
+            }
         }
+    } catch (...) {
+        files_.Remove(temporary);
+        throw;
     }
-    throw SystemError(FileErrorText(EEXIST, Joined(folder_, RecordFileName(state_.StartDate, state_.StartTime))));
+    files_.Remove(temporary);
+    throw SystemError(FileErrorText(EEXIST, NameFor(1)));
 }
 
 void RunRecord::Failed(const std::string& reason) {
@@ -164,7 +177,7 @@ void RunRecord::Failed(const std::string& reason) {
     failure_ = reason;
     if (!sameAsTold) {
         const std::string where = path_.empty() ? folder_ : path_;
-        errors_ << prefix_ << "run not recorded in " << where << ": " << reason << '\n' << std::flush;
+        errors_ << prefix_ << "run not recorded in " << Visible(where) << ": " << reason << '\n' << std::flush;
         failureTold_ = true;
     }
 }
@@ -174,9 +187,9 @@ std::string RunRecord::Indicator() const {
         return "Not recorded: " + *failure_;
     }
     if (path_.empty()) {
-        return "Record: " + folder_;
+        return "Record: " + Visible(folder_);
     }
-    return "Record: " + Utf8Name(NativePath(path_).filename());
+    return "Record: " + Visible(Utf8Name(NativePath(path_).filename()));
 }
 
 }  // namespace core

@@ -1,8 +1,11 @@
 // The record of every run: each run, from its first drawn reading on, kept
 // in a history file of its own in one folder, with exactly the bytes Save
-// would write for it. The file is rewritten whole every 10 readings and
-// whenever the run stops, each time by the same whole-file replacement as
-// Save, so what stands on disk is always a complete history file.
+// would write for it. The first version is written under a temporary name
+// and then moved to the run's name, never over a file that has it; later
+// the file is rewritten whole every 10 readings and whenever the run stops,
+// each time by the same whole-file replacement as Save. Under the run's
+// name there is only ever a complete history file, whenever the program
+// ends.
 //
 // The station tells the record what the run does (started, a reading
 // drawn, stopped, left behind); the record says when a write is due, and
@@ -29,13 +32,36 @@ inline constexpr std::int32_t kRecordEvery = 10;
 // extension.
 std::string RecordFileName(double startDate, double startTime, int suffix = 1);
 
+// The file system as the record writes to it; a test puts in its own to
+// stop the record at any step. Each step throws SystemError on a failure.
+class RecordFiles {
+public:
+    virtual ~RecordFiles() = default;
+    // The folder, made with its parents when missing.
+    virtual void MakeFolder(const std::string& folder);
+    // The bytes in a new file of a temporary name beside the path, on the
+    // disk; its name.
+    virtual std::string WriteBeside(const std::string& path, const std::string& bytes);
+    // The file given a name no file has: false when one has it (nothing
+    // changed then).
+    virtual bool MoveToNewName(const std::string& from, const std::string& to);
+    // The file removed, if it is there.
+    virtual void Remove(const std::string& path);
+    // The bytes put in place of the file (ReplaceFile).
+    virtual void Replace(const std::string& path, const std::string& bytes);
+};
+
+// The record's files on the system itself.
+RecordFiles& SystemRecordFiles();
+
 class RunRecord {
 public:
     // Records the live run that the state holds into the folder (made when
     // missing), with the date and time lines of the format. A write that
-    // fails is told once on errors, each line beginning with the prefix.
+    // fails is told once on errors, each line beginning with the prefix
+    // and the file's or folder's name escaped (Visible).
     RunRecord(std::string folder, const RecorderState& state, const DateTimeFormat& format, FileText& text,
-              std::ostream& errors, std::string prefix);
+              std::ostream& errors, std::string prefix, RecordFiles& files = SystemRecordFiles());
 
     // The start of a run: its first drawn reading opens a new file.
     void RunStarted();
@@ -58,7 +84,8 @@ public:
     void WriteIfDue();
 
     // One line for the status bar: the file being recorded, or the folder
-    // before the first one, or why the last write failed.
+    // before the first one (control characters escaped, as Visible does),
+    // or why the last write failed.
     std::string Indicator() const;
     // The path of the current run's file, empty before it was made.
     const std::string& Path() const { return path_; }
@@ -66,7 +93,8 @@ public:
 
 private:
     void Write();
-    void NameTheFile();
+    void PlaceFirst(const std::string& bytes);
+    std::string NameFor(int suffix) const;
     void Failed(const std::string& reason);
 
     std::string folder_;
@@ -75,6 +103,7 @@ private:
     FileText& text_;
     std::ostream& errors_;
     std::string prefix_;
+    RecordFiles& files_;
 
     bool following_{false};  // the arrays hold the run this record follows
     bool unwritten_{false};  // readings drawn since the last complete write

@@ -1,13 +1,15 @@
 // The history files on a POSIX system: a regular file opened for reading
 // without ever waiting, and a file replaced through a uniquely named
 // temporary file and a rename, flushed to the disk, or written in place
-// where a rename cannot keep the file what it was.
+// where a rename cannot keep the file what it was; a new file moved to a
+// name no file has without ever replacing one.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <string>
 
@@ -195,6 +197,12 @@ public:
         return result == 0 ? 0 : errno;
     }
 
+    // Left where it is, under its temporary name, for the caller; its name.
+    std::string Keep() {
+        placed_ = true;
+        return path_;
+    }
+
     // Renamed over the target, and the folder's entry flushed where the
     // folder can be opened (a write-only folder cannot). Once renamed, the
     // new bytes stand at the path: nothing after that is a failure.
@@ -213,6 +221,68 @@ private:
     int error_{0};
     bool placed_{false};
 };
+
+// A rename that refuses an existing target: 0, or the error number (EEXIST
+// when the name is taken; EINVAL, ENOSYS or ENOTSUP where the file system
+// or the system cannot).
+int RenameNoReplace(const std::string& from, const std::string& to) {
+#if defined(__linux__) && defined(RENAME_NOREPLACE)
+    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+#else
+    static_cast<void>(from);
+    static_cast<void>(to);
+    return ENOSYS;
+#endif
+}
+
+bool CannotRenameNoReplace(int error) {
+    return error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP;
+}
+
+// A second name by a hard link, then the first one removed: 0, or the
+// error number (EEXIST when the name is taken; EPERM or ENOTSUP where the
+// file system has no hard links).
+int LinkAndUnlink(const std::string& from, const std::string& to) {
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        return errno;
+    }
+    ::unlink(from.c_str());
+    return 0;
+}
+
+bool HasNoHardLinks(int error) {
+    return error == EPERM || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP || error == EMLINK;
+}
+
+// The last way, for a file system with neither: the name taken by an
+// empty file of its own, then renamed over. Only there can an end between
+// the two steps leave that empty file.
+int ReserveAndRename(const std::string& from, const std::string& to) {
+    Descriptor reserved(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+    if (reserved.Get() < 0) {
+        return errno;
+    }
+    reserved.Close();
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(to.c_str());
+        return error;
+    }
+    return 0;
+}
+
+// The outcome of a move to a new name: true once moved, false when the
+// name was taken, a failure otherwise.
+bool Moved(int error, const std::string& to) {
+    if (error == EEXIST) {
+        return false;
+    }
+    if (error != 0) {
+        Fail(error, to);
+    }
+    SyncFolder(FolderOf(to));
+    return true;
+}
 
 // A descriptor of the file opened with the flags, without ever waiting
 // (O_NONBLOCK: a FIFO without a writer), and its status; anything that is
@@ -323,5 +393,32 @@ void Replace(const std::string& path, const std::string& bytes) {
         Fail(error, path);
     }
 }
+
+std::string WriteBeside(const std::string& path, const std::string& bytes) {
+    if (path.empty()) {
+        Fail(ENOENT, path);
+    }
+    TemporaryFile temporary(path);
+    if (const int error = temporary.Error()) {
+        Fail(error, path);
+    }
+    if (const int error = temporary.Write(bytes)) {
+        Fail(error, path);
+    }
+    return temporary.Keep();
+}
+
+bool MoveToNewName(const std::string& from, const std::string& to) {
+    int error = RenameNoReplace(from, to);
+    if (CannotRenameNoReplace(error)) {
+        error = LinkAndUnlink(from, to);
+        if (HasNoHardLinks(error)) {
+            error = ReserveAndRename(from, to);
+        }
+    }
+    return Moved(error, to);
+}
+
+bool MoveToNewNameByLink(const std::string& from, const std::string& to) { return Moved(LinkAndUnlink(from, to), to); }
 
 }  // namespace core::systemfiles

@@ -1,7 +1,8 @@
 // The history files on Windows: no symbolic links followed, no writing in
 // place. Names, opening and the new file go through file_system.h, which
 // takes UTF-8 names through the wide-character calls; the flush to the disk
-// and the move over the old file are Windows' own calls, here.
+// and the moves (over the old file, or only to a name no file has) are
+// Windows' own calls, here.
 #include <cerrno>
 #include <filesystem>
 #include <random>
@@ -70,11 +71,10 @@ std::FILE* OpenForReading(const std::string& path) {
     return file;
 }
 
-void Replace(const std::string& path, const std::string& bytes) {
+std::string WriteBeside(const std::string& path, const std::string& bytes) {
     if (path.empty()) {
         Fail(ENOENT, path);
     }
-    RefuseReadOnlyFile(path);
     std::random_device random;
     std::string temporary;
     std::FILE* file = nullptr;
@@ -96,11 +96,33 @@ void Replace(const std::string& path, const std::string& bytes) {
         written = false;
     }
     const bool closed = std::fclose(file) == 0;
-    std::error_code ec;
     if (!written || !closed) {
+        std::error_code ec;
         std::filesystem::remove(NativePath(temporary), ec);
         Fail(error == 0 ? ENOSPC : error, path);
     }
+    return temporary;
+}
+
+bool MoveToNewName(const std::string& from, const std::string& to) {
+    // Without MOVEFILE_REPLACE_EXISTING an existing file of the name stays.
+    if (MoveFileExW(NativePath(from).c_str(), NativePath(to).c_str(), MOVEFILE_WRITE_THROUGH)) {
+        return true;
+    }
+    const DWORD error = GetLastError();
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) {
+        return false;
+    }
+    Fail(ErrnoOf(std::error_code(static_cast<int>(error), std::system_category())), to);
+}
+
+void Replace(const std::string& path, const std::string& bytes) {
+    if (path.empty()) {
+        Fail(ENOENT, path);
+    }
+    RefuseReadOnlyFile(path);
+    const std::string temporary = WriteBeside(path, bytes);
+    std::error_code ec;
     const auto old = std::filesystem::status(NativePath(path), ec);
     if (!ec && std::filesystem::exists(old)) {
         std::filesystem::permissions(NativePath(temporary), old.permissions(), ec);

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "analysis/process_window.h"
+#include "trend_chart.h"
 
 namespace runs {
 
@@ -27,13 +28,7 @@ QLineSeries* Level(double value, double runs, const QPen& pen) {
     return line;
 }
 
-QString Figure(double value) { return QString::fromStdString(core::analysis::NumberText(std::round(value * 100) / 100)); }
-
 }  // namespace
-
-bool OutOfWindow(const core::analysis::TrendColumn& column, double value) {
-    return column.Window && (value < column.Window->Low || value > column.Window->High);
-}
 
 TrendView::TrendView(QWidget* parent) : QWidget(parent), grid_(new QGridLayout(this)) {
     setAccessibleName(QStringLiteral("Trend"));
@@ -59,39 +54,36 @@ void TrendView::Show(const core::analysis::TrendTable& table) {
         in->setMarkerSize(6);
         out->setMarkerSize(8);
         in->setColor(QColor(0x20, 0x50, 0xa0));
-        out->setColor(QColor(0xd0, 0x10, 0x10));
+        out->setColor(QColor::fromRgb(companion::kOutOfWindowColour));
         line->setPen(QPen(QColor(0x20, 0x50, 0xa0, 120), 1));
         double low = 0;
         double high = 1;
         bool any = false;
-        for (std::size_t r = 0; r < column.Values.size(); ++r) {
+        for (std::size_t r = 0; r < column.Values.size() && r < table.Rows.size(); ++r) {
             if (!column.Values[r]) {
                 continue;
             }
             const double value = *column.Values[r];
             const QPointF point(static_cast<double>(r + 1), value);
             line->append(point);
-            (OutOfWindow(column, value) ? out : in)->append(point);
+            // A run out of its window is out as a whole: red on every statistic's chart.
+            (table.Rows[r].OutOfWindow ? out : in)->append(point);
             low = any ? std::min(low, value) : value;
             high = any ? std::max(high, value) : value;
             any = true;
         }
         std::vector<QAbstractSeries*> series{line, in, out};
-        QString heading = QString::fromStdString(column.Label);
-        if (!column.Unit.empty()) {
-            heading += QStringLiteral(" (%1)").arg(QString::fromStdString(column.Unit));
-        }
+        const QString heading = companion::TrendHeading(column);
         if (column.Summary) {
             const double mean = column.Summary->Mean;
-            const double sd = column.Summary->StandardDeviation;
             series.push_back(Level(mean, runs, QPen(Qt::darkGreen, 1.5)));
-            series.push_back(Level(mean + 3 * sd, runs, QPen(Qt::darkGreen, 1, Qt::DashLine)));
-            series.push_back(Level(mean - 3 * sd, runs, QPen(Qt::darkGreen, 1, Qt::DashLine)));
-            low = std::min(low, mean - 3 * sd);
-            high = std::max(high, mean + 3 * sd);
-            heading += QStringLiteral(": mean %1, sd %2").arg(Figure(mean), Figure(sd));
-            if (column.Capability) {
-                heading += QStringLiteral(", Cpk %1").arg(Figure(*column.Capability));
+            low = std::min(low, mean);
+            high = std::max(high, mean);
+            if (const std::optional<double> sd = column.Summary->StandardDeviation) {
+                series.push_back(Level(mean + 3 * *sd, runs, QPen(Qt::darkGreen, 1, Qt::DashLine)));
+                series.push_back(Level(mean - 3 * *sd, runs, QPen(Qt::darkGreen, 1, Qt::DashLine)));
+                low = std::min(low, mean - 3 * *sd);
+                high = std::max(high, mean + 3 * *sd);
             }
         }
         if (column.Window) {
@@ -138,7 +130,7 @@ std::vector<int> TrendView::OutRows(const std::string& key) const {
             continue;
         }
         for (std::size_t r = 0; r < column.Values.size(); ++r) {
-            if (column.Values[r] && OutOfWindow(column, *column.Values[r])) {
+            if (column.Values[r] && r < table_.Rows.size() && table_.Rows[r].OutOfWindow) {
                 rows.push_back(static_cast<int>(r));
             }
         }

@@ -1,7 +1,7 @@
 // The trend over many runs, one small interactive chart per statistic
 // (three a row): its value run by run in recorded order, the mean and
-// mean ± 3 sd, the window's limits, and each value outside its window in
-// red; the heading gives mean, sd and Cpk. A click on a point names its run.
+// mean ± 3 sd, the window's limits, and each run out of its window red on
+// every chart, as in the companion's picture; the heading is the picture's. A click on a point names its run.
 #pragma once
 
 #include <QWidget>
@@ -21,7 +21,8 @@ public:
     explicit TrendView(QWidget* parent = nullptr);
     void Show(const core::analysis::TrendTable& table);
     const core::analysis::TrendTable& Table() const { return table_; }
-    // The rows (in trend order) whose value of the column is outside its window.
+    // The rows (in trend order) drawn red on a column's chart: runs out of
+    // their window, whichever statistic put them out.
     std::vector<int> OutRows(const std::string& key) const;
     // The heading of a column's chart.
     QString Heading(const std::string& key) const;
@@ -34,8 +35,5 @@ private:
     QGridLayout* grid_;
     std::vector<QString> headings_;
 };
-
-// Whether a value is outside the window's limits (both edges in).
-bool OutOfWindow(const core::analysis::TrendColumn& column, double value);
 
 }  // namespace runs

@@ -3,7 +3,9 @@
 // built-in windows against a hand-computed run, and window files' errors.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -362,8 +364,54 @@ INSTANTIATE_TEST_SUITE_P(
         BadWindow{"NoWidth", Limit("peak", JsonArray{240, 240}), "limits.peak: low equals high: the window has no width"},
         BadWindow{"OneLimit", Limit("peak", JsonArray{230}), "limits.peak: not two numbers [LOW, HIGH]"},
         BadWindow{"LimitText", Limit("max_rise", "1-3"), "limits.max_rise: not two numbers [LOW, HIGH]"},
-        BadWindow{"LimitNull", Limit("max_fall", JsonArray{nullptr, -1}), "limits.max_fall: not two numbers [LOW, HIGH]"}),
+        BadWindow{"LimitNull", Limit("max_fall", JsonArray{nullptr, -1}), "limits.max_fall: not two numbers [LOW, HIGH]"},
+        // Limits nobody means: outside what a reflow profile can hold.
+        BadWindow{"PeakHuge", Limit("peak", JsonArray{-1.7e308, 1.7e308}), "limits.peak: outside 0 to 6553 °C"},
+        BadWindow{"PeakAboveTheReadings", Limit("peak", JsonArray{230, 6554}), "limits.peak: outside 0 to 6553 °C"},
+        BadWindow{"PeakInfinite", Limit("peak", JsonArray{230, std::numeric_limits<double>::infinity()}),
+                  "limits.peak: not a finite number"},
+        BadWindow{"PreheatPastAThousandSeconds", Limit("preheat_seconds", JsonArray{60, 1000.5}),
+                  "limits.preheat_seconds: outside 0 to 1000 s"},
+        BadWindow{"TimeAboveLiquidusNegative", Limit("seconds_above_liquidus", JsonArray{-1, 90}),
+                  "limits.seconds_above_liquidus: outside 0 to 1000 s"},
+        BadWindow{"RiseSteeperThanTheReadings", Limit("max_rise", JsonArray{1, 6554}),
+                  "limits.max_rise: outside -6553 to 6553 °C/s"},
+        BadWindow{"FallSteeperThanTheReadings", Limit("max_fall", JsonArray{-1e308, -1}),
+                  "limits.max_fall: outside -6553 to 6553 °C/s"},
+        BadWindow{"ProbeDifferenceNegative", Limit("probe_difference", JsonArray{-5, 5}),
+                  "limits.probe_difference: outside 0 to 6553 °C"},
+        BadWindow{"LiquidusAboveTheReadings", [](JsonObject& t) { Set(t, "liquidus", 6554); },
+                  "liquidus: outside 0 to 6553 °C"},
+        BadWindow{"LiquidusNegative", [](JsonObject& t) { Set(t, "liquidus", -1); }, "liquidus: outside 0 to 6553 °C"},
+        BadWindow{"LiquidusNaN", [](JsonObject& t) { Set(t, "liquidus", std::nan("")); },
+                  "liquidus: not a finite number"},
+        BadWindow{"SoakBelowZero", [](JsonObject& t) { Set(t, "soak", JsonArray{-10, 200}); },
+                  "soak: outside 0 to 6553 °C"},
+        BadWindow{"SoakAboveTheReadings", [](JsonObject& t) { Set(t, "soak", JsonArray{150, 7000}); },
+                  "soak: outside 0 to 6553 °C"},
+        BadWindow{"SlopeWindowPastAThousandSeconds", [](JsonObject& t) { Set(t, "window", 1001); },
+                  "window: outside 0 to 1000 s"},
+        // A key is shown whole, its control bytes escaped.
+        BadWindow{"NulInAKey", [](JsonObject& t) { Set(t, std::string("pe\0ak\x1b", 6), 1); },
+                  "pe\\x00ak\\x1b: unknown field"},
+        BadWindow{"NulInAStatistic", Limit(std::string("peak\0x", 6), JsonArray{230, 250}),
+                  "limits.peak\\x00x: unknown statistic"}),
     [](const auto& info) { return info.param.name; });
+
+// The ranges' ends are what a profile can hold, so they are read.
+TEST(WindowFile, SettingsAndLimitsOnTheRangesEdgesAreRead) {
+    JsonObject tree = MyLine();
+    Set(tree, "liquidus", 6553);
+    Set(tree, "soak", JsonArray{0, 6553});
+    Set(tree, "window", 1000);
+    Set(tree, "limits", JsonObject{{"peak", JsonArray{0, 6553}},
+                                   {"preheat_seconds", JsonArray{0, 1000}},
+                                   {"max_rise", JsonArray{-6553, 6553}},
+                                   {"probe_difference", JsonArray{0, 6553}}});
+    const ProcessWindow window = WindowFromJson(tree, "edges.json");
+    EXPECT_EQ(window.Settings, (Limits{6553, 0, 6553, 1000}));
+    EXPECT_EQ(window.Checks.size(), 4u);
+}
 
 TEST(WindowFile, ATreeThatIsNoObjectIsRefused) {
     try {

@@ -32,7 +32,8 @@ using analysis_test::Joined;
 // argument as its value where the program's option takes one. The real
 // parser is tested with the program's Qt side (app/tests/history_qt_test.cpp).
 CommandLineWords Words(const Args& args) {
-    static const std::set<std::string> kValued{"csv", "pdf", "png", "check", "liquidus", "soak", "window"};
+    static const std::set<std::string> kValued{"csv",   "pdf",       "png",   "report",   "overlay", "trend",
+                                               "check", "reference", "liquidus", "soak", "window"};
     CommandLineWords words;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -71,19 +72,10 @@ protected:
                             json_.push_back(tree);
                             return std::string("{}\n");
                         },
-                        [this](const std::string& text) { return ParseJson(text); },
                         out_,
                         err_,
                         "9.8"};
         return RunHistoryTool(Words(args), io);
-    }
-
-    // The window files the test knows, by their text.
-    JsonValue ParseJson(const std::string& text) {
-        if (windows_.count(text) == 0) {
-            throw core::SystemError("unknown text");
-        }
-        return windows_.at(text);
     }
 
     Profile Load(const std::string& path) {
@@ -106,7 +98,6 @@ protected:
     std::map<std::string, std::string> written_;
     std::string writeError_;
     std::vector<JsonValue> json_;
-    std::map<std::string, JsonValue> windows_;
     std::ostringstream out_;
     std::ostringstream err_;
 };
@@ -274,6 +265,22 @@ TEST_F(HistoryTool, ListsTheBuiltInWindows) {
     EXPECT_EQ(core::analysis::WindowFromJson(json_[1], "-"), core::analysis::BuiltInWindows()[1]);
 }
 
+// One window by its name: as a ready window file with --json.
+TEST_F(HistoryTool, ListsOneWindowByItsName) {
+    EXPECT_EQ(Run({"--list-windows", "--json", "sn63pb37"}), 0);
+    EXPECT_EQ(out_.str(), "{}\n");
+    ASSERT_EQ(json_.size(), 1u);
+    EXPECT_EQ(core::analysis::WindowFromJson(json_[0], "-"), core::analysis::BuiltInWindows()[1]);
+    out_.str("");
+    EXPECT_EQ(Run({"--list-windows", "sac305"}), 0);
+    EXPECT_EQ(out_.str(), core::analysis::FormatWindows({core::analysis::BuiltInWindows()[0]}));
+    out_.str("");
+    EXPECT_EQ(Run({"--list-windows", "--json", "sac"}), 2);
+    EXPECT_EQ(err_.str(), "korvalen-history: --list-windows: no built-in window sac\n");
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_EQ(Run({"--list-windows", "sac305", "sn63pb37"}), 2);
+}
+
 // ---- outputs never replace a run ----
 
 namespace fs = std::filesystem;
@@ -306,7 +313,6 @@ protected:
                         [](const Profile&) { return std::string("PDF"); },
                         [](const Profile&) { return std::string("PNG"); },
                         [](const JsonValue&) { return std::string("{}\n"); },
-                        [](const std::string&) { return JsonValue(); },
                         out_,
                         err_,
                         "1"};
@@ -368,6 +374,60 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"AnotherHistoryFile", "other.txt", "the output would replace a history file"}),
     [](const auto& info) { return info.param.name; });
 
+// The window file and the reference are inputs too: no output option may
+// name them (a window file cannot even be given with --csv, --pdf, --png).
+struct InputAsOutputCase {
+    std::string name;
+    std::string input;  // a window file or the reference, in the folder
+    Args args;          // %: the input's path; "run.txt" is in the folder
+    std::string reason;  // %: the input's path
+};
+
+void PrintTo(const InputAsOutputCase& c, std::ostream* os) { *os << c.name; }
+
+class InputAsOutput : public OutputSafety, public ::testing::WithParamInterface<InputAsOutputCase> {};
+
+TEST_P(InputAsOutput, IsRefusedAndLeftAsItWas) {
+    const std::string window = R"({"liquidus": 217, "soak": [150, 200], "limits": {"peak": [230, 250]}})";
+    Write(GetParam().input, window);
+    const auto fill = [&](std::string text) {
+        for (std::size_t at = text.find('%'); at != std::string::npos; at = text.find('%')) {
+            text.replace(at, 1, Path(GetParam().input));
+        }
+        return text;
+    };
+    Args args;
+    for (const std::string& arg : GetParam().args) {
+        args.push_back(arg == "run.txt" ? Path(arg) : fill(arg));
+    }
+    EXPECT_EQ(Run(args), 2) << Joined(args);
+    EXPECT_TRUE(err_.str().starts_with("korvalen-history: " + fill(GetParam().reason) + "\n")) << err_.str();
+    EXPECT_EQ(Read(GetParam().input), window);
+    EXPECT_EQ(Read("run.txt"), kRun);
+    EXPECT_EQ(out_.str(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, InputAsOutput,
+    ::testing::Values(
+        InputAsOutputCase{"ReportOverItsWindow", "w.pdf", {"--check", "%", "--report", "%", "run.txt"},
+                          "%: the output would replace the window file %"},
+        InputAsOutputCase{"TrendCsvOverItsWindow", "w.csv", {"--check", "%", "--trend", "%", "run.txt"},
+                          "%: the output would replace the window file %"},
+        InputAsOutputCase{"TrendPngOverItsWindow", "w.png", {"--check", "%", "--trend", "%", "run.txt"},
+                          "%: the output would replace the window file %"},
+        InputAsOutputCase{"OverlayPngOverItsReference", "gold.png", {"--overlay", "%", "--reference", "%", "run.txt"},
+                          "%: the output would replace the input %"},
+        InputAsOutputCase{"OverlayPdfOverItsReference", "gold.pdf", {"--overlay", "%", "--reference", "%", "run.txt"},
+                          "%: the output would replace the input %"},
+        InputAsOutputCase{"CsvOverAWindow", "w.csv", {"--check", "%", "--csv", "%", "run.txt"},
+                          "--check goes with the table, --json, --report or --trend"},
+        InputAsOutputCase{"PdfOverAWindow", "w.pdf", {"--check", "%", "--pdf", "%", "run.txt"},
+                          "--check goes with the table, --json, --report or --trend"},
+        InputAsOutputCase{"PngOverAWindow", "w.png", {"--check", "%", "--png", "%", "run.txt"},
+                          "--check goes with the table, --json, --report or --trend"}),
+    [](const auto& info) { return info.param.name; });
+
 // Files that do not read as history files are outputs like any other: an
 // earlier CSV, a picture, an empty file, a file of two lines.
 TEST_F(OutputSafety, OtherFilesAreReplaced) {
@@ -400,7 +460,6 @@ TEST(StandardOutput, AFailedWriteIsSaidAndFails) {
                     [](const Profile&) { return std::string(); },
                     [](const Profile&) { return std::string(); },
                     [](const JsonValue&) { return std::string("{}\n"); },
-                    [](const std::string&) { return JsonValue(); },
                     out,
                     err,
                     "1"};

@@ -58,8 +58,9 @@ private:
     fs::path path_;
 };
 
-// Files hold "peak N" for a run whose channel 1 is {N}; anything else is a
-// file the loader refuses.
+// Files hold "peak N" for a run whose channel 1 is {N, N, N}, or "peak N K"
+// for one of K readings (channel 2 cut to K); anything else is a file the
+// loader refuses. Every file of a folder is a run unless isRun says not.
 class Rig {
 public:
     std::ostringstream out;
@@ -68,6 +69,7 @@ public:
     std::vector<std::string> drawn;  // names of the runs handed to the drawing
     std::vector<core::analysis::JsonValue> trees;  // written as JSON lines
     bool failWrite = false;
+    core::analysis::ReadsAsRun isRun = [](const std::string&) { return true; };
 
     core::analysis::PictureIo Io() {
         return {
@@ -83,6 +85,10 @@ public:
                 }
                 core::analysis::Profile run = analysis_test::ExampleProfile();
                 run.Channel1 = {peak, peak, peak};
+                if (std::size_t count = 0; in >> count) {
+                    run.Channel1.resize(count, peak);
+                    run.Channel2.resize(count, 24);
+                }
                 return run;
             },
             [](const std::string& name, const core::analysis::Profile& run) {
@@ -109,7 +115,8 @@ public:
                 return std::string("json\n");
             },
             out,
-            err};
+            err,
+            isRun};
     }
 
 private:
@@ -219,6 +226,53 @@ TEST(MakePicture, OverlayJsonGivesEachRunsDeviationFromTheReference) {
                                     {"rms", nullptr}}}));
 }
 
+// A run of 0 or 1 reading has no curve: left out of the overlay's picture,
+// legend and JSON alike, and named on stderr; the status stays 0.
+TEST(MakePicture, OverlayLeavesOutRunsWithoutACurve) {
+    TempFolder folder;
+    const std::string reference = folder.Put("gold.txt", "peak 240\n");
+    const std::string none = folder.Put("none.txt", "peak 243 0\n");
+    const std::string one = folder.Put("one.txt", "peak 243 1\n");
+    const std::string two = folder.Put("two.txt", "peak 243 2\n");
+    Rig rig;
+    PictureOptions options{PictureKind::Overlay, folder.Path() + "/o.pdf", PictureFormat::Pdf, reference,
+                           ChannelChoice::One, true, {none, one, two}};
+    EXPECT_EQ(MakePicture(options, rig.Io()), 0);
+    EXPECT_EQ(rig.drawn, (std::vector<std::string>{two}));
+    ASSERT_EQ(rig.trees.size(), 1u);
+    EXPECT_EQ(*rig.trees[0].Member("file"), core::analysis::JsonValue(two));
+    EXPECT_EQ(rig.err.str(), none + ": fewer than 2 readings, nothing to draw; left out\n" + one +
+                                 ": fewer than 2 readings, nothing to draw; left out\n");
+    // None left: nothing written, as for a folder without runs.
+    rig.err.str("");
+    options.Files = {none};
+    EXPECT_EQ(MakePicture(options, rig.Io()), 1);
+    EXPECT_EQ(rig.written.size(), 1u);
+}
+
+// What a folder holds besides runs (a trend's CSV and PNG, a leftover of a
+// replacement) is skipped quietly; --verbose names each.
+TEST(MakePicture, AFolderStandsForItsRunsOnly) {
+    TempFolder folder;
+    const std::string run = folder.Put("a-run.txt", "peak 240\n");
+    const std::string csv = folder.Put("trend.csv", "second,channel1,channel2\n");
+    const std::string leftover = folder.Put("a-run.txt.~Ab12Cd", "peak 240\n");
+    for (const bool verbose : {false, true}) {
+        Rig rig;
+        rig.isRun = [](const std::string& path) { return !path.ends_with(".csv"); };
+        PictureOptions options{PictureKind::Trend, folder.Path() + "/t.csv", PictureFormat::Csv, std::nullopt,
+                               ChannelChoice::One, false, {folder.Path()}, verbose};
+        EXPECT_EQ(MakePicture(options, rig.Io()), 0) << verbose;
+        const std::string& written = rig.written[folder.Path() + "/t.csv"];
+        EXPECT_NE(written.find("\n1," + run + ","), std::string::npos) << written;
+        EXPECT_EQ(written.find("\n2,"), std::string::npos) << written;
+        EXPECT_EQ(rig.err.str(), verbose ? leftover + ": skipped: a leftover temporary file\n" + csv +
+                                               ": skipped: not a history file\n"
+                                         : "")
+            << verbose;
+    }
+}
+
 struct FormatCase {
     std::string output;
     std::vector<PictureFormat> allowed;
@@ -241,13 +295,17 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"png", {PictureFormat::Png}, std::nullopt},
                       FormatCase{"o.png.txt", {PictureFormat::Png}, std::nullopt}));
 
+// A history file as a station saves it, of three readings.
+constexpr const char* kHistory =
+    "2008-5-12\r\n9:41:07\r\n3\r\n28\r\n150\r\n90\r\n183\r\n60\r\n235\r\n40\r\n25\r\n24\r\n26\r\n25\r\n27\r\n26\r\n";
+
 TEST(ExpandRunFiles, FolderGivesItsFilesByNameOtherArgumentsPassThrough) {
     TempFolder folder;
-    folder.Put("b.txt", "");
-    folder.Put("a.txt", "");
-    folder.Put(".hidden", "");
+    folder.Put("b.txt", kHistory);
+    folder.Put("a.txt", kHistory);
+    folder.Put(".hidden", kHistory);
     fs::create_directory(folder.Path() + "/sub");
-    folder.Put("sub/deeper.txt", "");
+    folder.Put("sub/deeper.txt", kHistory);
     const std::vector<std::string> arguments{"x.txt", folder.Path(), "missing/"};
     const core::analysis::RunFiles files = core::analysis::ExpandRunFiles(arguments);
     EXPECT_EQ(files.Files,
@@ -259,10 +317,36 @@ TEST(ExpandRunFiles, FolderGivesItsFilesByNameOtherArgumentsPassThrough) {
 TEST(ExpandRunFiles, NamesOutsideAsciiComeBackAsUtf8) {
     TempFolder folder;
     const std::string name = "\xE6\xB8\xA9\xE5\xBA\xA6-M\xC3\xBCller.txt";  // 温度-Müller.txt
-    std::ofstream(core::NativePath(folder.Path() + "/" + name)) << "peak 240\n";
+    std::ofstream(core::NativePath(folder.Path() + "/" + name), std::ios::binary) << kHistory;
     const std::vector<std::string> arguments{folder.Path() + "/"};
     const core::analysis::RunFiles files = core::analysis::ExpandRunFiles(arguments);
     EXPECT_EQ(files.Files, (std::vector<std::string>{folder.Path() + "/" + name}));
+}
+
+// A folder's files that are no run, with the station's own reader: a
+// leftover of the whole-file replacement (this system's name or Windows'),
+// a trend's CSV and PNG, an empty file. A file that starts as a run and is
+// cut short later is the loader's to report; a file named outright passes.
+TEST(ExpandRunFiles, SkipsWhatIsNoRunAndSaysWhy) {
+    TempFolder folder;
+    const std::string history(kHistory);
+    const std::string run = folder.Put("run.txt", history);
+    const std::string cut = folder.Put("cut.txt", history.substr(0, history.size() - 8));
+    const std::string posixLeftover = folder.Put("run.txt.~aB3xY9", history);
+    const std::string windowsLeftover = folder.Put("run.txt.~40213", history);
+    const std::string csv = folder.Put("trend.csv", "run,name,date,time,peak\n1,run.txt,2008-5-12,9:41:07,27\n");
+    const std::string png = folder.Put("trend.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    const std::string empty = folder.Put("empty.txt", "");
+    const std::string notLeftover = folder.Put("run.~toolong.txt", history);
+    const std::vector<std::string> arguments{folder.Path(), csv};
+    const core::analysis::RunFiles files = core::analysis::ExpandRunFiles(arguments);
+    EXPECT_EQ(files.Files, (std::vector<std::string>{cut, run, notLeftover, csv}));
+    using Skip = std::pair<std::string, std::string>;
+    EXPECT_EQ(files.Skipped, (std::vector<Skip>{{empty, "not a history file"},
+                                                {windowsLeftover, "a leftover temporary file"},
+                                                {posixLeftover, "a leftover temporary file"},
+                                                {csv, "not a history file"},
+                                                {png, "not a history file"}}));
 }
 
 }  // namespace

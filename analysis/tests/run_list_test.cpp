@@ -38,13 +38,13 @@ private:
 const std::string kRun = "2026-12-16\r\n09:41:07\r\n3\r\n230\r\n150\r\n90\r\n217\r\n60\r\n245\r\n30\r\n"
                          "25\r\n20\r\n230\r\n225\r\n100\r\n95\r\n";
 
-TEST(ReplacementLeftover, IsSixLettersOrDigitsAfterTheMark) {
+TEST(ReplacementLeftover, IsUpToSixLettersOrDigitsAfterTheMark) {
     struct Case {
         const char* name;
         bool leftover;
     };
     for (const Case& c : {Case{"2026-12-16_09-41-07.txt.~aBcDeF", true}, Case{"run.txt.~a1b2C3", true},
-                          Case{"run.txt.~abcde", false}, Case{"run.txt.~abcdefg", false}, Case{"run.txt", false},
+                          Case{"run.txt.~abcde", true}, Case{"run.txt.~", false}, Case{"run.txt.~abcdefg", false}, Case{"run.txt", false},
                           Case{".~abcdef", false}, Case{"run.txt.~ab-def", false}, Case{"run.txt~abcdef", false}}) {
         EXPECT_EQ(ca::IsReplacementLeftover(c.name), c.leftover) << c.name;
     }

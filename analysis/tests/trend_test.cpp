@@ -31,12 +31,15 @@ void PrintTo(const SummaryCase& c, std::ostream* os) { *os << c.name; }
 // Sample standard deviation: sum of squares over n − 1.
 const SummaryCase kSummaryCases[] = {
     {"None", {}, std::nullopt},
-    {"One", {240}, SeriesSummary{1, 240, 0, 240, 240}},
+    {"One", {240}, SeriesSummary{1, 240, std::nullopt, 240, 240}},
     // mean 242, squares 4 + 0 + 4 = 8, sd sqrt(8 / 2) = 2.
     {"Three", {240, 242, 244}, SeriesSummary{3, 242, 2, 240, 244}},
     // mean 5, squares 9+1+1+1+0+0+4+16 = 32, sd sqrt(32 / 7).
     {"Eight", {2, 4, 4, 4, 5, 5, 7, 9}, SeriesSummary{8, 5, std::sqrt(32.0 / 7.0), 2, 9}},
     {"AllEqual", {60, 60, 60}, SeriesSummary{3, 60, 0, 60, 60}},
+    // Their sum's rounding gave a mean of 1.0999999999999999 and an sd of 2.4e-16.
+    {"SixEqualFractions", {1.1, 1.1, 1.1, 1.1, 1.1, 1.1}, SeriesSummary{6, 1.1, 0, 1.1, 1.1}},
+    {"SevenEqualFractions", std::vector<double>(7, 2.3), SeriesSummary{7, 2.3, 0, 2.3, 2.3}},
     {"Negative", {-3, -1}, SeriesSummary{2, -2, std::sqrt(2.0), -3, -1}},
 };
 
@@ -48,8 +51,15 @@ TEST_P(SummariseTable, MeanSampleDeviationAndExtremes) {
     ASSERT_EQ(got.has_value(), c.expected.has_value());
     if (got) {
         EXPECT_EQ(got->Count, c.expected->Count);
-        EXPECT_DOUBLE_EQ(got->Mean, c.expected->Mean);
-        EXPECT_DOUBLE_EQ(got->StandardDeviation, c.expected->StandardDeviation);
+        if (c.expected->Min == c.expected->Max) {
+            // Equal values: their own value and no spread, exactly.
+            EXPECT_EQ(got->Mean, c.expected->Mean);
+            EXPECT_EQ(got->StandardDeviation, c.expected->StandardDeviation);
+        } else {
+            EXPECT_DOUBLE_EQ(got->Mean, c.expected->Mean);
+            ASSERT_TRUE(got->StandardDeviation);
+            EXPECT_DOUBLE_EQ(*got->StandardDeviation, *c.expected->StandardDeviation);
+        }
         EXPECT_EQ(got->Min, c.expected->Min);
         EXPECT_EQ(got->Max, c.expected->Max);
     }
@@ -76,6 +86,7 @@ const CpkCase kCpkCases[] = {
     // Outside the window: negative.
     {"MeanOutside", {3, 255, 2.5, 0, 0}, {230, 250}, -5.0 / 7.5},
     {"NoSpread", {3, 240, 0, 0, 0}, {230, 250}, std::nullopt},
+    {"SingleRun", {1, 240, std::nullopt, 0, 0}, {230, 250}, std::nullopt},
 };
 
 class CpkTable : public ::testing::TestWithParam<CpkCase> {};
@@ -138,7 +149,7 @@ TEST(BuildTrend, RowsInRecordedOrderAndEveryStatisticSummarised) {
     EXPECT_EQ(peak.Values, (std::vector<std::optional<double>>{240, 242, 244}));
     ASSERT_TRUE(peak.Summary && peak.Capability);
     EXPECT_DOUBLE_EQ(peak.Summary->Mean, 242);
-    EXPECT_DOUBLE_EQ(peak.Summary->StandardDeviation, 2);
+    EXPECT_EQ(peak.Summary->StandardDeviation, 2);
     EXPECT_DOUBLE_EQ(*peak.Capability, 8.0 / 6.0);
     EXPECT_EQ(peak.Window, (Range{230, 250}));
 
@@ -169,6 +180,23 @@ TEST(BuildTrend, WithoutCheckNoPwiColumnAndNoCapability) {
         EXPECT_FALSE(column.Capability) << column.Key;
     }
     EXPECT_EQ(FormatTrendCsv(table).find("cpk"), std::string::npos);
+}
+
+// A checked run that failed is marked out of its window on its row (the
+// pictures mark it on every chart); an unchecked run never is.
+TEST(BuildTrend, RowsOfRunsOutOfTheirWindowMarked) {
+    std::vector<TrendRun> runs = ThreeRuns();
+    runs[1].Summary.Pass = false;  // b.txt, recorded second
+    const TrendTable checked = BuildTrend(runs, 1);
+    EXPECT_EQ((std::vector<bool>{checked.Rows[0].OutOfWindow, checked.Rows[1].OutOfWindow,
+                                 checked.Rows[2].OutOfWindow}),
+              (std::vector<bool>{false, true, false}));
+    for (TrendRun& run : runs) {
+        run.Summary.Window.reset();
+    }
+    for (const auto& row : BuildTrend(runs, 1).Rows) {
+        EXPECT_FALSE(row.OutOfWindow) << row.Name;
+    }
 }
 
 TEST(BuildTrend, ChannelTwoFromItsOwnLines) {
@@ -202,12 +230,62 @@ TEST(FormatTrendCsv, RowPerRunThenMeanSdMinMaxCpk) {
               "2,b.txt,2008-5-13,12:00:00,242,60,80,2,,40\n"
               "3,\"line 1, \"\"gold\"\".txt\",2008-5-14,12:00:00,244,70,90,2.5,-2,60\n"
               "mean,,,,242,60,80,2,-2.5,40\n"
-              "sd,,,,2,10,10,0.5,0.7071067811865476,20\n"
+              "sd,,,,2,10,10,0.5,0.7071067812,20\n"
               "min,,,,240,50,70,1.5,-3,20\n"
               "max,,,,244,70,90,2.5,-2,60\n"
               // peak 8/6, TAL min(30, 30)/30, preheat min(40, 20)/30, rise min(1, 1)/1.5,
               // fall min(1.5, 3.5)/(3 × 0.7071), PWI (100 − 40)/60.
-              "cpk,,,,1.3333333333333333,1,0.6666666666666666,0.6666666666666666,0.7071067811865475,1\n");
+              "cpk,,,,1.333333333,1,0.6666666667,0.6666666667,0.7071067812,1\n");
 }
+
+// Runs all alike have no spread and no Cpk; a single run has no sd: the
+// summary rows of the CSV, after the header and the runs' rows.
+struct SpreadCase {
+    std::string name;
+    std::vector<double> rises;
+    std::string summaryRows;
+};
+
+void PrintTo(const SpreadCase& c, std::ostream* os) { *os << c.name; }
+
+class TrendCsvSpread : public ::testing::TestWithParam<SpreadCase> {};
+
+TEST_P(TrendCsvSpread, SummaryRows) {
+    std::vector<TrendRun> runs;
+    for (std::size_t i = 0; i < GetParam().rises.size(); ++i) {
+        runs.push_back({"r" + std::to_string(i) + ".txt", 39580.5 + static_cast<double>(i), "", "",
+                        Checked(240, 60, 80, GetParam().rises[i], -2.0, 50)});
+    }
+    const std::string csv = FormatTrendCsv(BuildTrend(runs, 1));
+    const std::size_t mean = csv.find("\nmean,");
+    ASSERT_NE(mean, std::string::npos) << csv;
+    EXPECT_EQ(csv.substr(mean + 1), GetParam().summaryRows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TrendCsvSpread,
+    ::testing::Values(
+        // Peak, time above liquidus, preheat, max fall and PWI equal in every
+        // case; the rise 1.1 six times: no binary noise in its mean, sd 0, no Cpk.
+        SpreadCase{"SixEqualRises", std::vector<double>(6, 1.1),
+                   "mean,,,,240,60,80,1.1,-2,50\n"
+                   "sd,,,,0,0,0,0,0,0\n"
+                   "min,,,,240,60,80,1.1,-2,50\n"
+                   "max,,,,240,60,80,1.1,-2,50\n"
+                   "cpk,,,,,,,,,\n"},
+        SpreadCase{"OneRun", {1.1},
+                   "mean,,,,240,60,80,1.1,-2,50\n"
+                   "sd,,,,,,,,,\n"
+                   "min,,,,240,60,80,1.1,-2,50\n"
+                   "max,,,,240,60,80,1.1,-2,50\n"
+                   "cpk,,,,,,,,,\n"},
+        // 1.1 and 1.3: sd 0.1414213562, Cpk min(3 − 1.2, 1.2 − 1) / (3 × 0.1414) in sac305's 1 to 3 °C/s.
+        SpreadCase{"TwoRises", {1.1, 1.3},
+                   "mean,,,,240,60,80,1.2,-2,50\n"
+                   "sd,,,,0,0,0,0.1414213562,0,0\n"
+                   "min,,,,240,60,80,1.1,-2,50\n"
+                   "max,,,,240,60,80,1.3,-2,50\n"
+                   "cpk,,,,,,,0.4714045208,,\n"}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -135,6 +135,43 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"Twice", Program::Demo, {"--record", "a", "--record", "b"}, 2, "", "--record given more than once"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct FolderBytesCase {
+    const char* name;
+    std::vector<const char*> arguments;  // after the program's path
+    const char* folder;                  // the bytes the core records into
+};
+
+void PrintTo(const FolderBytesCase& c, std::ostream* os) { *os << c.name; }
+
+class RecordFolderBytes : public ::testing::TestWithParam<FolderBytesCase> {};
+
+// The folder is the one named on the command line, byte for byte, as the
+// companion takes its file names: a name that is not UTF-8 is no other
+// folder's.
+TEST_P(RecordFolderBytes, AreTheArgumentsAsGiven) {
+    const FolderBytesCase& c = GetParam();
+    std::vector<char*> argv{const_cast<char*>("korvalen")};
+    for (const char* argument : c.arguments) {
+        argv.push_back(const_cast<char*>(argument));
+    }
+    const int argc = static_cast<int>(argv.size());
+    argv.push_back(nullptr);
+    const CommandLine line = ReadCommandLine(ArgumentsOf(argc, argv.data()), Program::Station, NoPorts);
+    ASSERT_FALSE(line.exitStatus);
+    EXPECT_EQ(CoreRecordFolder(line, argc, argv.data()), c.folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, RecordFolderBytes,
+    ::testing::Values(FolderBytesCase{"Without", {"--port", "COM3"}, ""},
+                      FolderBytesCase{"Utf8", {"--record", "runs/\xe6\xb8\xa9\xe5\xba\xa6"}, "runs/\xe6\xb8\xa9\xe5\xba\xa6"},
+                      FolderBytesCase{"NotUtf8", {"--record", "runs/r\xe9sultats\xff"}, "runs/r\xe9sultats\xff"},
+                      FolderBytesCase{"NotUtf8WithEquals", {"--record=r\xe9sultats"}, "r\xe9sultats"},
+                      FolderBytesCase{"AfterAQtOptionsValueNamedLikeIt",
+                                      {"-style", "--record", "--record", "x\xff"},
+                                      "x\xff"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(CommandLine, HelpOfTheDemoLeavesOutThePortOptions) {
     const CommandLine line = ReadCommandLine({QStringLiteral("korvalen-demo"), QStringLiteral("--help")}, Program::Demo);
     EXPECT_FALSE(line.out.contains(QStringLiteral("--port")));

@@ -22,9 +22,9 @@ if(UNIX)
 endif()
 
 # The record of every run (--record): on the window, and in the real demo
-# program killed mid-run; run_starter is a Qt generic plugin the child loads
+# program killed or asked to end mid-run, and the handling of those requests; run_starter is a Qt generic plugin the child loads
 # to press Run and speed up its poll timer.
-add_qt_test(record_tests record_checks.h record_window_test.cpp record_kill_test.cpp)
+add_qt_test(record_tests record_checks.h record_window_test.cpp record_kill_test.cpp end_signals_test.cpp)
 add_library(run_starter MODULE run_starter_plugin.cpp run_starter.json)
 target_link_libraries(run_starter PRIVATE Qt6::Widgets)
 set_target_properties(run_starter PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/plugins/generic)

@@ -88,7 +88,10 @@ TEST_F(HistoryProgram, ReportOfAFolderWithOneBadFileAmongGoodOnes) {
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("runs")));
     Passing(QStringLiteral("runs/a-gold.txt"));
     Failing(QStringLiteral("runs/b-line3.txt"));
-    Write(QStringLiteral("runs/c-bad.txt"), "2008-5-12\r\n9:41:07\r\n3x\r\n");
+    // Starts as a history file, fails on a reading: named, unlike a file
+    // that is no history file at all.
+    Write(QStringLiteral("runs/c-bad.txt"),
+          "2008-5-12\r\n9:41:07\r\n3\r\n0\r\n150\r\n90\r\n183\r\n60\r\n235\r\n40\r\n25\r\n3x\r\n");
     const QString pdf = Path(QStringLiteral("report.pdf"));
     const Finished run = Run({QStringLiteral("--report"), pdf, QStringLiteral("--check"), QStringLiteral("sac305"),
                               Path(QStringLiteral("runs"))});
@@ -158,6 +161,70 @@ TEST_F(HistoryProgram, AnOutputThatCannotBeWrittenLeavesNothing) {
     EXPECT_EQ(Run({QStringLiteral("--report"), gold + QStringLiteral(".pdf"), gold}).status, 0);
     QFile::rename(gold, gold + QStringLiteral(".pdf"));
     EXPECT_EQ(Run({QStringLiteral("--report"), gold + QStringLiteral(".pdf"), gold + QStringLiteral(".pdf")}).status, 2);
+}
+
+// What an earlier trend wrote into the folder and what a killed replacement
+// left there are no runs: skipped quietly, named with --verbose.
+TEST_F(HistoryProgram, AFolderStandsForItsHistoryFilesOnly) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("runs")));
+    const QString gold = Passing(QStringLiteral("runs/gold.txt"));
+    Failing(QStringLiteral("runs/line.txt"));
+    const QString runs = Path(QStringLiteral("runs"));
+    const QString csv = Path(QStringLiteral("runs/trend.csv"));
+    const QString png = Path(QStringLiteral("runs/trend.png"));
+    ASSERT_EQ(Run({QStringLiteral("--trend"), png, runs}).status, 0);
+    ASSERT_EQ(Run({QStringLiteral("--trend"), csv, runs}).status, 0);
+    const QString leftover = gold + QStringLiteral(".~Xy12Ab");
+    ASSERT_TRUE(QFile::copy(gold, leftover));
+    Finished run = Run({QStringLiteral("--trend"), csv, runs});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err, QString());
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString rows = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(rows.contains(QStringLiteral("\n2,"))) << rows.toStdString();
+    EXPECT_FALSE(rows.contains(QStringLiteral("\n3,"))) << rows.toStdString();  // the run kept once
+    run = Run({QStringLiteral("--verbose"), QStringLiteral("--trend"), csv, runs});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, leftover + QStringLiteral(": skipped: a leftover temporary file\n") + csv +
+                           QStringLiteral(": skipped: not a history file\n") + png +
+                           QStringLiteral(": skipped: not a history file\n"));
+}
+
+// A run of no reading or one has no curve: left out of the overlay and its
+// JSON alike, and named.
+TEST_F(HistoryProgram, OverlayLeavesOutRunsWithoutACurve) {
+    const QString gold = Passing(QStringLiteral("gold.txt"));
+    const QString line = Failing(QStringLiteral("line.txt"));
+    const QString none = Save(QStringLiteral("none.txt"), 0, [](int) { return 0; });
+    const QString one = Save(QStringLiteral("one.txt"), 1, [](int) { return 200; });
+    const QString png = Path(QStringLiteral("overlay.png"));
+    const Finished run = Run({QStringLiteral("--overlay"), png, QStringLiteral("--reference"), gold,
+                              QStringLiteral("--json"), none, line, one});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err, none + QStringLiteral(": fewer than 2 readings, nothing to draw; left out\n") + one +
+                           QStringLiteral(": fewer than 2 readings, nothing to draw; left out\n"));
+    EXPECT_EQ(run.out.count(QLatin1Char('\n')), 1);
+    EXPECT_TRUE(run.out.contains(QStringLiteral("line.txt"))) << run.out.toStdString();
+    EXPECT_FALSE(QImage(png).isNull());
+}
+
+// One window listed by its name is a ready window file; the whole list is not.
+TEST_F(HistoryProgram, AListedWindowIsAReadyWindowFile) {
+    const QString gold = Passing(QStringLiteral("gold.txt"));
+    const Finished one = Run({QStringLiteral("--list-windows"), QStringLiteral("--json"), QStringLiteral("sac305")});
+    ASSERT_EQ(one.status, 0);
+    EXPECT_EQ(one.out.count(QLatin1Char('\n')), 1);
+    const QString window = Write(QStringLiteral("sac.json"), one.out.toStdString());
+    Finished run = Run({QStringLiteral("--check"), window, gold});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    const Finished all = Run({QStringLiteral("--list-windows"), QStringLiteral("--json")});
+    const QString both = Write(QStringLiteral("both.json"), all.out.toStdString());
+    run = Run({QStringLiteral("--check"), both, gold});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("korvalen-history: ") + both +
+                                   QStringLiteral(": one window per file: another JSON value at byte ")))
+        << run.err.toStdString();
 }
 
 struct BadLine {

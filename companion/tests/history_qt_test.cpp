@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/json_text.h"
 #include "analysis/process_window.h"
 #include "analysis/report.h"
 #include "analysis/tests/command_words.h"
@@ -66,10 +67,16 @@ void PrintTo(const GoodCase& c, std::ostream* os) { *os << Joined(c.args); }
 class GoodCommandLine : public ::testing::TestWithParam<GoodCase> {};
 TEST_P(GoodCommandLine, Parses) { EXPECT_EQ(Parse(GetParam().args), GetParam().expected); }
 
-Options ListWindows(bool json) {
+Options ListWindows(bool json, std::optional<std::string> name = {}) {
     Options options;
     options.Mode = Action::ListWindows;
     options.Json = json;
+    options.WindowName = std::move(name);
+    return options;
+}
+
+Options Verbose(Options options) {
+    options.Verbose = true;
     return options;
 }
 
@@ -94,6 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{{"--json", "--check", "my.json", "a.txt"}, Make(Action::Json, "", {}, {"a.txt"}, "my.json")},
         GoodCase{{"--list-windows"}, ListWindows(false)},
         GoodCase{{"--json", "--list-windows"}, ListWindows(true)},
+        GoodCase{{"--list-windows", "--json", "sn63pb37"}, ListWindows(true, "sn63pb37")},
+        GoodCase{{"--verbose", "--trend", "t.csv", "runs"},
+                 Verbose(Picture(Make(Action::Trend, "t.csv", {}, {"runs"}), PictureFormat::Csv))},
         // A lone "-" is a file name; after "--" everything is.
         GoodCase{{"-"}, Make(Action::Table, "", {}, {"-"})},
         GoodCase{{"--", "--json", "-x"}, Make(Action::Table, "", {}, {"--json", "-x"})},
@@ -172,7 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--report", "r.pdf"}, "no history file given"},
                       BadCase{{"--check", "sac305", "--soak", "140:180", "a.txt"},
                               "--check takes the liquidus, soak band and slope window from its window"},
-                      BadCase{{"--list-windows", "a.txt"}, "--list-windows takes only --json"}));
+                      BadCase{{"--list-windows", "sac305", "sn63pb37"},
+                              "--list-windows takes only --json and one window's name"},
+                      BadCase{{"--list-windows", "--verbose"}, "--list-windows takes only --json and one window's name"}));
 
 // Names reach the analysis byte for byte, also where they are not UTF-8.
 TEST(CommandLine, NamesPassUnchanged) {
@@ -230,7 +242,7 @@ TEST(JsonText, BrokenUtf8BecomesReplacementCharacters) {
     for (const std::string& broken : {std::string("\xC0\x80"), std::string("\xED\xA0\x80"), std::string("9\xE4\xB8"),
                                      std::string("\xF4\x90\x80\x80")}) {
         const std::string line = app::JsonLine(JsonArray{broken});
-        const JsonValue back = app::ParseJson(line);
+        const JsonValue back = core::analysis::ParseJsonText(line);
         const std::string& text = *(*back.As<JsonArray>())[0].As<std::string>();
         EXPECT_NE(text.find("\xEF\xBF\xBD"), std::string::npos) << line;
         EXPECT_EQ(QString::fromStdString(text).toStdString(), text);
@@ -273,33 +285,8 @@ TEST(JsonText, NumbersKeepTheDecimalPointWhateverTheLocale) {
 
 TEST(JsonText, AWindowReadsBackThroughText) {
     for (const auto& window : core::analysis::BuiltInWindows()) {
-        EXPECT_EQ(core::analysis::WindowFromJson(app::ParseJson(app::JsonLine(core::analysis::WindowJson(window))), "w"),
-                  window);
+        EXPECT_EQ(core::analysis::WindowFromText(app::JsonLine(core::analysis::WindowJson(window)), "w"), window);
     }
 }
-
-struct NotJsonCase {
-    std::string text;
-    std::string reason;
-};
-
-void PrintTo(const NotJsonCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.text); }
-
-class NotJson : public ::testing::TestWithParam<NotJsonCase> {};
-
-TEST_P(NotJson, GivesQtsReasonAndWhere) {
-    try {
-        app::ParseJson(GetParam().text);
-        FAIL() << "parsed";
-    } catch (const core::SystemError& error) {
-        EXPECT_EQ(std::string(error.what()), GetParam().reason);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, NotJson,
-                         ::testing::Values(NotJsonCase{"", "illegal value at byte 0"},
-                                           NotJsonCase{"{\"liquidus\": 217,}", "object is missing after a comma at byte 18"},
-                                           NotJsonCase{"{\"a\": 1} x", "garbage at the end of the document at byte 9"},
-                                           NotJsonCase{"liquidus = 217", "illegal value at byte 1"}));
 
 }  // namespace

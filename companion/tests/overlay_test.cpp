@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -135,6 +137,122 @@ TEST(OverlayPdf, ALongLegendShrinksToThePageOrIsRefused) {
     } catch (const core::SystemError& error) {
         EXPECT_EQ(std::string(error.what()),
                   "60 curves do not fit one page's legend (at most 23); draw fewer runs, or a PNG");
+    }
+}
+
+// The legend's cases: six runs of both channels over a reference (14
+// lines, the last ones once pushed off the page) and a 240-character file
+// name (once cut at the picture's edge with its figures).
+struct LegendCase {
+    const char* Label;
+    std::vector<NamedRun> Runs;
+};
+
+std::vector<NamedRun> SixRuns() {
+    std::vector<NamedRun> runs;
+    for (int i = 1; i <= 6; ++i) {
+        NamedRun run = Flat("run" + std::to_string(i) + ".txt", 300, 100 + i, 90 + i);
+        run.Run.StartTimeText = "09:1" + std::to_string(i) + ":00";
+        runs.push_back(run);
+    }
+    return runs;
+}
+
+std::vector<NamedRun> LongName() {
+    std::vector<NamedRun> runs = SixRuns();
+    runs.resize(2);
+    runs[1].Name = std::string(120, 'a') + std::string(116, 'z') + ".txt";
+    return runs;
+}
+
+class OverlayLegendLines : public ::testing::TestWithParam<LegendCase> {
+protected:
+    NamedRun reference = Flat("run0.txt", 300, 100, 90);
+    OverlayInput Input() const { return {GetParam().Runs, &reference, OverlayChannels::Both}; }
+};
+
+// Run i lies i degrees above the reference on both channels for all 300 s.
+QString Figures(int i, int channel) {
+    return QStringLiteral("09:1%1:00 (channel %2): max %1 °C at 1 s, RMS %1.0 °C").arg(i).arg(channel);
+}
+
+TEST_P(OverlayLegendLines, EveryLineWithItsFiguresOnThePdfPage) {
+    const std::string bytes = companion::OverlayPdf(Input());
+    QTemporaryDir folder;
+    const QString pdf = WrittenPdf(folder, bytes);
+    ASSERT_FALSE(pdf.isEmpty());
+    const QString text = companion_test::PageText(pdf, 1);
+    for (int i = 1; i <= static_cast<int>(GetParam().Runs.size()); ++i) {
+        for (const int channel : {1, 2}) {
+            EXPECT_TRUE(text.contains(Figures(i, channel))) << Figures(i, channel).toStdString() << "\n"
+                                                            << text.toStdString();
+        }
+    }
+    EXPECT_FALSE(text.contains(QString(200, QLatin1Char('a')) + QString(200, QLatin1Char('z'))));
+}
+
+// Every legend line's text lies inside the picture: no dark pixel of the
+// legend at its right edge, and as many lines of text as curves.
+TEST_P(OverlayLegendLines, EveryLineInsideThePicture) {
+    const QImage image = companion::OverlayImage(Input(), {1000, 700});
+    const int lines = static_cast<int>(companion::OverlayLegend(Input()).size());
+    const int top = image.height() - lines * 18 - 9;
+    std::vector<int> rows =
+        companion_test::RowsOf(image, qRgb(30, 30, 30), QRect(0, top, image.width(), image.height()), 60);
+    ASSERT_FALSE(rows.empty());
+    // Lines of text: bands of rows with text, split by rows without.
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    int bands = 1;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        bands += rows[i] - rows[i - 1] > 1 ? 1 : 0;
+    }
+    EXPECT_EQ(bands, lines);
+    EXPECT_TRUE(companion_test::RowsOf(image, qRgb(30, 30, 30),
+                                       QRect(image.width() - 6, top, 6, image.height()), 60)
+                    .empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OverlayLegendLines,
+                         ::testing::Values(LegendCase{"SixRunsBothChannels", SixRuns()},
+                                           LegendCase{"LongFileName", LongName()}),
+                         [](const auto& info) { return std::string(info.param.Label); });
+
+// A line too wide gives way in its file name, elided in the middle; the
+// lead, date, time and deviation stay whole.
+TEST(OverlayLegend, ALineTooWideElidesItsNameInTheMiddle) {
+    const companion::LegendLine line{QPen(), QStringLiteral("Reference "),
+                                     QString(100, QLatin1Char('a')) + QString(100, QLatin1Char('z')),
+                                     QStringLiteral("  2008-5-12 9:41:07: max 3 °C at 2 s, RMS 1.5 °C")};
+    const QImage device(1, 1, QImage::Format_RGB32);
+    const QFontMetricsF metrics(companion::ChartFont(10), &device);
+    const double whole = metrics.horizontalAdvance(line.Lead + line.Name + line.Figures);
+    EXPECT_EQ(companion::FittedText(line, metrics, whole + 1), line.Lead + line.Name + line.Figures);
+    for (const double width : {whole * 0.8, whole * 0.5}) {
+        const QString text = companion::FittedText(line, metrics, width);
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Reference a"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("z…z")) || text.contains(QStringLiteral("a…z")) ||
+                    text.contains(QStringLiteral("a…a")))
+            << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QStringLiteral("z  2008-5-12 9:41:07: max 3 °C at 2 s, RMS 1.5 °C")))
+            << text.toStdString();
+        EXPECT_LE(metrics.horizontalAdvance(text), width) << text.toStdString();
+    }
+    // Narrower than the figures: the name is only its ellipsis.
+    EXPECT_EQ(companion::FittedText(line, metrics, 10.0),
+              QStringLiteral("Reference …  2008-5-12 9:41:07: max 3 °C at 2 s, RMS 1.5 °C"));
+}
+
+// A run's stored date and time too long for the page, even with its name
+// elided, is refused with the reason.
+TEST(OverlayPdf, ADateTooLongForThePageIsRefused) {
+    std::vector<NamedRun> runs{Flat("a.txt", 10, 100, 0)};
+    runs[0].Run.StartDateText = std::string(400, '8');
+    try {
+        companion::OverlayPdf({runs, nullptr, OverlayChannels::One});
+        ADD_FAILURE() << "drawn";
+    } catch (const core::SystemError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "a run's stored date and time are too long for the page's legend; draw a PNG");
     }
 }
 

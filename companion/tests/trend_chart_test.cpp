@@ -26,6 +26,9 @@ TrendColumn Column(const char* key, std::vector<std::optional<double>> values, s
     }
     column.Summary = core::analysis::Summarise(present);
     column.Window = window;
+    if (column.Summary && window) {
+        column.Capability = core::analysis::Cpk(*column.Summary, *window);
+    }
     return column;
 }
 
@@ -66,5 +69,62 @@ INSTANTIATE_TEST_SUITE_P(Table, RunAxis,
                          ::testing::Values(std::pair{0.0, 1.0}, std::pair{2.0, 1.0}, std::pair{5.0, 1.0},
                                            std::pair{10.0, 1.0}, std::pair{12.0, 2.0}, std::pair{40.0, 5.0},
                                            std::pair{999.0, 100.0}));
+
+// The heading's figures: two decimals, "n/a" for an sd of one run and a
+// Cpk of runs all alike (once 137040172549037.67, from an sd of 2.4e-16).
+struct HeadingCase {
+    const char* name;
+    std::vector<std::optional<double>> values;
+    std::optional<Range> window;
+    const char* expected;
+};
+
+class TrendHeadings : public ::testing::TestWithParam<HeadingCase> {};
+TEST_P(TrendHeadings, FiguresOrNa) {
+    EXPECT_EQ(companion::TrendHeading(Column("max_rise", GetParam().values, GetParam().window)).toStdString(),
+              GetParam().expected);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Table, TrendHeadings,
+    ::testing::Values(
+        HeadingCase{"Spread", {240, 242, 244}, Range{230, 250}, "max_rise (s): mean 242.00, sd 2.00, Cpk 1.33"},
+        HeadingCase{"AllAlike", std::vector<std::optional<double>>(6, 1.1), Range{1, 3},
+                    "max_rise (s): mean 1.10, sd 0.00, Cpk n/a"},
+        HeadingCase{"OneRun", {245}, Range{230, 250}, "max_rise (s): mean 245.00, sd n/a, Cpk n/a"},
+        HeadingCase{"Unchecked", {240, 242, 244}, std::nullopt, "max_rise (s): mean 242.00, sd 2.00"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A run out of its window is a red point on every statistic's chart, at its
+// place; with every run in, no chart has one. No limits here, so the only
+// red is the marks'.
+TEST(TrendImage, RunsOutOfTheirWindowAreRedPointsOnEveryChart) {
+    for (const bool secondOut : {true, false}) {
+        TrendTable table;
+        table.Rows = {{"a.txt", "", "", false}, {"b.txt", "", "", secondOut}, {"c.txt", "", "", false}};
+        for (int i = 0; i < 3; ++i) {
+            table.Columns.push_back(Column("x", {40, 60, 50}, std::nullopt));
+        }
+        const QImage image = companion::TrendImage(table, {1200, 350});
+        for (int cell = 0; cell < 3; ++cell) {
+            const QRect area(cell * 400, 0, 400, 350);
+            std::vector<int> columns;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    if (companion_test::Near(image.pixel(x, y), companion::kOutOfWindowColour, 25)) {
+                        columns.push_back(x - area.left());
+                    }
+                }
+            }
+            if (!secondOut) {
+                EXPECT_TRUE(columns.empty()) << cell;
+                continue;
+            }
+            ASSERT_GT(columns.size(), 20u) << cell;
+            // Run 2 of 1 to 3: the middle of the plot, a little right of the
+            // cell's middle for the axis on the left.
+            EXPECT_NEAR(companion_test::Median(columns), 210, 40) << cell;
+        }
+    }
+}
 
 }  // namespace

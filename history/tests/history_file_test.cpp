@@ -126,7 +126,14 @@ INSTANTIATE_TEST_SUITE_P(Errno, ErrorTexts,
                                            ErrnoCase{EPERM, "File access denied"},
                                            ErrnoCase{EISDIR, "File access denied"}, ErrnoCase{ENOSPC, "Disk full"},
                                            ErrnoCase{EFBIG, "Disk full"}, ErrnoCase{EIO, "I/O error 5"},
-                                           ErrnoCase{EROFS, "I/O error 30"}));
+                                           ErrnoCase{EROFS, "Read-only file system"},
+                                           ErrnoCase{EBUSY, "File access denied"}));
+
+#if defined(__unix__)
+// Numbers only POSIX systems give.
+INSTANTIATE_TEST_SUITE_P(PosixErrno, ErrorTexts,
+                         ::testing::Values(ErrnoCase{EDQUOT, "Disk full"}, ErrnoCase{ETXTBSY, "File access denied"}));
+#endif
 
 TEST(ErrorTexts, MissingFileInAMissingDirectoryIsAnInvalidName) {
     TempDir dir;

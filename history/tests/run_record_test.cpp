@@ -15,6 +15,7 @@
 
 #include "history/open_save.h"
 #include "history/run_record.h"
+#include "history/system_files.h"
 #include "history/tests/temp_dir.h"
 #include "testsupport/date_time_formats.h"
 #include "testsupport/fake_display.h"
@@ -80,13 +81,14 @@ struct Record : ::testing::Test {
         record.RunStarted();
     }
     // Readings up to the count, each written when due, as the window does.
-    void Draw(int upTo) {
+    void Draw(int upTo) { Draw(upTo, record); }
+    void Draw(int upTo, core::RunRecord& into) {
         while (st.PlottedCount < upTo) {
             st.PlottedCount += 1;
             st.Channel1[static_cast<std::size_t>(st.PlottedCount)] = 20 + st.PlottedCount;
             st.Channel2[static_cast<std::size_t>(st.PlottedCount)] = 10 + st.PlottedCount;
-            record.ReadingPlotted();
-            record.WriteIfDue();
+            into.ReadingPlotted();
+            into.WriteIfDue();
         }
     }
     std::string Path(const std::string& name = "2026-12-16_09-41-07.txt") const {
@@ -263,5 +265,119 @@ TEST_F(Record, AFirstWriteThatFailsLeavesNoFile) {
     EXPECT_EQ(CountIn(Path()), 10);
 }
 #endif
+
+// Where the program ends during a write, as a kill or a power cut ends it.
+enum class EndAt { WritingTheFirst, BeforeTheMove, AfterTheMove, ReplacingAtTen };
+
+// Not a SystemError: nothing of the record's own failure handling runs.
+struct ProgramEnded {};
+
+// The system's files until the step where the program ends; from then on
+// nothing happens, not even the removal of a temporary file.
+class EndingFiles : public core::RecordFiles {
+public:
+    explicit EndingFiles(EndAt at) : at_(at) {}
+    std::string WriteBeside(const std::string& path, const std::string& bytes) override {
+        EndIf(EndAt::WritingTheFirst);
+        return RecordFiles::WriteBeside(path, bytes);
+    }
+    bool MoveToNewName(const std::string& from, const std::string& to) override {
+        EndIf(EndAt::BeforeTheMove);
+        const bool moved = RecordFiles::MoveToNewName(from, to);
+        EndIf(EndAt::AfterTheMove);
+        return moved;
+    }
+    void Remove(const std::string& path) override {
+        if (!ended_) {
+            RecordFiles::Remove(path);
+        }
+    }
+    void Replace(const std::string& path, const std::string& bytes) override {
+        EndIf(EndAt::ReplacingAtTen);
+        RecordFiles::Replace(path, bytes);
+    }
+
+private:
+    void EndIf(EndAt step) {
+        if (ended_ || step == at_) {
+            ended_ = true;
+            throw ProgramEnded{};
+        }
+    }
+    EndAt at_;
+    bool ended_{false};
+};
+
+struct EndCase {
+    EndAt at;
+    int drawn;
+    int onDisk;  // the count under the run's name; 0: no file has it
+};
+
+class RecordEnd : public Record, public ::testing::WithParamInterface<EndCase> {};
+
+// Under the run's name there is only ever a complete history file: never
+// an empty or a partial one, whenever the program ends.
+TEST_P(RecordEnd, LeavesTheNameFreeOrAWholeFile) {
+    EndingFiles files(GetParam().at);
+    core::RunRecord ending{folder, st, format, text, errors, "", files};
+    StartRun();
+    ending.RunStarted();
+    EXPECT_THROW(Draw(GetParam().drawn, ending), ProgramEnded);
+    for (const std::string& name : FilesIn(folder)) {
+        if (name.ends_with(".txt")) {
+            EXPECT_EQ(name, "2026-12-16_09-41-07.txt");
+        }
+    }
+    if (GetParam().onDisk == 0) {
+        EXPECT_FALSE(std::filesystem::exists(Path()));
+    } else {
+        EXPECT_EQ(CountIn(Path()), GetParam().onDisk);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, RecordEnd,
+                         ::testing::Values(EndCase{EndAt::WritingTheFirst, 1, 0}, EndCase{EndAt::BeforeTheMove, 1, 0},
+                                           EndCase{EndAt::AfterTheMove, 1, 1},
+                                           EndCase{EndAt::ReplacingAtTen, 10, 1}));
+
+// Another program takes the run's name while the first version is being
+// written: its file stays, the run takes the next suffix.
+TEST_F(Record, ANameTakenMeanwhileIsNeverReplaced) {
+    struct TakenMeanwhile : core::RecordFiles {
+        bool MoveToNewName(const std::string& from, const std::string& to) override {
+            if (!taken) {
+                WriteBytes(to, "not ours\r\n");
+                taken = true;
+            }
+            return RecordFiles::MoveToNewName(from, to);
+        }
+        bool taken{false};
+    } files;
+    core::RunRecord racing{folder, st, format, text, errors, "", files};
+    StartRun();
+    racing.RunStarted();
+    Draw(1, racing);
+    EXPECT_EQ(ReadBytes(Path()), "not ours\r\n");
+    EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"2026-12-16_09-41-07.txt", "2026-12-16_09-41-07_2.txt"}));
+    EXPECT_EQ(CountIn(Path("2026-12-16_09-41-07_2.txt")), 1);
+    EXPECT_TRUE(errors.str().empty());
+}
+
+// A folder's control characters reach neither the terminal nor the status
+// bar as they are.
+TEST_F(Record, TheFoldersNameIsShownEscaped) {
+    const std::string blocker = dir.Path("runs");
+    WriteBytes(blocker, "a file, not a folder");
+    folder = blocker + "/\x1b[2J\x07today";
+    core::RunRecord blocked{folder, st, format, text, errors, "korvalen: "};
+    const std::string shown = blocker + "/\\x1b[2J\\x07today";
+    EXPECT_EQ(blocked.Indicator(), "Record: " + shown);
+    StartRun();
+    blocked.RunStarted();
+    Draw(1, blocked);
+    EXPECT_EQ(errors.str(), "korvalen: run not recorded in " + shown + ": Invalid filename\n");
+}
+
 
 }  // namespace

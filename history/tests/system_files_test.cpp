@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "history/history_file.h"
+#include "history/system_files.h"
 #include "history/tests/temp_dir.h"
 #include "state/errors.h"
 
@@ -245,6 +246,37 @@ TEST(ReplaceFileLeftovers, TemporaryFilesOfAnInterruptedWriteNeverBlockOne) {
     EXPECT_EQ(ReadBytes(path), "again\r\n");
     EXPECT_EQ(Entries(dir.Dir()), 101U);  // the leftovers are not touched, none is added
 }
+
+// A new file given its name: by a rename that refuses an existing name,
+// or where the file system cannot, by a hard link and an unlink.
+struct MoveWay {
+    const char* name;
+    bool (*move)(const std::string& from, const std::string& to);
+};
+
+class MoveToNewName : public ::testing::TestWithParam<MoveWay> {};
+
+TEST_P(MoveToNewName, TakesAFreeNameAndNeverReplacesAFile) {
+    TempDir dir;
+    const std::string first = core::systemfiles::WriteBeside(dir.Path("run.txt"), "whole\r\n");
+    EXPECT_EQ(ReadBytes(first), "whole\r\n");
+    EXPECT_TRUE(first.starts_with(dir.Path("run.txt.~"))) << first;
+    EXPECT_TRUE(GetParam().move(first, dir.Path("run.txt")));
+    EXPECT_EQ(ReadBytes(dir.Path("run.txt")), "whole\r\n");
+    EXPECT_FALSE(fs::exists(first));
+
+    const std::string second = core::systemfiles::WriteBeside(dir.Path("run.txt"), "other\r\n");
+    EXPECT_FALSE(GetParam().move(second, dir.Path("run.txt")));
+    EXPECT_EQ(ReadBytes(dir.Path("run.txt")), "whole\r\n");
+    EXPECT_EQ(ReadBytes(second), "other\r\n");  // the caller's to remove
+    EXPECT_EQ(ErrorOf([&] { GetParam().move(second, dir.Path("gone/run.txt")); }), "Invalid filename");
+    EXPECT_EQ(Entries(dir.Dir()), 2U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, MoveToNewName,
+                         ::testing::Values(MoveWay{"Rename", core::systemfiles::MoveToNewName},
+                                           MoveWay{"Link", core::systemfiles::MoveToNewNameByLink}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReplaceFileTargets, WhatIsNoFileToReplace) {
     TempDir dir;

@@ -282,8 +282,10 @@ TEST_F(Browser, TheTrendMarksTheRunsOutOfTheirWindowAndAClickSelectsOne) {
         files.push_back(path.substr(folder.Path().size() + 1));
     }
     EXPECT_EQ(files, (std::vector<std::string>{"fail.txt", "good-1.txt", "good-2.txt", "line/deep.txt"}));
-    EXPECT_EQ(window->Trend()->OutRows("peak"), std::vector<int>{0});
-    EXPECT_EQ(window->Trend()->OutRows("pwi"), std::vector<int>{0});
+    // fail.txt is out on its peak alone, and red on every statistic's chart.
+    for (const ca::TrendColumn& column : window->Trend()->Table().Columns) {
+        EXPECT_EQ(window->Trend()->OutRows(column.Key), std::vector<int>{0}) << column.Key;
+    }
     EXPECT_TRUE(window->Trend()->Heading("peak").contains("Cpk")) << window->Trend()->Heading("peak").toStdString();
     emit window->Trend()->RowClicked(2);
     const QModelIndexList selected = window->Table()->selectionModel()->selectedRows();

@@ -1,0 +1,70 @@
+// The system's requests to end the program (SIGTERM, SIGHUP, SIGINT), in
+// this process: the window closes once, every event loop ends, a modal
+// box's too, and the program's status is 0. The real programs are asked
+// the same in record_kill_test.cpp.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QTimer>
+
+#include <csignal>
+
+#include "end_signals.h"
+
+namespace {
+
+class EndSignal : public ::testing::TestWithParam<int> {};
+
+TEST_P(EndSignal, ClosesTheWindowAndEndsTheLoopsOfModalBoxes) {
+    int closed = 0;
+    int boxResult = -1;
+    int loopResult = -1;
+    {
+        EndSignals ending([&closed] { ++closed; });
+        QDialog box;
+        QTimer::singleShot(0, &box, [&] {
+            QTimer::singleShot(0, [] { std::raise(GetParam()); });
+            boxResult = box.exec();
+        });
+        QTimer deadline;  // a wide margin: only a fault waits for it
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        deadline.start(30000);
+        loopResult = QCoreApplication::exec();
+    }
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(boxResult, QDialog::Rejected);
+    EXPECT_EQ(loopResult, 0);
+    // Gone with it: the signal has its earlier handling again.
+    struct sigaction now {};
+    ASSERT_EQ(sigaction(GetParam(), nullptr, &now), 0);
+    EXPECT_EQ(now.sa_handler, SIG_DFL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndSignal, ::testing::Values(SIGTERM, SIGHUP, SIGINT));
+
+// Started with the signal ignored (nohup): it stays ignored.
+TEST(EndSignal, AnIgnoredSignalStaysIgnored) {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    struct sigaction before {};
+    ASSERT_EQ(sigaction(SIGHUP, &ignore, &before), 0);
+    int closed = 0;
+    {
+        EndSignals ending([&closed] { ++closed; });
+        std::raise(SIGHUP);
+        const QDeadlineTimer deadline(300);
+        while (!deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+    }
+    EXPECT_EQ(closed, 0);
+    struct sigaction now {};
+    sigaction(SIGHUP, &before, &now);
+    EXPECT_EQ(now.sa_handler, SIG_IGN);
+}
+
+}  // namespace
