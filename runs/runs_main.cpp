@@ -14,7 +14,6 @@
 #include "analysis/load_profile.h"
 #include "gbk_text.h"
 #include "history/history_file.h"
-#include "history_qt.h"
 #include "qt_clock.h"
 #include "runs_window.h"
 
@@ -44,7 +43,7 @@ int main(int argc, char* argv[]) {
                         GbkFileText text;  // one per call: the workers read at once
                         return core::analysis::LoadProfile(path, format, text);
                     },
-                    app::ParseJson, core::ReplaceFile,
+                    core::ReplaceFile,
                     static_cast<int>(std::max(2U, std::thread::hardware_concurrency()))};
     runs::RunsWindow window(io, arguments);
     if (parser.isSet(check)) {

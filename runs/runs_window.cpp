@@ -339,7 +339,7 @@ QString RunsWindow::ChooseWindow(const std::optional<ca::ProcessWindow>& window)
 QString RunsWindow::ChooseWindowFile(const std::string& path) {
     ca::ProcessWindow window;
     try {
-        window = ca::WindowFromJson(io_.ParseJson(ca::ReadWindowFileText(path)), path);
+        window = ca::WindowFromText(ca::ReadWindowFileText(path), path);
     } catch (const std::exception& error) {
         return QString::fromStdString(error.what());
     }

@@ -41,8 +41,6 @@ class TrendView;
 struct RunsIo {
     // Reads one history file (called on worker threads too).
     std::function<core::analysis::Profile(const std::string& path)> Load;
-    // A window file's JSON text as a tree; throws with the reason.
-    std::function<core::analysis::JsonValue(const std::string& text)> ParseJson;
     // Puts the bytes in place of the file only once written whole.
     std::function<void(const std::string& path, const std::string& bytes)> WriteFile;
     int Threads{2};

@@ -73,7 +73,6 @@ int main(int argc, char* argv[]) {
                         GbkFileText text;
                         return core::analysis::LoadProfile(path, format, text);
                     },
-                    [](const std::string&) -> core::analysis::JsonValue { return {}; },
                     [](const std::string&, const std::string&) {}, 2};
 
     const long before = ResidentKilobytes();

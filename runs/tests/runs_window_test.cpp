@@ -83,7 +83,6 @@ struct Browser : ::testing::Test {
                             testsupport::TableFileText text;
                             return ca::LoadProfile(path, testsupport::YearMonthDay24(), text);
                         },
-                        [](const std::string&) -> ca::JsonValue { throw std::runtime_error("no JSON here"); },
                         [](const std::string& path, const std::string& bytes) { runstest::Write(path, bytes); }, 2};
         window = std::make_unique<runs::RunsWindow>(io, arguments);
         window->show();
