@@ -122,18 +122,17 @@ RunEntry EntryFromProfile(const ListedFile& file, const Profile& profile, std::s
 
 RunEntry ReadRunEntry(const ListedFile& file, const std::function<Profile(const std::string&)>& load,
                       std::span<const Limits> settings) {
-    if (!ReadsAsHistoryFile(file.Path)) {
-        RunEntry entry;
-        entry.File = file;
-        return entry;
-    }
+    // A run is read once; only a file that fails is looked at again, to
+    // tell a run that fails from a file that is no run at all.
     try {
         return EntryFromProfile(file, load(file.Path), settings);
     } catch (const SystemError& error) {
         RunEntry entry;
         entry.File = file;
-        entry.Of = RunEntry::Kind::Unreadable;
-        entry.Reason = error.what();
+        if (ReadsAsHistoryFile(file.Path)) {
+            entry.Of = RunEntry::Kind::Unreadable;
+            entry.Reason = error.what();
+        }
         return entry;
     }
 }

@@ -69,8 +69,9 @@ std::vector<Limits> SettingsOf(const Limits& plain, std::span<const ProcessWindo
 // The figures of a loaded run for each of the settings.
 RunEntry EntryFromProfile(const ListedFile& file, const Profile& profile, std::span<const Limits> settings);
 
-// The file read: NotARun when it does not start as a history file; otherwise
-// load throws SystemError for a run that fails (Unreadable, with its text).
+// The file read once by load, which throws SystemError for a file that fails;
+// then NotARun when it does not start as a history file (ReadsAsHistoryFile),
+// otherwise Unreadable with load's text.
 RunEntry ReadRunEntry(const ListedFile& file, const std::function<Profile(const std::string&)>& load,
                       std::span<const Limits> settings);
 

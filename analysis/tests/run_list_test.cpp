@@ -77,9 +77,13 @@ TEST(ReadRunEntry, TellsRunsUnreadableRunsAndOtherFilesApart) {
     folder.Write("short.txt", kRun.substr(0, kRun.size() - 10));
     folder.Write("out.csv", "second,channel1,channel2\n1,25,20\n");
     const std::vector<ca::Limits> settings{ca::Limits{}};
+    // The loader's failure alone does not tell a failing run from a CSV.
     const auto load = [](const std::string& path) -> ca::Profile {
         if (path.ends_with("short.txt")) {
             throw core::SystemError("Unexpected end of file");
+        }
+        if (!path.ends_with("run.txt")) {
+            throw core::SystemError("'second,channel1,channel2' is not a valid date");
         }
         ca::Profile profile;
         profile.StartDateText = "2026-12-16";
