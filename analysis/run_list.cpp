@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "analysis/load_profile.h"
+#include "analysis/watchdog.h"
 #include "history/file_system.h"
 #include "state/errors.h"
 
@@ -112,6 +113,7 @@ RunEntry EntryFromProfile(const ListedFile& file, const Profile& profile, std::s
     entry.Stamp = StampOf(profile);
     entry.Seconds = static_cast<std::int64_t>(ReadingCount(profile));
     entry.HasChannel2 = HasChannel2(profile);
+    entry.Warnings = WatchProbes(profile).size();
     entry.Reports.reserve(settings.size());
     for (const Limits& limits : settings) {
         ProfileReport report = AnalyseProfile(std::string(), profile, limits);
@@ -152,23 +154,6 @@ std::optional<RunSummary> SummaryOf(const RunEntry& entry, const ProcessWindow* 
         return std::nullopt;
     }
     return SummariseRun(*report, window);
-}
-
-}  // namespace core::analysis
-
-namespace core::analysis {
-
-std::optional<std::string> OutputReplacesARun(const std::string& output, std::span<const std::string> inputs) {
-    for (const std::string& input : inputs) {
-        std::error_code ec;
-        if (std::filesystem::equivalent(NativePath(output), NativePath(input), ec)) {
-            return "the output would replace the input " + input;
-        }
-    }
-    if (ReadsAsHistoryFile(output)) {
-        return std::string("the output would replace a history file");
-    }
-    return std::nullopt;
 }
 
 }  // namespace core::analysis

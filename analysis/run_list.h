@@ -56,6 +56,7 @@ struct RunEntry {
     std::optional<double> Stamp;  // date + time in days; none when either did not parse
     std::int64_t Seconds{};       // readings both channels hold
     bool HasChannel2{};
+    std::size_t Warnings{};       // the probe watchdog's findings (WatchProbes)
     // The statistics taken with each of the settings asked for (a window's
     // liquidus, soak band and slope window decide them), in the order asked;
     // the readings themselves are not kept.
@@ -82,14 +83,5 @@ const ProfileReport* ReportFor(const RunEntry& entry, const Limits& settings);
 // the kept figures alone; none when the run was not read or its figures for
 // the window's settings were not taken.
 std::optional<RunSummary> SummaryOf(const RunEntry& entry, const ProcessWindow* window, const Limits& plain);
-
-}  // namespace core::analysis
-
-namespace core::analysis {
-
-// Why an output may not be written where asked: it is one of the inputs
-// under any name (itself, a link, a hard link) or another file that reads
-// as a history file. None when it may be written.
-std::optional<std::string> OutputReplacesARun(const std::string& output, std::span<const std::string> inputs);
 
 }  // namespace core::analysis

@@ -51,19 +51,6 @@ TrendColumn Column(std::optional<Statistic> statistic, std::span<const TrendRun>
 // A stamp that is NaN (a date this locale does not read) is no date.
 bool Dated(const TrendRun& run) { return run.Stamp && !std::isnan(*run.Stamp); }
 
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) {
-        return text;
-    }
-    std::string quoted = "\"";
-    for (const char c : text) {
-        quoted += c;
-        if (c == '"') {
-            quoted += '"';
-        }
-    }
-    return quoted + "\"";
-}
 
 std::string Number(const std::optional<double>& value) {
     if (!value || !std::isfinite(*value)) {
@@ -187,6 +174,20 @@ std::string FigureText(double value) {
     char text[64];
     const auto result = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::general, 10);
     return std::string(text, result.ptr);
+}
+
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+        return text;
+    }
+    std::string quoted = "\"";
+    for (const char c : text) {
+        quoted += c;
+        if (c == '"') {
+            quoted += '"';
+        }
+    }
+    return quoted + "\"";
 }
 
 }  // namespace core::analysis

@@ -15,7 +15,7 @@ using core::analysis::RunEntry;
 const char* const kHeaders[kColumnCount] = {
     "File",           "Date",           "Time",          "Length (s)",     "Peak 1 (°C)",    "Peak 2 (°C)",
     "Above liquidus 1 (s)", "Above liquidus 2 (s)", "Preheat 1 (s)", "Preheat 2 (s)", "Max rise 1 (°C/s)",
-    "Max rise 2 (°C/s)", "Max fall 1 (°C/s)", "Max fall 2 (°C/s)", "PWI (%)", "Verdict"};
+    "Max rise 2 (°C/s)", "Max fall 1 (°C/s)", "Max fall 2 (°C/s)", "PWI (%)", "Verdict", "Warnings"};
 
 const core::analysis::ChannelStatistics* ChannelOf(const core::analysis::ProfileReport& report, int channel) {
     if (channel == 1) {
@@ -85,6 +85,9 @@ std::optional<double> RunTableModel::Figure(const Row& row, int column) const {
     }
     if (column == kVerdict) {
         return row.Checked ? std::optional<double>(row.Pass ? 1.0 : 0.0) : std::nullopt;
+    }
+    if (column == kWarnings) {
+        return static_cast<double>(entry.Warnings);
     }
     if (row.Report < 0 || column < kPeak1 || column > kFall2) {
         return std::nullopt;
@@ -181,7 +184,8 @@ QVariant RunTableModel::data(const QModelIndex& index, int role) const {
             return QBrush(QColor(0x10, 0x80, 0x20));
         }
     }
-    if (role == Qt::TextAlignmentRole && index.column() >= kSeconds && index.column() <= kPwi) {
+    if (role == Qt::TextAlignmentRole &&
+        ((index.column() >= kSeconds && index.column() <= kPwi) || index.column() == kWarnings)) {
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     }
     return {};

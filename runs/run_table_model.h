@@ -35,6 +35,7 @@ enum Column {
     kFall2,
     kPwi,
     kVerdict,
+    kWarnings,
     kColumnCount
 };
 

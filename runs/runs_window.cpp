@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QListWidget>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableView>
@@ -28,6 +29,7 @@
 #include "analysis/deviation.h"
 #include "analysis/load_profile.h"
 #include "analysis/picture_runs.h"
+#include "analysis/watchdog.h"
 #include "chart_sheet.h"
 #include "picture_files.h"
 #include "profile_chart_view.h"
@@ -46,21 +48,6 @@ constexpr int kDebounceMs = 300;
 constexpr int kSettleMs = 1500;
 constexpr int kFileWindowData = 1000;  // window files' items: this + their index
 
-std::string CsvField(const QString& text) {
-    std::string field = text.toStdString();
-    if (field.find_first_of(",\"\r\n") == std::string::npos) {
-        return field;
-    }
-    std::string quoted = "\"";
-    for (const char c : field) {
-        quoted += c;
-        if (c == '"') {
-            quoted += '"';
-        }
-    }
-    return quoted + "\"";
-}
-
 QString FileName(const std::string& path) {
     const QString text = QString::fromStdString(path);
     return text.mid(text.lastIndexOf(QLatin1Char('/')) + 1);
@@ -78,6 +65,8 @@ RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* p
       table_(new QTableView),
       chart_(new ProfileChartView),
       checks_(new QTableWidget),
+      warnings_(new QListWidget),
+      overlayChannel_(new QComboBox),
       trend_(new TrendView),
       tabs_(new QTabWidget),
       nameFilter_(new QLineEdit),
@@ -130,9 +119,25 @@ RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* p
     readout_->setAccessibleName(QStringLiteral("Readout"));
     auto* runPage = new QWidget;
     auto* runLayout = new QVBoxLayout(runPage);
+    warnings_->setAccessibleName(QStringLiteral("Warnings"));
+    overlayChannel_->setAccessibleName(QStringLiteral("Overlay probes"));
+    overlayChannel_->addItem(QStringLiteral("Probe 1"), 1);
+    overlayChannel_->addItem(QStringLiteral("Probe 2"), 2);
+    overlayChannel_->addItem(QStringLiteral("Both"), 0);
+    connect(overlayChannel_, &QComboBox::currentIndexChanged, this, [this] { ShowSelection(); });
+    auto* overlayBar = new QHBoxLayout;
+    overlayBar->addWidget(new QLabel(QStringLiteral("Overlay of several runs:")));
+    overlayBar->addWidget(overlayChannel_);
+    overlayBar->addStretch(1);
+    runLayout->addLayout(overlayBar);
+    auto* below = new QSplitter;
+    below->addWidget(checks_);
+    below->addWidget(warnings_);
+    below->setStretchFactor(0, 3);
+    below->setStretchFactor(1, 1);
     auto* runSplit = new QSplitter(Qt::Vertical);
     runSplit->addWidget(chart_);
-    runSplit->addWidget(checks_);
+    runSplit->addWidget(below);
     runSplit->setStretchFactor(0, 3);
     runLayout->addWidget(runSplit, 1);
     runLayout->addWidget(readout_);
@@ -448,6 +453,7 @@ void RunsWindow::ShowSelection() {
         }
     }
     checks_->setRowCount(0);
+    warnings_->clear();
     if (rows.empty()) {
         chart_->Clear();
         return;
@@ -477,6 +483,12 @@ void RunsWindow::ShowSelection() {
                                       companion::RunPen(channel - 1, 2)});
                 }
             }
+            for (const ca::RunWarning& warning : ca::WatchProbes(profile)) {
+                warnings_->addItem(QStringLiteral("%1 s, probe %2: %3")
+                                       .arg(warning.Second)
+                                       .arg(warning.Channel)
+                                       .arg(QString::fromStdString(warning.Text)));
+            }
             if (const std::optional<ca::RunSummary> summary = model_->Summary(rows.front())) {
                 for (const ca::StatisticLine& line : summary->Lines) {
                     const int r = checks_->rowCount();
@@ -504,13 +516,25 @@ void RunsWindow::ShowSelection() {
                 }
             }
         } else {
+            // The probes laid over each other, as the companion's --channel: one, or both
+            // (each curve then named with its probe).
+            const int chosen = overlayChannel_->currentData().toInt();
+            const std::vector<int> channels = chosen == 0 ? std::vector<int>{1, 2} : std::vector<int>{chosen};
+            const auto named = [&](const std::string& path, int channel) {
+                return chosen == 0 ? QStringLiteral("%1 (probe %2)").arg(FileName(path)).arg(channel) : FileName(path);
+            };
             std::optional<ca::Profile> reference;
             if (!reference_.empty()) {
                 reference = io_.Load(reference_);
-                const std::span<const std::int32_t> readings = ca::ChannelReadings(*reference, 1);
-                curves.push_back({QStringLiteral("%1 (reference)").arg(FileName(reference_)),
-                                  std::vector<std::int32_t>(readings.begin(), readings.end()),
-                                  QPen(QColor(0x90, 0x90, 0x90), 5)});
+                for (const int channel : channels) {
+                    const std::span<const std::int32_t> readings = ca::ChannelReadings(*reference, channel);
+                    if (!readings.empty()) {
+                        curves.push_back({named(reference_, channel) + QStringLiteral(" (reference)"),
+                                          std::vector<std::int32_t>(readings.begin(), readings.end()),
+                                          QPen(QColor(0x90, 0x90, 0x90), 5,
+                                               channel == 1 ? Qt::SolidLine : Qt::DashLine)});
+                    }
+                }
             }
             int i = 0;
             for (const int row : rows) {
@@ -519,18 +543,23 @@ void RunsWindow::ShowSelection() {
                     continue;
                 }
                 const ca::Profile profile = io_.Load(path);
-                const std::span<const std::int32_t> readings = ca::ChannelReadings(profile, 1);
-                QString name = FileName(path);
-                if (reference) {
-                    if (const auto deviation = ca::ChannelDeviation(*reference, profile, 1)) {
-                        name += QStringLiteral(": max %1 °C at %2 s, RMS %3 °C")
-                                    .arg(deviation->Largest)
-                                    .arg(deviation->SecondOfLargest)
-                                    .arg(deviation->Rms, 0, 'f', 1);
+                for (const int channel : channels) {
+                    const std::span<const std::int32_t> readings = ca::ChannelReadings(profile, channel);
+                    if (readings.empty()) {
+                        continue;  // a run of one probe
                     }
+                    QString name = named(path, channel);
+                    if (reference) {
+                        if (const auto deviation = ca::ChannelDeviation(*reference, profile, channel)) {
+                            name += QStringLiteral(": max %1 °C at %2 s, RMS %3 °C")
+                                        .arg(deviation->Largest)
+                                        .arg(deviation->SecondOfLargest)
+                                        .arg(deviation->Rms, 0, 'f', 1);
+                        }
+                    }
+                    curves.push_back({name, std::vector<std::int32_t>(readings.begin(), readings.end()),
+                                      companion::RunPen(i++, 2)});
                 }
-                curves.push_back({name, std::vector<std::int32_t>(readings.begin(), readings.end()),
-                                  companion::RunPen(i++, 2)});
             }
         }
     } catch (const std::exception& error) {
@@ -585,12 +614,12 @@ QString RunsWindow::Write(const std::string& path, const std::function<std::stri
 std::string RunsWindow::TableCsv() const {
     std::string csv;
     for (int c = 0; c < kColumnCount; ++c) {
-        csv += (c == 0 ? "" : ",") + CsvField(model_->headerData(c, Qt::Horizontal).toString());
+        csv += (c == 0 ? "" : ",") + ca::CsvField(model_->headerData(c, Qt::Horizontal).toString().toStdString());
     }
     csv += "\n";
     for (int r = 0; r < filter_->rowCount(); ++r) {
         for (int c = 0; c < kColumnCount; ++c) {
-            csv += (c == 0 ? "" : ",") + CsvField(filter_->index(r, c).data().toString());
+            csv += (c == 0 ? "" : ",") + ca::CsvField(filter_->index(r, c).data().toString().toStdString());
         }
         csv += "\n";
     }

@@ -27,6 +27,7 @@ class QLineEdit;
 class QProgressBar;
 class QTableView;
 class QTableWidget;
+class QListWidget;
 class QTabWidget;
 
 namespace runs {
@@ -79,6 +80,9 @@ public:
     RunFilter* Filter() const { return filter_; }
     ProfileChartView* Chart() const { return chart_; }
     QTableWidget* CheckTable() const { return checks_; }
+    QListWidget* Warnings() const { return warnings_; }
+    // The overlay's probes: "Probe 1", "Probe 2" or "Both".
+    QComboBox* OverlayChannel() const { return overlayChannel_; }
     TrendView* Trend() const { return trend_; }
     QTabWidget* Tabs() const { return tabs_; }
     QLineEdit* NameFilter() const { return nameFilter_; }
@@ -117,6 +121,8 @@ private:
     QTableView* table_;
     ProfileChartView* chart_;
     QTableWidget* checks_;
+    QListWidget* warnings_;
+    QComboBox* overlayChannel_;
     TrendView* trend_;
     QTabWidget* tabs_;
     QLineEdit* nameFilter_;

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -245,6 +246,55 @@ TEST_F(Browser, OneRunSelectedShowsBothProbesAndItsCheck) {
     EXPECT_TRUE(peakOut);
 }
 
+TEST_F(Browser, TheProbeWatchdogsWarningsAreCountedPerRunAndListedForTheRunSelected) {
+    // A spike of 40 °C at second 100 on both probes (channel 2 follows channel 1).
+    std::vector<std::int32_t> spiky = Curve(240);
+    spiky[99] += 40;
+    runstest::Write(folder.Path("spiky.txt"), RunText("2026-12-19", "09:00:00", spiky));
+    Open({folder.Path("spiky.txt"), folder.Path("good-1.txt")});
+    ASSERT_TRUE(WaitFor([&] { return !window->Loading() && window->Model()->rowCount() == 2; }));
+    EXPECT_EQ(Cell("spiky.txt", runs::kWarnings), "2");
+    EXPECT_EQ(Cell("good-1.txt", runs::kWarnings), "0");
+    Select({"spiky.txt"});
+    std::vector<std::string> texts;
+    for (int i = 0; i < window->Warnings()->count(); ++i) {
+        texts.push_back(window->Warnings()->item(i)->text().toStdString());
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"100 s, probe 1: spike", "100 s, probe 2: spike"}));
+    Select({"good-1.txt"});
+    EXPECT_EQ(window->Warnings()->count(), 0);
+}
+
+TEST_F(Browser, TheOverlayShowsTheProbesChosen) {
+    OpenFolder();
+    window->Table()->sortByColumn(runs::kDate, Qt::AscendingOrder);
+    window->SetReference(folder.Path("good-1.txt"));
+    Select({"good-1.txt", "fail.txt"});
+    struct Case {
+        int choice;
+        std::vector<std::string> names;
+        std::int32_t firstOfFail;  // fail.txt's first reading on the first curve after the reference's
+    };
+    for (const Case& c :
+         {Case{1, {"good-1.txt (reference)", "fail.txt"}, Curve(262).front() - 2},
+          Case{2, {"good-1.txt (probe 1) (reference)", "good-1.txt (probe 2) (reference)", "fail.txt (probe 1)",
+                   "fail.txt (probe 2)"}, Curve(262).front()},
+          Case{0, {"good-1.txt (reference)", "fail.txt"}, Curve(262).front()}}) {
+        SCOPED_TRACE(c.choice);
+        window->OverlayChannel()->setCurrentIndex(c.choice);
+        std::vector<std::string> names;
+        for (const runs::ChartCurve& curve : window->Chart()->Curves()) {
+            const QString name = curve.Name;
+            names.push_back(name.left(name.indexOf(':')).toStdString());
+        }
+        EXPECT_EQ(names, c.names);
+        const std::size_t fail = c.names.size() / 2;
+        ASSERT_LT(fail, window->Chart()->Curves().size());
+        EXPECT_EQ(window->Chart()->Curves()[fail].Readings.front(), c.firstOfFail);
+        EXPECT_TRUE(window->Chart()->Curves()[fail].Name.contains("RMS"));
+    }
+}
+
 TEST_F(Browser, SeveralRunsSelectedAreLaidOverEachOtherAgainstAReference) {
     OpenFolder();
     window->Table()->sortByColumn(runs::kDate, Qt::AscendingOrder);
@@ -307,14 +357,14 @@ TEST_F(Browser, TheTableExportsItsVisibleRowsInTheirOrderAndNeverOverARun) {
     const std::string csv = ReadAll(out.Path("runs.csv"));
     const std::string header = csv.substr(0, csv.find('\n'));
     EXPECT_EQ(header.substr(0, 38), "File,Date,Time,Length (s),Peak 1 (°C)");
-    EXPECT_NE(header.find(",PWI (%),Verdict"), std::string::npos);
+    EXPECT_NE(header.find(",PWI (%),Verdict,Warnings"), std::string::npos);
     const std::string rows = csv.substr(csv.find('\n') + 1);
     const std::string first = folder.Path("good-2.txt") + ",2026-12-17,09:00:00,";
     const std::string second = folder.Path("good-1.txt") + ",2026-12-16,09:00:00,";
     EXPECT_EQ(rows.substr(0, first.size()), first);
     EXPECT_NE(rows.find("\n" + second), std::string::npos);
     EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 2);
-    EXPECT_NE(rows.find(",PASS\n"), std::string::npos);
+    EXPECT_NE(rows.find(",PASS,0\n"), std::string::npos);
 
     const std::string run = ReadAll(folder.Path("fail.txt"));
     EXPECT_NE(window->ExportTable(folder.Path("fail.txt")).toStdString(), "");
@@ -337,6 +387,19 @@ TEST_F(Browser, TheTrendAndReportExportsWriteTheirFiles) {
     ASSERT_EQ(window->ExportReport(out.Path("report.pdf")).toStdString(), "");
     const std::string pdf = ReadAll(out.Path("report.pdf"));
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+}
+
+TEST_F(Browser, AWindowFileWithTheBuiltInSettingsChecksEveryRunWithoutReadingAFile) {
+    OpenFolder();
+    runstest::TempFolder windows;
+    runstest::Write(windows.Path("line.json"),
+                    R"({"name": "line", "liquidus": 217, "soak": [150, 200], "limits": {"peak": [241, 250]}})");
+    const int before = reads.load();
+    ASSERT_EQ(window->ChooseWindowFile(windows.Path("line.json")).toStdString(), "");
+    EXPECT_EQ(window->Model()->Window()->Name, "line");
+    EXPECT_EQ(Cell("good-1.txt", runs::kVerdict), "FAIL");
+    EXPECT_EQ(Cell("good-2.txt", runs::kVerdict), "PASS");
+    EXPECT_EQ(reads.load(), before);
 }
 
 TEST_F(Browser, AWindowFileThatCannotBeReadLeavesTheWindowAsItWas) {
