@@ -137,22 +137,29 @@ TrendTable BuildTrend(std::span<const TrendRun> runs, int channel) {
 std::string FormatTrendCsv(const TrendTable& table) {
     std::string csv = "run,file,date,time";
     for (const TrendColumn& column : table.Columns) {
-        csv += "," + column.Key;
+        csv += ',';
+        csv += column.Key;
     }
     csv += "\n";
     for (std::size_t row = 0; row < table.Rows.size(); ++row) {
         const TrendRow& run = table.Rows[row];
-        csv += std::to_string(row + 1) + "," + CsvField(run.Name) + "," + CsvField(run.DateText) + "," +
-               CsvField(run.TimeText);
+        // Appended piece by piece: GCC 12 at -O3 sees an overlapping copy in "," + text.
+        csv += std::to_string(row + 1);
+        for (const std::string* text : {&run.Name, &run.DateText, &run.TimeText}) {
+            csv += ',';
+            csv += CsvField(*text);
+        }
         for (const TrendColumn& column : table.Columns) {
-            csv += "," + Number(column.Values[row]);
+            csv += ',';
+            csv += Number(column.Values[row]);
         }
         csv += "\n";
     }
     const auto summaryRow = [&](const char* name, auto field) {
         csv += std::string(name) + ",,,";
         for (const TrendColumn& column : table.Columns) {
-            csv += "," + Number(column.Summary ? field(*column.Summary) : std::nullopt);
+            csv += ',';
+            csv += Number(column.Summary ? field(*column.Summary) : std::nullopt);
         }
         csv += "\n";
     };
@@ -163,7 +170,8 @@ std::string FormatTrendCsv(const TrendTable& table) {
     if (table.WindowName) {
         csv += "cpk,,,";
         for (const TrendColumn& column : table.Columns) {
-            csv += "," + Number(column.Capability);
+            csv += ',';
+            csv += Number(column.Capability);
         }
         csv += "\n";
     }

@@ -613,13 +613,19 @@ QString RunsWindow::Write(const std::string& path, const std::function<std::stri
 
 std::string RunsWindow::TableCsv() const {
     std::string csv;
+    const auto field = [&csv](int column, const QVariant& text) {
+        if (column > 0) {
+            csv += ',';
+        }
+        csv += ca::CsvField(text.toString().toStdString());
+    };
     for (int c = 0; c < kColumnCount; ++c) {
-        csv += (c == 0 ? "" : ",") + ca::CsvField(model_->headerData(c, Qt::Horizontal).toString().toStdString());
+        field(c, model_->headerData(c, Qt::Horizontal));
     }
     csv += "\n";
     for (int r = 0; r < filter_->rowCount(); ++r) {
         for (int c = 0; c < kColumnCount; ++c) {
-            csv += (c == 0 ? "" : ",") + ca::CsvField(filter_->index(r, c).data().toString().toStdString());
+            field(c, filter_->index(r, c).data());
         }
         csv += "\n";
     }
