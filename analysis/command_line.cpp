@@ -12,6 +12,7 @@
 #include "analysis/process_window.h"
 #include "analysis/report.h"
 #include "analysis/run_figures.h"
+#include "analysis/run_files.h"
 #include "analysis/run_summary.h"
 #include "history/file_system.h"
 #include "history/history_file.h"
@@ -346,19 +347,12 @@ std::optional<std::string> ReplacingARun(const Options& options) {
     if (options.Reference) {
         inputs.push_back(*options.Reference);
     }
-    for (const std::string& input : inputs) {
-        if (SameFile(options.Output, input)) {
-            return "the output would replace the input " + input;
-        }
-    }
-    // A window file is an input too (a built-in window's name is no file).
+    // A window file is an input too (a built-in window's name is no file),
+    // named as what it is.
     if (options.Check && !BuiltInWindow(*options.Check) && SameFile(options.Output, *options.Check)) {
         return "the output would replace the window file " + *options.Check;
     }
-    if (ReadsAsHistoryFile(options.Output)) {
-        return std::string("the output would replace a history file");
-    }
-    return std::nullopt;
+    return OutputReplacesARun(options.Output, inputs);
 }
 
 // --report, --overlay, --trend: every run in, one file out. A run out of

@@ -85,4 +85,17 @@ RunFiles ExpandRunFiles(std::span<const std::string> arguments, const ReadsAsRun
     return result;
 }
 
+std::optional<std::string> OutputReplacesARun(const std::string& output, std::span<const std::string> inputs) {
+    for (const std::string& input : inputs) {
+        std::error_code error;
+        if (fs::equivalent(NativePath(output), NativePath(input), error)) {
+            return "the output would replace the input " + input;
+        }
+    }
+    if (ReadsAsHistoryFile(output)) {
+        return std::string("the output would replace a history file");
+    }
+    return std::nullopt;
+}
+
 }  // namespace core::analysis

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -35,5 +36,10 @@ using ReadsAsRun = std::function<bool(const std::string& path)>;
 // lists and the first lines of their files.
 RunFiles ExpandRunFiles(std::span<const std::string> arguments, const ReadsAsRun& readsAsRun);
 RunFiles ExpandRunFiles(std::span<const std::string> arguments);
+
+// Why an output may not be written where asked: it is one of the inputs
+// under any name (itself, a link, a hard link) or another file that reads
+// as a history file. None when it may be written.
+std::optional<std::string> OutputReplacesARun(const std::string& output, std::span<const std::string> inputs);
 
 }  // namespace core::analysis

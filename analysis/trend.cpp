@@ -51,19 +51,6 @@ TrendColumn Column(std::optional<Statistic> statistic, std::span<const TrendRun>
 // A stamp that is NaN (a date this locale does not read) is no date.
 bool Dated(const TrendRun& run) { return run.Stamp && !std::isnan(*run.Stamp); }
 
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) {
-        return text;
-    }
-    std::string quoted = "\"";
-    for (const char c : text) {
-        quoted += c;
-        if (c == '"') {
-            quoted += '"';
-        }
-    }
-    return quoted + "\"";
-}
 
 std::string Number(const std::optional<double>& value) {
     if (!value || !std::isfinite(*value)) {
@@ -150,22 +137,29 @@ TrendTable BuildTrend(std::span<const TrendRun> runs, int channel) {
 std::string FormatTrendCsv(const TrendTable& table) {
     std::string csv = "run,file,date,time";
     for (const TrendColumn& column : table.Columns) {
-        csv += "," + column.Key;
+        csv += ',';
+        csv += column.Key;
     }
     csv += "\n";
     for (std::size_t row = 0; row < table.Rows.size(); ++row) {
         const TrendRow& run = table.Rows[row];
-        csv += std::to_string(row + 1) + "," + CsvField(run.Name) + "," + CsvField(run.DateText) + "," +
-               CsvField(run.TimeText);
+        // Appended piece by piece: GCC 12 at -O3 sees an overlapping copy in "," + text.
+        csv += std::to_string(row + 1);
+        for (const std::string* text : {&run.Name, &run.DateText, &run.TimeText}) {
+            csv += ',';
+            csv += CsvField(*text);
+        }
         for (const TrendColumn& column : table.Columns) {
-            csv += "," + Number(column.Values[row]);
+            csv += ',';
+            csv += Number(column.Values[row]);
         }
         csv += "\n";
     }
     const auto summaryRow = [&](const char* name, auto field) {
         csv += std::string(name) + ",,,";
         for (const TrendColumn& column : table.Columns) {
-            csv += "," + Number(column.Summary ? field(*column.Summary) : std::nullopt);
+            csv += ',';
+            csv += Number(column.Summary ? field(*column.Summary) : std::nullopt);
         }
         csv += "\n";
     };
@@ -176,7 +170,8 @@ std::string FormatTrendCsv(const TrendTable& table) {
     if (table.WindowName) {
         csv += "cpk,,,";
         for (const TrendColumn& column : table.Columns) {
-            csv += "," + Number(column.Capability);
+            csv += ',';
+            csv += Number(column.Capability);
         }
         csv += "\n";
     }
@@ -187,6 +182,20 @@ std::string FigureText(double value) {
     char text[64];
     const auto result = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::general, 10);
     return std::string(text, result.ptr);
+}
+
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+        return text;
+    }
+    std::string quoted = "\"";
+    for (const char c : text) {
+        quoted += c;
+        if (c == '"') {
+            quoted += '"';
+        }
+    }
+    return quoted + "\"";
 }
 
 }  // namespace core::analysis

@@ -93,4 +93,8 @@ std::string FormatTrendCsv(const TrendTable& table);
 // mark: "1.1", "0.7071067812", "242".
 std::string FigureText(double value);
 
+// A field of a CSV row as RFC 4180 has it: as it is, or in double quotes
+// (each quote doubled) when it holds a comma, a quote or a line end.
+std::string CsvField(const std::string& text);
+
 }  // namespace core::analysis

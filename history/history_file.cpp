@@ -62,24 +62,36 @@ LineReader::LineReader(std::FILE* file, const std::string& name) : path_(name), 
 
 LineReader::~LineReader() { std::fclose(file_); }
 
+int LineReader::Next() {
+    if (blockAt_ == blockSize_) {
+        if (streamEnded_) {
+            return EOF;
+        }
+        errno = 0;
+        blockSize_ = std::fread(block_.data(), 1, block_.size(), file_);
+        blockAt_ = 0;
+        if (std::ferror(file_) != 0) {
+            systemfiles::Fail(errno, path_);
+        }
+        if (blockSize_ == 0) {
+            streamEnded_ = true;
+            return EOF;
+        }
+    }
+    return static_cast<unsigned char>(block_[blockAt_++]);
+}
+
 std::string LineReader::ReadLine() {
     std::string line;
     while (!atEnd_) {
-        errno = 0;
-        const int c = std::getc(file_);
-        if (c == EOF) {
-            if (std::ferror(file_) != 0) {
-                systemfiles::Fail(errno, path_);
-            }
-            atEnd_ = true;
-        } else if (c == kCtrlZ) {
+        const int c = Next();
+        if (c == EOF || c == kCtrlZ) {
             atEnd_ = true;
         } else if (c == '\n') {
             break;
         } else if (c == '\r') {
-            const int next = std::getc(file_);
-            if (next != '\n' && next != EOF) {
-                std::ungetc(next, file_);
+            if (Next() != '\n' && blockAt_ > 0 && !streamEnded_) {
+                --blockAt_;  // the next line's first byte, read again
             }
             break;
         } else if (line.size() == kMaxLineBytes) {

@@ -4,6 +4,7 @@
 // operator's texts for the operating system's errors.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -41,9 +42,17 @@ public:
     std::string ReadLine();  // the line's bytes without its end
 
 private:
+    // The next byte, or EOF; the stream is read in blocks, as a byte at a
+    // time through the stream's lock is most of a reading's cost.
+    int Next();
+
     std::string path_;
     std::FILE* file_{};
     bool atEnd_{false};
+    bool streamEnded_{false};
+    std::array<char, 4096> block_{};
+    std::size_t blockAt_{};
+    std::size_t blockSize_{};
 };
 
 // Puts the bytes in place of the file the path names. A symbolic link is

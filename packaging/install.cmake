@@ -17,6 +17,9 @@ set(installed_programs korvalen korvalen-demo)
 if(TARGET korvalen-history)
   list(APPEND installed_programs korvalen-history)
 endif()
+if(TARGET korvalen-runs)
+  list(APPEND installed_programs korvalen-runs)
+endif()
 install(TARGETS ${installed_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The station's run analysis window, a module the programs load only with
@@ -45,9 +48,12 @@ foreach(file IN LISTS stripped_files)
     endif()")
 endforeach()
 
-# Menu entries for the station and the demo.
+# Menu entries for the station, the demo and the run browser.
 install(FILES ${packaging_dir}/korvalen.desktop ${packaging_dir}/korvalen-demo.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+if(TARGET korvalen-runs)
+  install(FILES ${packaging_dir}/korvalen-runs.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+endif()
 
 # The icon: the SVG for any size, and a PNG drawn from it for each size of
 # the icon theme (the launcher scales none of them up).
@@ -123,7 +129,8 @@ set(CPACK_PACKAGE_DESCRIPTION
 starts a recording run through the reflow soldering oven, and charts both
 probes live, one reading per second. korvalen-demo is the same window on a
 simulated recorder; korvalen-history gives statistics, CSV, PDF and PNG of
-saved runs without a window.")
+saved runs without a window; korvalen-runs browses folders of saved runs
+with their verdicts, charts, overlays and trends.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Debian revision 1 of the project's version; packaging/changelog must
 # begin with it.

@@ -1,0 +1,121 @@
+// The browser over a year of runs: 10 000 history files of 1000 readings
+// made in a temporary folder, then the window opened on it (offscreen):
+// first 100 rows, all listed, resident memory, a sort of every row, a
+// window change, and a new file listed. Goals: 0.5 s, 3 s, 150 MB, 100 ms,
+// 200 ms, 2 s.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QTableView>
+#include <QTest>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "analysis/load_profile.h"
+#include "gbk_text.h"
+#include "qt_clock.h"
+#include "run_folder.h"
+#include "run_table_model.h"
+#include "runs_window.h"
+
+namespace {
+
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::atol(line.c_str() + 6);
+        }
+    }
+    return -1;
+}
+
+std::vector<std::int32_t> LongCurve(int peak) {
+    std::vector<std::int32_t> curve = runstest::Curve(peak);
+    curve.resize(1000, 60);
+    return curve;
+}
+
+// The process's CPU time (user and system, every thread), in milliseconds.
+long long CpuMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000LL +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
+    runstest::TempFolder folder;
+    {
+        QElapsedTimer making;
+        making.start();
+        for (int i = 0; i < count; ++i) {
+            char name[64];
+            std::snprintf(name, sizeof name, "m%02d/run-%05d.txt", i % 12, i);
+            char date[16];
+            std::snprintf(date, sizeof date, "2026-%02d-%02d", i % 12 + 1, i % 28 + 1);
+            runstest::Write(folder.Path(name), runstest::RunText(date, "09:00:00", LongCurve(230 + i % 25)));
+        }
+        std::printf("made %d runs in %.1f s\n", count, static_cast<double>(making.elapsed()) / 1000);
+    }
+    const core::DateTimeFormat format = DateTimeFormatFor(QLocale::system());
+    runs::RunsIo io{[format](const std::string& path) {
+                        GbkFileText text;
+                        return core::analysis::LoadProfile(path, format, text);
+                    },
+                    [](const std::string&, const std::string&) {}, 2};
+
+    const long before = ResidentKilobytes();
+    const long long cpu = CpuMilliseconds();
+    QElapsedTimer clock;
+    clock.start();
+    runs::RunsWindow window(io, {folder.Path()});
+    window.show();
+    qint64 first = -1;
+    while (window.Loading() || window.Model()->rowCount() < count) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (first < 0 && window.Table()->model()->rowCount() >= 100) {
+            first = clock.elapsed();
+        }
+    }
+    const qint64 all = clock.elapsed();
+    QApplication::processEvents();
+    std::printf("first 100 rows %lld ms, all %d listed %lld ms (%lld ms CPU), resident %ld MB (%ld MB before the window)\n",
+                static_cast<long long>(first), count, static_cast<long long>(all), CpuMilliseconds() - cpu,
+                ResidentKilobytes() / 1024, before / 1024);
+
+    for (const int column : {runs::kPeak1, runs::kDate, runs::kFile}) {
+        QElapsedTimer sort;
+        sort.start();
+        window.Table()->sortByColumn(column, Qt::DescendingOrder);
+        QApplication::processEvents();
+        std::printf("sort of %d rows by column %d: %lld ms\n", count, column, static_cast<long long>(sort.elapsed()));
+    }
+    for (const char* name : {"sac305", "sn63pb37"}) {
+        QElapsedTimer change;
+        change.start();
+        window.ChooseWindow(core::analysis::BuiltInWindow(name));
+        QApplication::processEvents();
+        std::printf("window changed to %s: %lld ms\n", name, static_cast<long long>(change.elapsed()));
+    }
+    QElapsedTimer appear;
+    appear.start();
+    runstest::Write(folder.Path("m00/new.txt"), runstest::RunText("2027-01-01", "09:00:00", LongCurve(240)));
+    while (window.Model()->RowOf(folder.Path("m00/new.txt")) < 0 && appear.elapsed() < 10000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        QTest::qWait(5);
+    }
+    std::printf("a new file listed after %lld ms\n", static_cast<long long>(appear.elapsed()));
+    std::printf("resident at the end %ld MB\n", ResidentKilobytes() / 1024);
+    return 0;
+}

@@ -1,0 +1,676 @@
+#include "runs_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileSystemWatcher>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QListWidget>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <set>
+
+#include "analysis/deviation.h"
+#include "analysis/load_profile.h"
+#include "analysis/picture_runs.h"
+#include "analysis/watchdog.h"
+#include "chart_sheet.h"
+#include "picture_files.h"
+#include "profile_chart_view.h"
+#include "run_loader.h"
+#include "run_table_model.h"
+#include "statistic_text.h"
+#include "trend_view.h"
+
+namespace runs {
+
+namespace {
+
+namespace ca = core::analysis;
+
+constexpr int kDebounceMs = 300;
+constexpr int kSettleMs = 1500;
+constexpr int kFileWindowData = 1000;  // window files' items: this + their index
+
+QString FileName(const std::string& path) {
+    const QString text = QString::fromStdString(path);
+    return text.mid(text.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+}  // namespace
+
+RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* parent)
+    : QMainWindow(parent),
+      io_(std::move(io)),
+      roots_(std::move(arguments)),
+      model_(new RunTableModel(this)),
+      filter_(new RunFilter(model_, this)),
+      loader_(new RunLoader(io_.Load, ca::SettingsOf(plain_, ca::BuiltInWindows()), io_.Threads, this)),
+      table_(new QTableView),
+      chart_(new ProfileChartView),
+      checks_(new QTableWidget),
+      warnings_(new QListWidget),
+      overlayChannel_(new QComboBox),
+      trend_(new TrendView),
+      tabs_(new QTabWidget),
+      nameFilter_(new QLineEdit),
+      failedOnly_(new QCheckBox(QStringLiteral("Failed only"))),
+      windowChoice_(new QComboBox),
+      status_(new QLabel),
+      progress_(new QProgressBar),
+      readout_(new QLabel),
+      watcher_(new QFileSystemWatcher(this)) {
+    setWindowTitle(QStringLiteral("Runs"));
+    table_->setModel(filter_);
+    table_->setAccessibleName(QStringLiteral("Runs"));
+    table_->setSortingEnabled(true);
+    table_->sortByColumn(kFile, Qt::AscendingOrder);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table_->setContextMenuPolicy(Qt::CustomContextMenu);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
+    table_->verticalHeader()->hide();
+    table_->setWordWrap(false);
+
+    nameFilter_->setPlaceholderText(QStringLiteral("Filter by file name"));
+    nameFilter_->setAccessibleName(QStringLiteral("Filter"));
+    nameFilter_->setClearButtonEnabled(true);
+    windowChoice_->setAccessibleName(QStringLiteral("Window"));
+    windowChoice_->addItem(QStringLiteral("No window"), QString());
+    for (const ca::ProcessWindow& window : ca::BuiltInWindows()) {
+        windowChoice_->addItem(QString::fromStdString(window.Name), QString::fromStdString(window.Name));
+    }
+    windowChoice_->addItem(QStringLiteral("Window file…"), QStringLiteral("…"));
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(new QLabel(QStringLiteral("Window:")));
+    bar->addWidget(windowChoice_);
+    bar->addWidget(nameFilter_, 1);
+    bar->addWidget(failedOnly_);
+    auto* left = new QWidget;
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addLayout(bar);
+    leftLayout->addWidget(table_, 1);
+
+    checks_->setAccessibleName(QStringLiteral("Check"));
+    checks_->setColumnCount(5);
+    checks_->setHorizontalHeaderLabels(
+        {QStringLiteral("Statistic"), QStringLiteral("Probe"), QStringLiteral("Value"), QStringLiteral("Window"),
+         QStringLiteral("Share, in or out")});
+    checks_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    checks_->verticalHeader()->hide();
+    readout_->setAccessibleName(QStringLiteral("Readout"));
+    auto* runPage = new QWidget;
+    auto* runLayout = new QVBoxLayout(runPage);
+    warnings_->setAccessibleName(QStringLiteral("Warnings"));
+    overlayChannel_->setAccessibleName(QStringLiteral("Overlay probes"));
+    overlayChannel_->addItem(QStringLiteral("Probe 1"), 1);
+    overlayChannel_->addItem(QStringLiteral("Probe 2"), 2);
+    overlayChannel_->addItem(QStringLiteral("Both"), 0);
+    connect(overlayChannel_, &QComboBox::currentIndexChanged, this, [this] { ShowSelection(); });
+    auto* overlayBar = new QHBoxLayout;
+    overlayBar->addWidget(new QLabel(QStringLiteral("Overlay of several runs:")));
+    overlayBar->addWidget(overlayChannel_);
+    overlayBar->addStretch(1);
+    runLayout->addLayout(overlayBar);
+    auto* below = new QSplitter;
+    below->addWidget(checks_);
+    below->addWidget(warnings_);
+    below->setStretchFactor(0, 3);
+    below->setStretchFactor(1, 1);
+    auto* runSplit = new QSplitter(Qt::Vertical);
+    runSplit->addWidget(chart_);
+    runSplit->addWidget(below);
+    runSplit->setStretchFactor(0, 3);
+    runLayout->addWidget(runSplit, 1);
+    runLayout->addWidget(readout_);
+    tabs_->addTab(runPage, QStringLiteral("Run"));
+    tabs_->addTab(trend_, QStringLiteral("Trend"));
+
+    auto* split = new QSplitter;
+    split->addWidget(left);
+    split->addWidget(tabs_);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 1);
+    setCentralWidget(split);
+
+    progress_->setMaximumWidth(200);
+    progress_->hide();
+    statusBar()->addWidget(status_, 1);
+    statusBar()->addPermanentWidget(progress_);
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("Open Folder…"), this, [this] {
+        const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Open Folder"));
+        if (!folder.isEmpty()) {
+            AddFolder(folder.toStdString());
+        }
+    });
+    file->addAction(QStringLiteral("Reload"), QKeySequence::Refresh, this, &RunsWindow::Reload);
+    file->addSeparator();
+    const auto exportAction = [this, file](const QString& text, const QString& filter,
+                                           QString (RunsWindow::*action)(const std::string&)) {
+        file->addAction(text, this, [this, text, filter, action] {
+            const QString path = QFileDialog::getSaveFileName(this, text, QString(), filter);
+            if (path.isEmpty()) {
+                return;
+            }
+            const QString error = (this->*action)(path.toStdString());
+            if (!error.isEmpty()) {
+                QMessageBox::warning(this, text, error);
+            }
+        });
+    };
+    exportAction(QStringLiteral("Report…"), QStringLiteral("PDF (*.pdf)"), &RunsWindow::ExportReport);
+    exportAction(QStringLiteral("Export Table…"), QStringLiteral("CSV (*.csv)"), &RunsWindow::ExportTable);
+    exportAction(QStringLiteral("Export Trend…"), QStringLiteral("PNG (*.png);;CSV (*.csv)"), &RunsWindow::ExportTrend);
+    file->addSeparator();
+    file->addAction(QStringLiteral("Quit"), QKeySequence::Quit, this, &QWidget::close);
+
+    connect(loader_, &RunLoader::Loaded, this, &RunsWindow::Loaded);
+    connect(nameFilter_, &QLineEdit::textChanged, filter_, &RunFilter::SetNameFilter);
+    connect(failedOnly_, &QCheckBox::toggled, filter_, &RunFilter::SetFailedOnly);
+    connect(windowChoice_, &QComboBox::activated, this, &RunsWindow::WindowChosen);
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &RunsWindow::ShowSelection);
+    connect(table_, &QWidget::customContextMenuRequested, this, &RunsWindow::TableMenu);
+    connect(chart_, &ProfileChartView::ReadoutChanged, readout_, &QLabel::setText);
+    connect(trend_, &TrendView::RowClicked, this, [this](int row) {
+        if (row >= 0 && static_cast<std::size_t>(row) < trendFiles_.size()) {
+            SelectFile(trendFiles_[static_cast<std::size_t>(row)]);
+        }
+    });
+    debounce_.setSingleShot(true);
+    debounce_.setInterval(kDebounceMs);
+    settle_.setSingleShot(true);
+    settle_.setInterval(kSettleMs);
+    trendLater_.setSingleShot(true);
+    trendLater_.setInterval(kDebounceMs);
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { debounce_.start(); });
+    connect(&debounce_, &QTimer::timeout, this, &RunsWindow::Rescan);
+    connect(&settle_, &QTimer::timeout, this, &RunsWindow::Rescan);
+    connect(&trendLater_, &QTimer::timeout, this, [this] {
+        if (tabs_->currentWidget() == trend_) {
+            RefreshTrend();
+        }
+    });
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] { trendLater_.start(); });
+    connect(filter_, &QAbstractItemModel::rowsInserted, this, [this] { trendLater_.start(); });
+    connect(filter_, &QAbstractItemModel::rowsRemoved, this, [this] { trendLater_.start(); });
+    connect(filter_, &QAbstractItemModel::dataChanged, this, [this] { trendLater_.start(); });
+    connect(filter_, &QAbstractItemModel::layoutChanged, this, [this] { trendLater_.start(); });
+    resize(1400, 850);
+    Reload();
+}
+
+RunsWindow::~RunsWindow() = default;
+
+void RunsWindow::Reload() {
+    loader_->Cancel();
+    model_->Clear();
+    known_.clear();
+    Rescan();
+}
+
+void RunsWindow::AddFolder(const std::string& folder) {
+    if (std::find(roots_.begin(), roots_.end(), folder) == roots_.end()) {
+        roots_.push_back(folder);
+    }
+    Rescan();
+}
+
+void RunsWindow::Rescan() {
+    const ca::FolderListing listing = ca::ListRunFiles(roots_);
+    std::vector<ca::ListedFile> changed;
+    std::set<std::string> present;
+    for (const ca::ListedFile& file : listing.Files) {
+        present.insert(file.Path);
+        const auto found = known_.find(file.Path);
+        if (found == known_.end() || !(found->second == file)) {
+            changed.push_back(file);
+            known_[file.Path] = file;
+        }
+    }
+    std::vector<std::string> gone;
+    for (auto it = known_.begin(); it != known_.end();) {
+        if (present.count(it->first) == 0) {
+            gone.push_back(it->first);
+            it = known_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    model_->Remove(gone);
+    loader_->Read(changed);
+    Watch(listing.Folders);
+    if (!changed.empty()) {
+        // A file still being written when it was listed is read again once
+        // it has settled.
+        settle_.start();
+    }
+    ShowStatus();
+}
+
+void RunsWindow::Watch(const std::vector<std::string>& folders) {
+    QStringList wanted;
+    for (const std::string& folder : folders) {
+        wanted.append(QString::fromStdString(folder));
+    }
+    const QStringList watched = watcher_->directories();
+    QStringList stale;
+    for (const QString& folder : watched) {
+        if (!wanted.contains(folder)) {
+            stale.append(folder);
+        }
+    }
+    if (!stale.isEmpty()) {
+        watcher_->removePaths(stale);
+    }
+    QStringList fresh;
+    for (const QString& folder : wanted) {
+        if (!watched.contains(folder)) {
+            fresh.append(folder);
+        }
+    }
+    if (!fresh.isEmpty()) {
+        watcher_->addPaths(fresh);
+    }
+}
+
+void RunsWindow::Loaded(std::vector<ca::RunEntry> entries) {
+    // A row shown in the chart that was read again is shown again.
+    const std::vector<int> selected = SelectedRows();
+    bool shownChanged = false;
+    for (const ca::RunEntry& entry : entries) {
+        for (const int row : selected) {
+            shownChanged = shownChanged || model_->Entry(row).File.Path == entry.File.Path;
+        }
+    }
+    model_->Put(std::move(entries));
+    if (shownChanged) {
+        ShowSelection();
+    }
+    ShowStatus();
+}
+
+bool RunsWindow::Loading() const { return loader_->Busy(); }
+
+void RunsWindow::ShowStatus() {
+    if (loader_->Busy()) {
+        status_->setText(QStringLiteral("Loading runs: %1 of %2")
+                             .arg(GroupedNumber(static_cast<long long>(loader_->Reported())),
+                                  GroupedNumber(static_cast<long long>(loader_->Queued()))));
+        progress_->setRange(0, static_cast<int>(loader_->Queued()));
+        progress_->setValue(static_cast<int>(loader_->Reported()));
+        progress_->show();
+        return;
+    }
+    progress_->hide();
+    const int count = model_->rowCount();
+    status_->setText(count == 1 ? QStringLiteral("1 run")
+                                : QStringLiteral("%1 runs").arg(GroupedNumber(static_cast<long long>(count))));
+}
+
+QString RunsWindow::StatusText() const { return status_->text(); }
+
+QString RunsWindow::ChooseWindow(const std::optional<ca::ProcessWindow>& window) {
+    Chosen(window);
+    const QString name = window ? QString::fromStdString(window->Name) : QString();
+    for (int i = 0; i < windowChoice_->count(); ++i) {
+        if (windowChoice_->itemData(i).toString() == name || (!window && i == 0)) {
+            windowChoice_->setCurrentIndex(i);
+            break;
+        }
+    }
+    return {};
+}
+
+QString RunsWindow::ChooseWindowFile(const std::string& path) {
+    ca::ProcessWindow window;
+    try {
+        window = ca::WindowFromText(ca::ReadWindowFileText(path), path);
+    } catch (const std::exception& error) {
+        return QString::fromStdString(error.what());
+    }
+    fileWindows_.push_back(window);
+    windowChoice_->insertItem(windowChoice_->count() - 1, QString::fromStdString(window.Name),
+                              kFileWindowData + static_cast<int>(fileWindows_.size()) - 1);
+    windowChoice_->setCurrentIndex(windowChoice_->count() - 2);
+    Chosen(window);
+    return {};
+}
+
+void RunsWindow::Chosen(const std::optional<ca::ProcessWindow>& window) {
+    if (window && !loader_->Settings().empty() &&
+        std::find(loader_->Settings().begin(), loader_->Settings().end(), window->Settings) ==
+            loader_->Settings().end()) {
+        // Settings no run's figures were taken with: every run is read again
+        // for them (the built-in windows' are always taken).
+        std::vector<ca::ProcessWindow> windows = ca::BuiltInWindows();
+        windows.insert(windows.end(), fileWindows_.begin(), fileWindows_.end());
+        loader_->SetSettings(ca::SettingsOf(plain_, windows));
+        model_->SetWindow(window);
+        std::vector<ca::ListedFile> all;
+        for (const auto& [path, file] : known_) {
+            all.push_back(file);
+        }
+        loader_->Read(all);
+        ShowStatus();
+    } else {
+        model_->SetWindow(window);
+    }
+    ShowSelection();
+}
+
+void RunsWindow::WindowChosen(int index) {
+    const QVariant data = windowChoice_->itemData(index);
+    if (data.toString() == QStringLiteral("…")) {
+        const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Window file"), QString(),
+                                                          QStringLiteral("Window files (*.json);;All files (*)"));
+        const QString error = path.isEmpty() ? QString() : ChooseWindowFile(path.toStdString());
+        if (!error.isEmpty()) {
+            QMessageBox::warning(this, QStringLiteral("Window file"), error);
+        }
+        if (path.isEmpty() || !error.isEmpty()) {
+            // Back to the window in use.
+            ChooseWindow(model_->Window());
+        }
+        return;
+    }
+    if (data.typeId() == QMetaType::Int && data.toInt() >= kFileWindowData) {
+        Chosen(fileWindows_[static_cast<std::size_t>(data.toInt() - kFileWindowData)]);
+        return;
+    }
+    Chosen(data.toString().isEmpty() ? std::nullopt : ca::BuiltInWindow(data.toString().toStdString()));
+}
+
+std::vector<int> RunsWindow::SelectedRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : table_->selectionModel()->selectedRows()) {
+        rows.push_back(filter_->mapToSource(index).row());
+    }
+    // In the list's order.
+    std::sort(rows.begin(), rows.end(), [this](int a, int b) {
+        return filter_->mapFromSource(model_->index(a, 0)).row() < filter_->mapFromSource(model_->index(b, 0)).row();
+    });
+    return rows;
+}
+
+void RunsWindow::SelectFile(const std::string& path) {
+    const int row = model_->RowOf(path);
+    if (row < 0) {
+        return;
+    }
+    const QModelIndex index = filter_->mapFromSource(model_->index(row, 0));
+    if (!index.isValid()) {
+        return;
+    }
+    table_->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    table_->scrollTo(index);
+}
+
+void RunsWindow::SetReference(const std::string& path) {
+    reference_ = path;
+    ShowSelection();
+}
+
+void RunsWindow::TableMenu(const QPoint& at) {
+    const QModelIndex index = table_->indexAt(at);
+    QMenu menu(this);
+    if (index.isValid()) {
+        const std::string path = model_->Entry(filter_->mapToSource(index).row()).File.Path;
+        menu.addAction(QStringLiteral("Mark as Reference"), this, [this, path] { SetReference(path); });
+    }
+    if (!reference_.empty()) {
+        menu.addAction(QStringLiteral("Clear Reference"), this, [this] { SetReference(std::string()); });
+    }
+    if (!menu.isEmpty()) {
+        menu.exec(table_->viewport()->mapToGlobal(at));
+    }
+}
+
+void RunsWindow::ShowSelection() {
+    std::vector<int> rows;
+    for (const int row : SelectedRows()) {
+        if (model_->Entry(row).Of == ca::RunEntry::Kind::Run) {
+            rows.push_back(row);
+        }
+    }
+    checks_->setRowCount(0);
+    warnings_->clear();
+    if (rows.empty()) {
+        chart_->Clear();
+        return;
+    }
+    const std::optional<ca::ProcessWindow>& window = model_->Window();
+    std::vector<ChartBand> bands;
+    if (window) {
+        const ca::Limits& settings = window->Settings;
+        bands.push_back({static_cast<double>(settings.SoakLow), static_cast<double>(settings.SoakHigh),
+                         QColor(0x40, 0x90, 0xe0, 50), QStringLiteral("Soak band")});
+        if (const ca::Range* peak = ca::LimitsOf(*window, ca::Statistic::Peak)) {
+            bands.push_back({peak->Low, peak->High, QColor(0xe0, 0x40, 0x40, 50), QStringLiteral("Peak window")});
+        }
+        bands.push_back({static_cast<double>(settings.Liquidus), static_cast<double>(settings.Liquidus),
+                         QColor(0xa0, 0x30, 0x30), QStringLiteral("Liquidus")});
+    }
+    std::vector<ChartCurve> curves;
+    try {
+        if (rows.size() == 1) {
+            const ca::RunEntry& entry = model_->Entry(rows.front());
+            const ca::Profile profile = io_.Load(entry.File.Path);
+            for (const int channel : {1, 2}) {
+                const std::span<const std::int32_t> readings = ca::ChannelReadings(profile, channel);
+                if (!readings.empty()) {
+                    curves.push_back({QStringLiteral("Probe %1").arg(channel),
+                                      std::vector<std::int32_t>(readings.begin(), readings.end()),
+                                      companion::RunPen(channel - 1, 2)});
+                }
+            }
+            for (const ca::RunWarning& warning : ca::WatchProbes(profile)) {
+                warnings_->addItem(QStringLiteral("%1 s, probe %2: %3")
+                                       .arg(warning.Second)
+                                       .arg(warning.Channel)
+                                       .arg(QString::fromStdString(warning.Text)));
+            }
+            if (const std::optional<ca::RunSummary> summary = model_->Summary(rows.front())) {
+                for (const ca::StatisticLine& line : summary->Lines) {
+                    const int r = checks_->rowCount();
+                    checks_->insertRow(r);
+                    const QString cells[] = {companion::LabelText(line), companion::ChannelText(line.Channel),
+                                             companion::ValueText(line), companion::WindowText(line),
+                                             line.Limits ? companion::ShareText(line) + QStringLiteral(", ") +
+                                                               companion::VerdictText(line)
+                                                         : QString()};
+                    for (int c = 0; c < 5; ++c) {
+                        auto* item = new QTableWidgetItem(cells[c]);
+                        if (line.Limits && !line.In) {
+                            item->setForeground(QColor(0xc0, 0x10, 0x10));
+                        }
+                        checks_->setItem(r, c, item);
+                    }
+                }
+                if (summary->Window) {
+                    const int r = checks_->rowCount();
+                    checks_->insertRow(r);
+                    checks_->setItem(r, 0, new QTableWidgetItem(QStringLiteral("PWI")));
+                    checks_->setItem(r, 2, new QTableWidgetItem(companion::PwiText(summary->Pwi)));
+                    checks_->setItem(r, 4, new QTableWidgetItem(summary->Pass ? QStringLiteral("PASS")
+                                                                              : QStringLiteral("FAIL")));
+                }
+            }
+        } else {
+            // The probes laid over each other, as the companion's --channel: one, or both
+            // (each curve then named with its probe).
+            const int chosen = overlayChannel_->currentData().toInt();
+            const std::vector<int> channels = chosen == 0 ? std::vector<int>{1, 2} : std::vector<int>{chosen};
+            const auto named = [&](const std::string& path, int channel) {
+                return chosen == 0 ? QStringLiteral("%1 (probe %2)").arg(FileName(path)).arg(channel) : FileName(path);
+            };
+            std::optional<ca::Profile> reference;
+            if (!reference_.empty()) {
+                reference = io_.Load(reference_);
+                for (const int channel : channels) {
+                    const std::span<const std::int32_t> readings = ca::ChannelReadings(*reference, channel);
+                    if (!readings.empty()) {
+                        curves.push_back({named(reference_, channel) + QStringLiteral(" (reference)"),
+                                          std::vector<std::int32_t>(readings.begin(), readings.end()),
+                                          QPen(QColor(0x90, 0x90, 0x90), 5,
+                                               channel == 1 ? Qt::SolidLine : Qt::DashLine)});
+                    }
+                }
+            }
+            int i = 0;
+            for (const int row : rows) {
+                const std::string& path = model_->Entry(row).File.Path;
+                if (path == reference_) {
+                    continue;
+                }
+                const ca::Profile profile = io_.Load(path);
+                for (const int channel : channels) {
+                    const std::span<const std::int32_t> readings = ca::ChannelReadings(profile, channel);
+                    if (readings.empty()) {
+                        continue;  // a run of one probe
+                    }
+                    QString name = named(path, channel);
+                    if (reference) {
+                        if (const auto deviation = ca::ChannelDeviation(*reference, profile, channel)) {
+                            name += QStringLiteral(": max %1 °C at %2 s, RMS %3 °C")
+                                        .arg(deviation->Largest)
+                                        .arg(deviation->SecondOfLargest)
+                                        .arg(deviation->Rms, 0, 'f', 1);
+                        }
+                    }
+                    curves.push_back({name, std::vector<std::int32_t>(readings.begin(), readings.end()),
+                                      companion::RunPen(i++, 2)});
+                }
+            }
+        }
+    } catch (const std::exception& error) {
+        // The file changed since it was listed; the watcher brings its row up to date.
+        readout_->setText(QString::fromStdString(error.what()));
+    }
+    chart_->Show(std::move(curves), bands);
+}
+
+void RunsWindow::RefreshTrend() {
+    std::vector<ca::TrendRun> runs;
+    std::vector<std::string> files;
+    for (int r = 0; r < filter_->rowCount(); ++r) {
+        const int row = filter_->mapToSource(filter_->index(r, 0)).row();
+        const ca::RunEntry& entry = model_->Entry(row);
+        std::optional<ca::RunSummary> summary = model_->Summary(row);
+        if (!summary) {
+            continue;
+        }
+        std::optional<double> stamp = entry.Stamp;
+        runs.push_back({entry.File.Path, stamp, entry.DateText, entry.TimeText, std::move(*summary)});
+        files.push_back(entry.File.Path);
+    }
+    const std::vector<std::size_t> order = ca::TrendOrder(runs);
+    trendFiles_.clear();
+    for (const std::size_t i : order) {
+        trendFiles_.push_back(files[i]);
+    }
+    trend_->Show(ca::BuildTrend(runs, 1));
+}
+
+std::vector<std::string> RunsWindow::Inputs() const {
+    std::vector<std::string> inputs;
+    for (const auto& [path, file] : known_) {
+        inputs.push_back(path);
+    }
+    return inputs;
+}
+
+QString RunsWindow::Write(const std::string& path, const std::function<std::string()>& bytes) {
+    try {
+        if (const auto reason = ca::OutputReplacesARun(path, Inputs())) {
+            return QString::fromStdString(path + ": " + *reason);
+        }
+        io_.WriteFile(path, bytes());
+    } catch (const std::exception& error) {
+        return QString::fromStdString(error.what());
+    }
+    return {};
+}
+
+std::string RunsWindow::TableCsv() const {
+    std::string csv;
+    const auto field = [&csv](int column, const QVariant& text) {
+        if (column > 0) {
+            csv += ',';
+        }
+        csv += ca::CsvField(text.toString().toStdString());
+    };
+    for (int c = 0; c < kColumnCount; ++c) {
+        field(c, model_->headerData(c, Qt::Horizontal));
+    }
+    csv += "\n";
+    for (int r = 0; r < filter_->rowCount(); ++r) {
+        for (int c = 0; c < kColumnCount; ++c) {
+            field(c, filter_->index(r, c).data());
+        }
+        csv += "\n";
+    }
+    return csv;
+}
+
+QString RunsWindow::ExportTable(const std::string& path) {
+    return Write(path, [this] { return TableCsv(); });
+}
+
+QString RunsWindow::ExportTrend(const std::string& path) {
+    RefreshTrend();
+    const std::array<ca::PictureFormat, 2> allowed{ca::PictureFormat::Png, ca::PictureFormat::Csv};
+    const std::optional<ca::PictureFormat> format = ca::FormatOfOutput(path, allowed);
+    if (!format) {
+        return QString::fromStdString(path + ": the trend is written as .png or .csv");
+    }
+    return Write(path, [this, format] {
+        return *format == ca::PictureFormat::Csv ? ca::FormatTrendCsv(trend_->Table())
+                                                 : companion::TrendFile(trend_->Table());
+    });
+}
+
+QString RunsWindow::ExportReport(const std::string& path) {
+    std::vector<ca::NamedRun> named;
+    try {
+        for (const int row : SelectedRows()) {
+            const ca::RunEntry& entry = model_->Entry(row);
+            if (entry.Of != ca::RunEntry::Kind::Run) {
+                continue;
+            }
+            ca::Profile profile = io_.Load(entry.File.Path);
+            const std::optional<ca::ProcessWindow>& window = model_->Window();
+            const ca::ProfileReport report =
+                ca::AnalyseProfile(entry.File.Path, profile, window ? window->Settings : plain_);
+            ca::RunSummary summary = ca::SummariseRun(report, window ? &*window : nullptr);
+            named.push_back({entry.File.Path, std::move(profile), std::move(summary)});
+        }
+    } catch (const std::exception& error) {
+        return QString::fromStdString(error.what());
+    }
+    if (named.empty()) {
+        return QStringLiteral("Select the runs to report first.");
+    }
+    return Write(path, [&named] { return companion::ReportFile(named); });
+}
+
+}  // namespace runs

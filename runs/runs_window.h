@@ -1,0 +1,140 @@
+// The run browser's window: the list of runs under the folders given (read
+// on worker threads, followed as the folders change), the chart of the run
+// selected or the overlay of several, the trend over the listed runs, the
+// window choice and the exports.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/process_window.h"
+#include "analysis/profile.h"
+#include "analysis/run_list.h"
+#include "analysis/trend.h"
+
+class QCheckBox;
+class QComboBox;
+class QFileSystemWatcher;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QTableView;
+class QTableWidget;
+class QListWidget;
+class QTabWidget;
+
+namespace runs {
+
+class ProfileChartView;
+class RunFilter;
+class RunLoader;
+class RunTableModel;
+class TrendView;
+
+// What the window needs from outside.
+struct RunsIo {
+    // Reads one history file (called on worker threads too).
+    std::function<core::analysis::Profile(const std::string& path)> Load;
+    // Puts the bytes in place of the file only once written whole.
+    std::function<void(const std::string& path, const std::string& bytes)> WriteFile;
+    int Threads{2};
+};
+
+class RunsWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* parent = nullptr);
+    ~RunsWindow() override;
+
+    // The window the verdicts are taken against: none, a built-in window's
+    // name, or a window file (empty: none). The text of what went wrong, or
+    // empty.
+    QString ChooseWindow(const std::optional<core::analysis::ProcessWindow>& window);
+    QString ChooseWindowFile(const std::string& path);
+
+    void AddFolder(const std::string& folder);
+    void Reload();
+    // Reads the folders' lists again now, as the watcher's debounce does.
+    void Rescan();
+
+    // The reference of the overlay (empty: none).
+    void SetReference(const std::string& path);
+
+    // Outputs; the text of what went wrong, or empty.
+    QString ExportTable(const std::string& path);
+    QString ExportTrend(const std::string& path);
+    QString ExportReport(const std::string& path);
+    // The visible rows as CSV.
+    std::string TableCsv() const;
+
+    // For the tests and the benchmark.
+    QTableView* Table() const { return table_; }
+    RunTableModel* Model() const { return model_; }
+    RunFilter* Filter() const { return filter_; }
+    ProfileChartView* Chart() const { return chart_; }
+    QTableWidget* CheckTable() const { return checks_; }
+    QListWidget* Warnings() const { return warnings_; }
+    // The overlay's probes: "Probe 1", "Probe 2" or "Both".
+    QComboBox* OverlayChannel() const { return overlayChannel_; }
+    TrendView* Trend() const { return trend_; }
+    QTabWidget* Tabs() const { return tabs_; }
+    QLineEdit* NameFilter() const { return nameFilter_; }
+    QCheckBox* FailedOnly() const { return failedOnly_; }
+    QComboBox* WindowChoice() const { return windowChoice_; }
+    QString StatusText() const;
+    bool Loading() const;
+    // The trend of the listed (filtered) runs, and the file of each of its rows.
+    void RefreshTrend();
+    const std::vector<std::string>& TrendFiles() const { return trendFiles_; }
+    void SelectFile(const std::string& path);
+
+private:
+    void Loaded(std::vector<core::analysis::RunEntry> entries);
+    void ShowStatus();
+    void ShowSelection();
+    void WindowChosen(int index);
+    void TableMenu(const QPoint& at);
+    void Watch(const std::vector<std::string>& folders);
+    std::vector<int> SelectedRows() const;
+    std::vector<std::string> Inputs() const;
+    QString Write(const std::string& path, const std::function<std::string()>& bytes);
+    void Chosen(const std::optional<core::analysis::ProcessWindow>& window);
+
+    RunsIo io_;
+    std::vector<std::string> roots_;
+    core::analysis::Limits plain_;
+    std::vector<core::analysis::ProcessWindow> fileWindows_;  // the window files chosen so far
+    std::map<std::string, core::analysis::ListedFile> known_;   // every file listed, runs or not
+    std::string reference_;
+    std::vector<std::string> trendFiles_;
+
+    RunTableModel* model_;
+    RunFilter* filter_;
+    RunLoader* loader_;
+    QTableView* table_;
+    ProfileChartView* chart_;
+    QTableWidget* checks_;
+    QListWidget* warnings_;
+    QComboBox* overlayChannel_;
+    TrendView* trend_;
+    QTabWidget* tabs_;
+    QLineEdit* nameFilter_;
+    QCheckBox* failedOnly_;
+    QComboBox* windowChoice_;
+    QLabel* status_;
+    QProgressBar* progress_;
+    QLabel* readout_;
+    QFileSystemWatcher* watcher_;
+    QTimer debounce_;
+    QTimer settle_;
+    QTimer trendLater_;
+};
+
+}  // namespace runs

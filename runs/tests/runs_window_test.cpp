@@ -1,0 +1,411 @@
+// The browser over a folder of hand-made runs, offscreen: the rows, their
+// figures and verdicts, the sort and the filter; a file added, rewritten
+// and removed while the window is open; one run and several selected; the
+// window changed without reading a file; the trend's points out of their
+// window; the table's CSV.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <set>
+
+#include "analysis/load_profile.h"
+#include "profile_chart_view.h"
+#include "run_folder.h"
+#include "run_table_model.h"
+#include "runs_window.h"
+#include "testsupport/date_time_formats.h"
+#include "testsupport/table_file_text.h"
+#include "trend_view.h"
+
+namespace {
+
+namespace ca = core::analysis;
+using runstest::Curve;
+using runstest::RunText;
+
+bool WaitFor(const std::function<bool()>& condition, int milliseconds = 10000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > milliseconds) {
+            return false;
+        }
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct Browser : ::testing::Test {
+    runstest::TempFolder folder;
+    std::atomic<int> reads{0};
+    std::unique_ptr<runs::RunsWindow> window;
+
+    void SetUp() override {
+        runstest::Write(folder.Path("good-1.txt"), RunText("2026-12-16", "09:00:00", Curve(240)));
+        runstest::Write(folder.Path("good-2.txt"), RunText("2026-12-17", "09:00:00", Curve(245)));
+        runstest::Write(folder.Path("fail.txt"), RunText("2026-12-15", "09:00:00", Curve(262)));
+        runstest::Write(folder.Path("line/deep.txt"), RunText("2026-12-18", "09:00:00", Curve(235)));
+        // Starts as a history file, but holds 10 of the 300 pairs it announces.
+        std::string cut = RunText("2026-12-14", "09:00:00", Curve(240));
+        cut.replace(cut.find("\r\n", cut.find("\r\n") + 2) + 2, 3, "300");
+        runstest::Write(folder.Path("cut.txt"), cut.substr(0, 200));
+        // Not runs: a CSV output, a leftover of a replacement, a dot file.
+        runstest::Write(folder.Path("out.csv"), "second,channel1,channel2\n1,25,20\n");
+        runstest::Write(folder.Path("good-1.txt.~aBcDeF"), RunText("2026-12-16", "09:00:00", Curve(240)));
+        runstest::Write(folder.Path(".hidden.txt"), RunText("2026-12-16", "09:00:00", Curve(240)));
+    }
+
+    void Open(const std::vector<std::string>& arguments) {
+        runs::RunsIo io{[this](const std::string& path) {
+                            ++reads;
+                            testsupport::TableFileText text;
+                            return ca::LoadProfile(path, testsupport::YearMonthDay24(), text);
+                        },
+                        [](const std::string& path, const std::string& bytes) { runstest::Write(path, bytes); }, 2};
+        window = std::make_unique<runs::RunsWindow>(io, arguments);
+        window->show();
+    }
+    void OpenFolder() {
+        Open({folder.Path()});
+        ASSERT_TRUE(WaitFor([&] { return !window->Loading() && window->Model()->rowCount() == 5; }))
+            << window->Model()->rowCount() << " rows";
+    }
+
+    // The visible rows' texts of a column, in their order.
+    std::vector<std::string> Column(int column) const {
+        std::vector<std::string> texts;
+        const QAbstractItemModel* shown = window->Table()->model();
+        for (int r = 0; r < shown->rowCount(); ++r) {
+            texts.push_back(shown->index(r, column).data().toString().toStdString());
+        }
+        return texts;
+    }
+    std::string Cell(const std::string& file, int column) const {
+        const int row = window->Model()->RowOf(folder.Path(file));
+        return row < 0 ? "no row" : window->Model()->index(row, column).data().toString().toStdString();
+    }
+    void Select(const std::vector<std::string>& files) {
+        QItemSelection selection;
+        for (const std::string& file : files) {
+            const QModelIndex index =
+                window->Filter()->mapFromSource(window->Model()->index(window->Model()->RowOf(folder.Path(file)), 0));
+            selection.select(index, index);
+        }
+        window->Table()->selectionModel()->select(selection,
+                                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+};
+
+TEST_F(Browser, ListsTheRunsOfTheFolderAndItsSubFoldersWithTheirFiguresAndVerdicts) {
+    OpenFolder();
+    window->ChooseWindow(ca::BuiltInWindow("sac305"));
+    std::vector<std::string> files = Column(runs::kFile);
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{folder.Path("cut.txt"), folder.Path("fail.txt"),
+                                               folder.Path("good-1.txt"), folder.Path("good-2.txt"),
+                                               folder.Path("line/deep.txt")}));
+    struct Expected {
+        const char* file;
+        const char* seconds;
+        const char* peak1;
+        const char* peak2;
+        const char* above;
+        const char* preheat;
+        const char* verdict;
+    };
+    for (const Expected& e : {Expected{"good-1.txt", "270", "240", "238", "40", "90", "PASS"},
+                              Expected{"fail.txt", "281", "262", "260", "55", "90", "FAIL"},
+                              Expected{"line/deep.txt", "267", "235", "233", "36", "90", "PASS"}}) {
+        SCOPED_TRACE(e.file);
+        EXPECT_EQ(Cell(e.file, runs::kSeconds), e.seconds);
+        EXPECT_EQ(Cell(e.file, runs::kPeak1), e.peak1);
+        EXPECT_EQ(Cell(e.file, runs::kPeak2), e.peak2);
+        if (*e.above != '\0') {
+            EXPECT_EQ(Cell(e.file, runs::kAbove1), e.above);
+        }
+        EXPECT_EQ(Cell(e.file, runs::kPreheat1), e.preheat);
+        EXPECT_EQ(Cell(e.file, runs::kVerdict), e.verdict);
+    }
+    EXPECT_EQ(Cell("good-1.txt", runs::kDate), "2026-12-16");
+    EXPECT_EQ(Cell("good-1.txt", runs::kRise1), "2.10");
+    EXPECT_EQ(Cell("good-1.txt", runs::kFall1), "-2.00");
+    // The unreadable run is listed with its reason instead of its figures.
+    EXPECT_EQ(Cell("cut.txt", runs::kVerdict), "unreadable");
+    EXPECT_NE(Cell("cut.txt", runs::kDate), "");
+    EXPECT_EQ(Cell("cut.txt", runs::kPeak1), "");
+    EXPECT_EQ(window->StatusText().toStdString(), "5 runs");
+}
+
+TEST_F(Browser, SortsByAnyColumnAndFiltersOnTheNameAndOnFailures) {
+    OpenFolder();
+    window->ChooseWindow(ca::BuiltInWindow("sac305"));
+    const auto names = [&] {
+        std::vector<std::string> shown;
+        for (const std::string& path : Column(runs::kFile)) {
+            shown.push_back(path.substr(folder.Path().size() + 1));
+        }
+        return shown;
+    };
+    // A click on the header sorts; a second click turns the order round.
+    const int peakX = window->Table()->horizontalHeader()->sectionViewportPosition(runs::kPeak1) + 5;
+    QTest::mouseClick(window->Table()->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(peakX, 5));
+    const bool ascending = window->Table()->horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder;
+    std::vector<std::string> byPeak{"line/deep.txt", "good-1.txt", "good-2.txt", "fail.txt", "cut.txt"};
+    if (!ascending) {
+        std::reverse(byPeak.begin(), byPeak.end() - 1);
+    }
+    EXPECT_EQ(names(), byPeak);
+    window->Table()->sortByColumn(runs::kDate, Qt::AscendingOrder);
+    EXPECT_EQ(names(), (std::vector<std::string>{"fail.txt", "good-1.txt", "good-2.txt", "line/deep.txt", "cut.txt"}));
+
+    QTest::keyClicks(window->NameFilter(), "GOOD");
+    EXPECT_EQ(names(), (std::vector<std::string>{"good-1.txt", "good-2.txt"}));
+    window->NameFilter()->clear();
+    window->FailedOnly()->setChecked(true);
+    EXPECT_EQ(names(), (std::vector<std::string>{"fail.txt", "cut.txt"}));
+    // Against another window other runs fail.
+    window->ChooseWindow(ca::BuiltInWindow("sn63pb37"));
+    EXPECT_EQ(names().size(), 5U);
+}
+
+TEST_F(Browser, ChangingTheWindowRecomputesTheVerdictsWithoutReadingAFile) {
+    OpenFolder();
+    const int before = reads.load();
+    window->ChooseWindow(ca::BuiltInWindow("sac305"));
+    EXPECT_EQ(Cell("good-1.txt", runs::kVerdict), "PASS");
+    EXPECT_EQ(Cell("good-1.txt", runs::kAbove1), "40");
+    const std::string pwi = Cell("good-1.txt", runs::kPwi);
+    EXPECT_FALSE(pwi.empty());
+    window->ChooseWindow(ca::BuiltInWindow("sn63pb37"));
+    EXPECT_EQ(Cell("good-1.txt", runs::kVerdict), "FAIL");
+    EXPECT_NE(Cell("good-1.txt", runs::kPwi), pwi);
+    // Above 183 °C now, where the window's liquidus is.
+    EXPECT_NE(Cell("good-1.txt", runs::kAbove1), "40");
+    window->ChooseWindow(std::nullopt);
+    EXPECT_EQ(Cell("good-1.txt", runs::kVerdict), "");
+    EXPECT_EQ(Cell("good-1.txt", runs::kPwi), "");
+    EXPECT_EQ(reads.load(), before);
+    EXPECT_FALSE(window->Loading());
+}
+
+TEST_F(Browser, FollowsTheFolderAsRunsAreAddedRewrittenAndRemoved) {
+    OpenFolder();
+    window->ChooseWindow(ca::BuiltInWindow("sac305"));
+    runstest::Write(folder.Path("line/new.txt"), RunText("2026-12-19", "09:00:00", Curve(241)));
+    EXPECT_TRUE(WaitFor([&] { return Cell("line/new.txt", runs::kPeak1) == "241"; }));
+    runstest::Replace(folder.Path("good-1.txt"), RunText("2026-12-16", "09:00:00", Curve(262)));
+    EXPECT_TRUE(WaitFor([&] { return Cell("good-1.txt", runs::kVerdict) == "FAIL"; }));
+    std::filesystem::remove(folder.Path("good-2.txt"));
+    EXPECT_TRUE(WaitFor([&] { return Cell("good-2.txt", runs::kFile) == "no row"; }));
+    // A new sub-folder is followed too.
+    runstest::Write(folder.Path("later/one.txt"), RunText("2026-12-20", "09:00:00", Curve(236)));
+    EXPECT_TRUE(WaitFor([&] { return Cell("later/one.txt", runs::kPeak1) == "236"; }));
+    EXPECT_TRUE(WaitFor([&] { return window->StatusText() == "6 runs"; })) << window->StatusText().toStdString();
+}
+
+TEST_F(Browser, OneRunSelectedShowsBothProbesAndItsCheck) {
+    OpenFolder();
+    window->ChooseWindow(ca::BuiltInWindow("sac305"));
+    Select({"fail.txt"});
+    const std::vector<runs::ChartCurve>& curves = window->Chart()->Curves();
+    ASSERT_EQ(curves.size(), 2U);
+    EXPECT_EQ(curves[0].Readings, Curve(262));
+    EXPECT_EQ(curves[1].Readings.front(), Curve(262).front() - 2);
+    QTableWidget* checks = window->CheckTable();
+    ASSERT_GT(checks->rowCount(), 0);
+    const int last = checks->rowCount() - 1;
+    EXPECT_EQ(checks->item(last, 0)->text().toStdString(), "PWI");
+    EXPECT_EQ(checks->item(last, 4)->text().toStdString(), "FAIL");
+    bool peakOut = false;
+    for (int r = 0; r < last; ++r) {
+        peakOut = peakOut || (checks->item(r, 0)->text() == "Peak" && checks->item(r, 4)->text().contains("out"));
+    }
+    EXPECT_TRUE(peakOut);
+}
+
+TEST_F(Browser, TheProbeWatchdogsWarningsAreCountedPerRunAndListedForTheRunSelected) {
+    // A spike of 40 °C at second 100 on both probes (channel 2 follows channel 1).
+    std::vector<std::int32_t> spiky = Curve(240);
+    spiky[99] += 40;
+    runstest::Write(folder.Path("spiky.txt"), RunText("2026-12-19", "09:00:00", spiky));
+    Open({folder.Path("spiky.txt"), folder.Path("good-1.txt")});
+    ASSERT_TRUE(WaitFor([&] { return !window->Loading() && window->Model()->rowCount() == 2; }));
+    EXPECT_EQ(Cell("spiky.txt", runs::kWarnings), "2");
+    EXPECT_EQ(Cell("good-1.txt", runs::kWarnings), "0");
+    Select({"spiky.txt"});
+    std::vector<std::string> texts;
+    for (int i = 0; i < window->Warnings()->count(); ++i) {
+        texts.push_back(window->Warnings()->item(i)->text().toStdString());
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"100 s, probe 1: spike", "100 s, probe 2: spike"}));
+    Select({"good-1.txt"});
+    EXPECT_EQ(window->Warnings()->count(), 0);
+}
+
+TEST_F(Browser, TheOverlayShowsTheProbesChosen) {
+    OpenFolder();
+    window->Table()->sortByColumn(runs::kDate, Qt::AscendingOrder);
+    window->SetReference(folder.Path("good-1.txt"));
+    Select({"good-1.txt", "fail.txt"});
+    struct Case {
+        int choice;
+        std::vector<std::string> names;
+        std::int32_t firstOfFail;  // fail.txt's first reading on the first curve after the reference's
+    };
+    for (const Case& c :
+         {Case{1, {"good-1.txt (reference)", "fail.txt"}, Curve(262).front() - 2},
+          Case{2, {"good-1.txt (probe 1) (reference)", "good-1.txt (probe 2) (reference)", "fail.txt (probe 1)",
+                   "fail.txt (probe 2)"}, Curve(262).front()},
+          Case{0, {"good-1.txt (reference)", "fail.txt"}, Curve(262).front()}}) {
+        SCOPED_TRACE(c.choice);
+        window->OverlayChannel()->setCurrentIndex(c.choice);
+        std::vector<std::string> names;
+        for (const runs::ChartCurve& curve : window->Chart()->Curves()) {
+            const QString name = curve.Name;
+            names.push_back(name.left(name.indexOf(':')).toStdString());
+        }
+        EXPECT_EQ(names, c.names);
+        const std::size_t fail = c.names.size() / 2;
+        ASSERT_LT(fail, window->Chart()->Curves().size());
+        EXPECT_EQ(window->Chart()->Curves()[fail].Readings.front(), c.firstOfFail);
+        EXPECT_TRUE(window->Chart()->Curves()[fail].Name.contains("RMS"));
+    }
+}
+
+TEST_F(Browser, SeveralRunsSelectedAreLaidOverEachOtherAgainstAReference) {
+    OpenFolder();
+    window->Table()->sortByColumn(runs::kDate, Qt::AscendingOrder);
+    Select({"good-1.txt", "good-2.txt", "fail.txt"});
+    std::vector<std::string> names;
+    for (const runs::ChartCurve& curve : window->Chart()->Curves()) {
+        names.push_back(curve.Name.toStdString());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"fail.txt", "good-1.txt", "good-2.txt"}));
+    EXPECT_EQ(window->Chart()->Curves()[2].Readings, Curve(245));
+    std::set<std::pair<QRgb, int>> looks;
+    for (const runs::ChartCurve& curve : window->Chart()->Curves()) {
+        looks.insert({curve.Pen.color().rgb(), static_cast<int>(curve.Pen.style())});
+    }
+    EXPECT_EQ(looks.size(), 3U);
+
+    window->SetReference(folder.Path("good-1.txt"));
+    const std::vector<runs::ChartCurve>& curves = window->Chart()->Curves();
+    ASSERT_EQ(curves.size(), 3U);
+    EXPECT_EQ(curves[0].Name.toStdString(), "good-1.txt (reference)");
+    EXPECT_EQ(curves[0].Pen.color(), QColor(0x90, 0x90, 0x90));
+    // fail.txt differs most at its peak: 262 against 240.
+    EXPECT_TRUE(curves[1].Name.startsWith("fail.txt: max 22 °C at ")) << curves[1].Name.toStdString();
+    EXPECT_TRUE(curves[2].Name.startsWith("good-2.txt: max 5 °C at ")) << curves[2].Name.toStdString();
+}
+
+TEST_F(Browser, TheTrendMarksTheRunsOutOfTheirWindowAndAClickSelectsOne) {
+    OpenFolder();
+    window->ChooseWindow(ca::BuiltInWindow("sac305"));
+    window->RefreshTrend();
+    // Recorded order: fail (15th), good-1, good-2, deep (18th); the unreadable run is not in it.
+    std::vector<std::string> files;
+    for (const std::string& path : window->TrendFiles()) {
+        files.push_back(path.substr(folder.Path().size() + 1));
+    }
+    EXPECT_EQ(files, (std::vector<std::string>{"fail.txt", "good-1.txt", "good-2.txt", "line/deep.txt"}));
+    // fail.txt is out on its peak alone, and red on every statistic's chart.
+    for (const ca::TrendColumn& column : window->Trend()->Table().Columns) {
+        EXPECT_EQ(window->Trend()->OutRows(column.Key), std::vector<int>{0}) << column.Key;
+    }
+    EXPECT_TRUE(window->Trend()->Heading("peak").contains("Cpk")) << window->Trend()->Heading("peak").toStdString();
+    emit window->Trend()->RowClicked(2);
+    const QModelIndexList selected = window->Table()->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.front().data().toString().toStdString(), folder.Path("good-2.txt"));
+    // The filter narrows the trend.
+    QTest::keyClicks(window->NameFilter(), "good");
+    window->RefreshTrend();
+    EXPECT_EQ(window->TrendFiles().size(), 2U);
+    EXPECT_TRUE(window->Trend()->OutRows("peak").empty());
+}
+
+TEST_F(Browser, TheTableExportsItsVisibleRowsInTheirOrderAndNeverOverARun) {
+    OpenFolder();
+    window->ChooseWindow(ca::BuiltInWindow("sac305"));
+    window->Table()->sortByColumn(runs::kPeak1, Qt::DescendingOrder);
+    QTest::keyClicks(window->NameFilter(), "good");
+    runstest::TempFolder out;
+    ASSERT_EQ(window->ExportTable(out.Path("runs.csv")).toStdString(), "");
+    const std::string csv = ReadAll(out.Path("runs.csv"));
+    const std::string header = csv.substr(0, csv.find('\n'));
+    EXPECT_EQ(header.substr(0, 38), "File,Date,Time,Length (s),Peak 1 (°C)");
+    EXPECT_NE(header.find(",PWI (%),Verdict,Warnings"), std::string::npos);
+    const std::string rows = csv.substr(csv.find('\n') + 1);
+    const std::string first = folder.Path("good-2.txt") + ",2026-12-17,09:00:00,";
+    const std::string second = folder.Path("good-1.txt") + ",2026-12-16,09:00:00,";
+    EXPECT_EQ(rows.substr(0, first.size()), first);
+    EXPECT_NE(rows.find("\n" + second), std::string::npos);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 2);
+    EXPECT_NE(rows.find(",PASS,0\n"), std::string::npos);
+
+    const std::string run = ReadAll(folder.Path("fail.txt"));
+    EXPECT_NE(window->ExportTable(folder.Path("fail.txt")).toStdString(), "");
+    EXPECT_EQ(ReadAll(folder.Path("fail.txt")), run);
+}
+
+TEST_F(Browser, TheTrendAndReportExportsWriteTheirFiles) {
+    OpenFolder();
+    window->ChooseWindow(ca::BuiltInWindow("sac305"));
+    runstest::TempFolder out;
+    ASSERT_EQ(window->ExportTrend(out.Path("trend.csv")).toStdString(), "");
+    const std::string csv = ReadAll(out.Path("trend.csv"));
+    EXPECT_EQ(csv.substr(0, 14), "run,file,date,");
+    EXPECT_NE(csv.find("\ncpk,"), std::string::npos);
+    ASSERT_EQ(window->ExportTrend(out.Path("trend.png")).toStdString(), "");
+    EXPECT_EQ(ReadAll(out.Path("trend.png")).substr(1, 3), "PNG");
+    EXPECT_NE(window->ExportTrend(out.Path("trend.txt")).toStdString(), "");
+    EXPECT_NE(window->ExportReport(out.Path("report.pdf")).toStdString(), "");  // nothing selected
+    Select({"good-1.txt", "fail.txt"});
+    ASSERT_EQ(window->ExportReport(out.Path("report.pdf")).toStdString(), "");
+    const std::string pdf = ReadAll(out.Path("report.pdf"));
+    EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+}
+
+TEST_F(Browser, AWindowFileWithTheBuiltInSettingsChecksEveryRunWithoutReadingAFile) {
+    OpenFolder();
+    runstest::TempFolder windows;
+    runstest::Write(windows.Path("line.json"),
+                    R"({"name": "line", "liquidus": 217, "soak": [150, 200], "limits": {"peak": [241, 250]}})");
+    const int before = reads.load();
+    ASSERT_EQ(window->ChooseWindowFile(windows.Path("line.json")).toStdString(), "");
+    EXPECT_EQ(window->Model()->Window()->Name, "line");
+    EXPECT_EQ(Cell("good-1.txt", runs::kVerdict), "FAIL");
+    EXPECT_EQ(Cell("good-2.txt", runs::kVerdict), "PASS");
+    EXPECT_EQ(reads.load(), before);
+}
+
+TEST_F(Browser, AWindowFileThatCannotBeReadLeavesTheWindowAsItWas) {
+    OpenFolder();
+    EXPECT_NE(window->ChooseWindowFile(folder.Path("no-such-window.json")).toStdString(), "");
+    EXPECT_EQ(window->Model()->Window(), std::nullopt);
+}
+
+}  // namespace
