@@ -160,7 +160,7 @@ TEST(AnalysisWindow, FollowsARunOfThirtyReadingsToItsVerdict) {
     ASSERT_TRUE(WaitFor([&] { return rig.Verdict()->text().startsWith(QStringLiteral("FAIL")); }))
         << rig.Verdict()->text().toStdString();
     EXPECT_EQ(rig.Cell("peak", "1", "In/out"), QStringLiteral("out"));
-    EXPECT_EQ(rig.Cell("peak", "1", "Share"), QStringLiteral("-1520 %"));  // 88 against 230–250
+    EXPECT_EQ(rig.Cell("peak", "1", "Share"), QStringLiteral("< -999 %"));  // 88 against 230–250: -1520 %
     // The verdict is the core's for the same thirty readings, finished.
     core::analysis::Profile run;
     for (int k = 1; k <= 30; ++k) {

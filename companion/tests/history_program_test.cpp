@@ -140,13 +140,17 @@ TEST_F(HistoryProgram, TrendPictureAndOverlayWithTheReferenceAsJson) {
     const Finished trend = Run({QStringLiteral("--trend"), Path(QStringLiteral("trend.png")), gold, line});
     EXPECT_EQ(trend.status, 0) << trend.err.toStdString();
     // One chart per statistic of the table (peak, above liquidus, preheat,
-    // rise, fall, PWI), three a row: each of the six cells holds the values'
-    // colour.
+    // rise, fall; the PWI only with a check), three a row: each of the five
+    // cells holds the values' colour, the sixth is empty.
     const QImage trendImage(Path(QStringLiteral("trend.png")));
     ASSERT_EQ(trendImage.size(), QSize(1800, 1050));
     for (int cell = 0; cell < 6; ++cell) {
         const QRect area((cell % 3) * 600, (cell / 3) * 525, 600, 525);
-        EXPECT_GT(companion_test::RowsOf(trendImage, kFirstRunBlue, area, 30).size(), 50u) << cell;
+        if (cell < 5) {
+            EXPECT_GT(companion_test::RowsOf(trendImage, kFirstRunBlue, area, 30).size(), 50u) << cell;
+        } else {
+            EXPECT_TRUE(companion_test::RowsOf(trendImage, kFirstRunBlue, area, 30).empty());
+        }
     }
 
     const QString png = Path(QStringLiteral("overlay.png"));
