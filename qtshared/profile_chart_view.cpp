@@ -2,6 +2,7 @@
 
 #include <QAreaSeries>
 #include <QChart>
+#include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QMouseEvent>
@@ -113,6 +114,7 @@ ProfileChartView::ProfileChartView(QWidget* parent) : QChartView(parent) {
             marker->setVisible(false);
         }
     }
+    ShowRunLegend();
     FitAxes();
     // A zoom by the rubber band or the wheel stays while readings come in.
     const auto zoomedByUser = [this] {
@@ -130,10 +132,84 @@ QLineSeries* ProfileChartView::AddLine(const QString& name, const QColor& color,
     QPen pen(color, width);
     pen.setStyle(style);
     series->setPen(pen);
+    Attach(series);
+    return series;
+}
+
+void ProfileChartView::Attach(QAbstractSeries* series) {
     chart()->addSeries(series);
     series->attachAxis(timeAxis_);
     series->attachAxis(temperatureAxis_);
-    return series;
+}
+
+// The run's legend entries while a run is shown or nothing else is: the named
+// curves' legend names only what they show.
+void ProfileChartView::ShowRunLegend() {
+    const bool run = !run1_.empty() || !run2_.empty() || curves_.empty();
+    for (QLineSeries* series : {channel1_, channel2_, reference1_, forecast1_}) {
+        for (QLegendMarker* marker : chart()->legend()->markers(series)) {
+            marker->setVisible(run);
+        }
+    }
+}
+
+void ProfileChartView::ShowCurves(std::vector<NamedCurve> curves, const std::vector<LevelBand>& bands) {
+    for (QAbstractSeries* series : curveSeries_) {
+        chart()->removeSeries(series);
+        delete series;
+    }
+    curveSeries_.clear();
+    curves_ = std::move(curves);
+    levelBands_ = bands;
+
+    std::size_t seconds = 0;
+    for (const NamedCurve& curve : curves_) {
+        seconds = std::max(seconds, curve.Readings.size());
+    }
+    const double end = std::max(kMarkEnd, static_cast<double>(seconds));
+    const auto level = [end](double value) { return QList<QPointF>{QPointF(0.0, value), QPointF(end, value)}; };
+    for (const LevelBand& band : levelBands_) {
+        QAbstractSeries* series = nullptr;
+        if (band.Low == band.High) {
+            auto* line = new QLineSeries;
+            line->replace(level(band.High));
+            line->setPen(QPen(band.Colour, 1.5, Qt::DashLine));
+            series = line;
+        } else {
+            auto* high = new QLineSeries;
+            auto* low = new QLineSeries;
+            high->replace(level(band.High));
+            low->replace(level(band.Low));
+            auto* area = new QAreaSeries(high, low);
+            high->setParent(area);
+            low->setParent(area);
+            area->setBrush(band.Colour);
+            area->setPen(Qt::NoPen);
+            series = area;
+        }
+        series->setName(band.Name);
+        Attach(series);
+        curveSeries_.append(series);
+    }
+    for (const NamedCurve& curve : curves_) {
+        auto* series = new QLineSeries;
+        series->replace(Points(1, curve.Readings));
+        series->setName(curve.Name);
+        series->setPen(curve.Pen);
+        Attach(series);
+        curveSeries_.append(series);
+    }
+    ShowRunLegend();
+    SetReadout(QString());
+    ResetZoom();
+}
+
+void ProfileChartView::Clear() {
+    SetRun({}, {});
+    SetBands(std::nullopt);
+    SetReference(std::nullopt);
+    SetForecast(std::nullopt, std::nullopt);
+    ShowCurves({}, {});
 }
 
 void ProfileChartView::SetRun(std::span<const std::int32_t> channel1, std::span<const std::int32_t> channel2) {
@@ -152,6 +228,7 @@ void ProfileChartView::SetRun(std::span<const std::int32_t> channel1, std::span<
     }
     run1_.assign(channel1.begin(), channel1.end());
     run2_.assign(channel2.begin(), channel2.end());
+    ShowRunLegend();
     FitAxes();
 }
 
@@ -233,6 +310,14 @@ void ProfileChartView::FitAxes() {
     if (bands_ && bands_->PeakHigh) {
         top = std::max(top, static_cast<std::int32_t>(std::ceil(*bands_->PeakHigh)));
     }
+    for (const NamedCurve& curve : curves_) {
+        seconds = std::max(seconds, static_cast<std::int64_t>(curve.Readings.size()));
+        top = std::max(top, Highest(curve.Readings));
+    }
+    for (const LevelBand& band : levelBands_) {
+        // Clamped first: a band far off the scale must not overflow the cast.
+        top = std::max(top, static_cast<std::int32_t>(std::ceil(std::clamp(band.High, 0.0, 1e6))));
+    }
     const double timeMax = static_cast<double>(std::max<std::int64_t>(seconds, kMinimumSeconds));
     const double temperatureMax = std::max(kMinimumTop, (top / 50 + 1) * 50);
     fitting_ = true;
@@ -242,6 +327,9 @@ void ProfileChartView::FitAxes() {
 }
 
 QString ProfileChartView::HoverTextAt(const QPoint& position) const {
+    if (run1_.empty() && run2_.empty()) {
+        return CurvesTextAt(position);
+    }
     const QPointF value = chart()->mapToValue(chart()->mapFromScene(mapToScene(position)), channel1_);
     const long long second = std::llround(value.x());
     if (second < 1 || static_cast<std::size_t>(second) > std::max(run1_.size(), run2_.size())) {
@@ -257,6 +345,29 @@ QString ProfileChartView::HoverTextAt(const QPoint& position) const {
         text += QStringLiteral(", ") + reading(run2_);
     }
     return text;
+}
+
+QString ProfileChartView::CurvesTextAt(const QPoint& position) const {
+    const QPointF inChart = chart()->mapFromScene(mapToScene(position));
+    if (curves_.empty() || !chart()->plotArea().contains(inChart)) {
+        return QString();
+    }
+    const double x = chart()->mapToValue(inChart, channel1_).x();
+    if (!std::isfinite(x) || std::abs(x) > 1e12) {
+        return QString();
+    }
+    const long long second = std::llround(x);
+    QString text = QStringLiteral("second %1:").arg(second);
+    bool any = false;
+    for (const NamedCurve& curve : curves_) {
+        if (second >= 1 && static_cast<unsigned long long>(second) <= curve.Readings.size()) {
+            text += QStringLiteral("%1 %2 %3 °C")
+                        .arg(any ? QStringLiteral(",") : QString(), curve.Name)
+                        .arg(curve.Readings[static_cast<std::size_t>(second - 1)]);
+            any = true;
+        }
+    }
+    return any ? text : QString();
 }
 
 QRectF ProfileChartView::Shown() const {
@@ -278,23 +389,40 @@ void ProfileChartView::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
-void ProfileChartView::mouseDoubleClickEvent(QMouseEvent* event) {
+void ProfileChartView::ResetZoom() {
     fitting_ = true;
     chart()->zoomReset();
     fitting_ = false;
     zoomed_ = false;
     FitAxes();
+}
+
+void ProfileChartView::mouseDoubleClickEvent(QMouseEvent* event) {
+    ResetZoom();
     event->accept();
 }
 
 void ProfileChartView::mouseMoveEvent(QMouseEvent* event) {
     QChartView::mouseMoveEvent(event);
     const QString text = HoverTextAt(event->position().toPoint());
-    setToolTip(text);
+    SetReadout(text);
     if (text.isEmpty()) {
         QToolTip::hideText();
     } else {
         QToolTip::showText(event->globalPosition().toPoint(), text, this);
+    }
+}
+
+void ProfileChartView::leaveEvent(QEvent* event) {
+    SetReadout(QString());
+    QChartView::leaveEvent(event);
+}
+
+void ProfileChartView::SetReadout(const QString& text) {
+    setToolTip(text);
+    if (text != readout_) {
+        readout_ = text;
+        emit ReadoutChanged(text);
     }
 }
 

@@ -1,15 +1,21 @@
-// An interactive chart of one run's two probes, for any window that shows a
-// run: the probes second by second; optionally a process window's liquidus
-// line, soak band and peak window; a reference run's two curves in grey
-// with a tolerance band around its channel 1; and a forecast as a dashed
-// continuation of each probe. The mouse wheel zooms about the pointer, a
-// dragged rectangle zooms into it, a double click shows everything again;
-// hovering shows the second and both probes' readings there.
+// An interactive chart of temperature curves over seconds, for any window
+// that shows runs. Either one run: its two probes second by second;
+// optionally a process window's liquidus line, soak band and peak window; a
+// reference run's two curves in grey with a tolerance band around its
+// channel 1; and a forecast as a dashed continuation of each probe. Or any
+// number of named curves with their own pens (one run's probes, several runs
+// laid over each other) and named bands and lines, each in its own colour.
+// The mouse wheel zooms about the pointer, a dragged rectangle zooms into
+// it, a double click shows everything again; hovering shows the second and
+// the readings there, as a tool tip and through ReadoutChanged.
 //
-// It draws what it is given and computes nothing about the run.
+// It draws what it is given and computes nothing about the runs.
 #pragma once
 
 #include <QChartView>
+#include <QColor>
+#include <QList>
+#include <QPen>
 #include <QString>
 
 #include <cstdint>
@@ -17,6 +23,7 @@
 #include <span>
 #include <vector>
 
+class QAbstractSeries;
 class QAreaSeries;
 class QLineSeries;
 class QValueAxis;
@@ -46,6 +53,23 @@ struct ChartReference {
     bool operator==(const ChartReference&) const = default;
 };
 
+// A curve with its name in the legend and its pen: reading i + 1 at second
+// i + 1.
+struct NamedCurve {
+    QString Name;
+    std::vector<std::int32_t> Readings;
+    QPen Pen;
+};
+
+// A horizontal band from Low to High, or with Low == High a dashed line,
+// named in the legend.
+struct LevelBand {
+    double Low{};
+    double High{};
+    QColor Colour;
+    QString Name;
+};
+
 class ProfileChartView : public QChartView {
     Q_OBJECT
 public:
@@ -58,20 +82,41 @@ public:
     void SetReference(const std::optional<ChartReference>& reference);
     void SetForecast(const std::optional<ChartCurve>& channel1, const std::optional<ChartCurve>& channel2);
 
-    // What hovering at a chart position shows: "143 s: 187 °C, 181 °C";
-    // empty outside the run.
+    // Named curves and bands in place of those shown before (beside the run,
+    // if one is set), and the whole chart again.
+    void ShowCurves(std::vector<NamedCurve> curves, const std::vector<LevelBand>& bands);
+    const std::vector<NamedCurve>& Curves() const { return curves_; }
+    // Nothing shown: no run, marks, reference, forecast or named curves.
+    void Clear();
+
+    // What hovering at a chart position shows: over a run
+    // "143 s: 187 °C, 181 °C", empty outside the run; over named curves
+    // "second 95: run-a 231 °C, run-b 229 °C", empty away from the plot or
+    // where no curve has a reading.
     QString HoverTextAt(const QPoint& position) const;
+    // What hovering shows now; empty once the pointer left.
+    const QString& Readout() const { return readout_; }
     // The axes' ranges now.
     QRectF Shown() const;
+    // The whole chart again, as a double click.
+    void ResetZoom();
+
+signals:
+    void ReadoutChanged(const QString& text);
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     void FitAxes();
+    void ShowRunLegend();
+    void SetReadout(const QString& text);
+    QString CurvesTextAt(const QPoint& position) const;
     QLineSeries* AddLine(const QString& name, const QColor& color, Qt::PenStyle style, qreal width);
+    void Attach(QAbstractSeries* series);
 
     QValueAxis* timeAxis_{};
     QValueAxis* temperatureAxis_{};
@@ -96,6 +141,10 @@ private:
     std::optional<ChartBands> bands_;
     std::optional<ChartReference> reference_;
     std::optional<ChartCurve> forecastCurve1_, forecastCurve2_;
+    std::vector<NamedCurve> curves_;
+    std::vector<LevelBand> levelBands_;
+    QList<QAbstractSeries*> curveSeries_;  // the named curves' and bands' series
+    QString readout_;
     bool zoomed_{false};
     bool fitting_{false};
 };

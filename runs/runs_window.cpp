@@ -32,7 +32,7 @@
 #include "analysis/watchdog.h"
 #include "chart_sheet.h"
 #include "picture_files.h"
-#include "profile_chart_view.h"
+#include "qtshared/profile_chart_view.h"
 #include "run_loader.h"
 #include "run_table_model.h"
 #include "statistic_text.h"
@@ -63,7 +63,7 @@ RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* p
       filter_(new RunFilter(model_, this)),
       loader_(new RunLoader(io_.Load, ca::SettingsOf(plain_, ca::BuiltInWindows()), io_.Threads, this)),
       table_(new QTableView),
-      chart_(new ProfileChartView),
+      chart_(new qtshared::ProfileChartView),
       checks_(new QTableWidget),
       warnings_(new QListWidget),
       overlayChannel_(new QComboBox),
@@ -117,6 +117,7 @@ RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* p
     checks_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     checks_->verticalHeader()->hide();
     readout_->setAccessibleName(QStringLiteral("Readout"));
+    chart_->setAccessibleName(QStringLiteral("Chart"));
     auto* runPage = new QWidget;
     auto* runLayout = new QVBoxLayout(runPage);
     warnings_->setAccessibleName(QStringLiteral("Warnings"));
@@ -190,7 +191,7 @@ RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* p
     connect(windowChoice_, &QComboBox::activated, this, &RunsWindow::WindowChosen);
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &RunsWindow::ShowSelection);
     connect(table_, &QWidget::customContextMenuRequested, this, &RunsWindow::TableMenu);
-    connect(chart_, &ProfileChartView::ReadoutChanged, readout_, &QLabel::setText);
+    connect(chart_, &qtshared::ProfileChartView::ReadoutChanged, readout_, &QLabel::setText);
     connect(trend_, &TrendView::RowClicked, this, [this](int row) {
         if (row >= 0 && static_cast<std::size_t>(row) < trendFiles_.size()) {
             SelectFile(trendFiles_[static_cast<std::size_t>(row)]);
@@ -459,7 +460,7 @@ void RunsWindow::ShowSelection() {
         return;
     }
     const std::optional<ca::ProcessWindow>& window = model_->Window();
-    std::vector<ChartBand> bands;
+    std::vector<qtshared::LevelBand> bands;
     if (window) {
         const ca::Limits& settings = window->Settings;
         bands.push_back({static_cast<double>(settings.SoakLow), static_cast<double>(settings.SoakHigh),
@@ -470,7 +471,7 @@ void RunsWindow::ShowSelection() {
         bands.push_back({static_cast<double>(settings.Liquidus), static_cast<double>(settings.Liquidus),
                          QColor(0xa0, 0x30, 0x30), QStringLiteral("Liquidus")});
     }
-    std::vector<ChartCurve> curves;
+    std::vector<qtshared::NamedCurve> curves;
     try {
         if (rows.size() == 1) {
             const ca::RunEntry& entry = model_->Entry(rows.front());
@@ -566,7 +567,7 @@ void RunsWindow::ShowSelection() {
         // The file changed since it was listed; the watcher brings its row up to date.
         readout_->setText(QString::fromStdString(error.what()));
     }
-    chart_->Show(std::move(curves), bands);
+    chart_->ShowCurves(std::move(curves), bands);
 }
 
 void RunsWindow::RefreshTrend() {

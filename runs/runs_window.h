@@ -30,9 +30,12 @@ class QTableWidget;
 class QListWidget;
 class QTabWidget;
 
+namespace qtshared {
+class ProfileChartView;
+}
+
 namespace runs {
 
-class ProfileChartView;
 class RunFilter;
 class RunLoader;
 class RunTableModel;
@@ -78,7 +81,7 @@ public:
     QTableView* Table() const { return table_; }
     RunTableModel* Model() const { return model_; }
     RunFilter* Filter() const { return filter_; }
-    ProfileChartView* Chart() const { return chart_; }
+    qtshared::ProfileChartView* Chart() const { return chart_; }
     QTableWidget* CheckTable() const { return checks_; }
     QListWidget* Warnings() const { return warnings_; }
     // The overlay's probes: "Probe 1", "Probe 2" or "Both".
@@ -119,7 +122,7 @@ private:
     RunFilter* filter_;
     RunLoader* loader_;
     QTableView* table_;
-    ProfileChartView* chart_;
+    qtshared::ProfileChartView* chart_;
     QTableWidget* checks_;
     QListWidget* warnings_;
     QComboBox* overlayChannel_;

@@ -1,12 +1,17 @@
 // The interactive profile chart: what hovering reads, and zooming by wheel
-// that stays while readings come in until a double click shows everything.
+// that stays while readings come in until a double click shows everything;
+// named curves and bands, their legend and readout, zoom and reset.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QSignalSpy>
 #include <QLineSeries>
 #include <QTest>
 #include <QWheelEvent>
 
+#include <string>
 #include <vector>
 
 #include "qtshared/profile_chart_view.h"
@@ -14,6 +19,7 @@
 namespace {
 
 using qtshared::ChartCurve;
+using qtshared::NamedCurve;
 using qtshared::ProfileChartView;
 
 std::vector<std::int32_t> Ramp(int n, int from, int step) {
@@ -82,6 +88,93 @@ TEST(ProfileChartView, WheelZoomStaysUntilADoubleClick) {
     EXPECT_EQ(chart.view.Shown(), QRectF(QPointF(0, 0), QPointF(101, 300)));
     chart.Wheel(chart.At(50, 100), -120);  // out
     EXPECT_GT(chart.view.Shown().width(), 101);
+}
+
+// Named curves: a ramp of 300 s and a flat curve of 100 s, a soak band and a
+// liquidus line.
+struct NamedChart : ::testing::Test {
+    ShownChart chart;
+    void SetUp() override {
+        std::vector<std::int32_t> ramp;
+        for (int s = 1; s <= 300; ++s) {
+            ramp.push_back(20 + s / 2);  // second s: 20 + s / 2
+        }
+        chart.view.resize(800, 600);
+        chart.view.ShowCurves({NamedCurve{"ramp", ramp, QPen(Qt::red)},
+                               NamedCurve{"flat", std::vector<std::int32_t>(100, 100), QPen(Qt::blue)}},
+                              {{150, 200, QColor(0, 0, 255, 40), "Soak band"}, {217, 217, Qt::darkRed, "Liquidus"}});
+        QApplication::processEvents();
+    }
+    std::vector<std::string> Legend() const {
+        QApplication::processEvents();  // the legend follows its series by queued calls
+        std::vector<std::string> names;
+        for (QLegendMarker* marker : chart.view.chart()->legend()->markers()) {
+            if (marker->isVisible()) {
+                names.push_back(marker->label().toStdString());
+            }
+        }
+        return names;
+    }
+};
+
+TEST_F(NamedChart, ShowsTheWholeRunAndEveryBandAtFirst) {
+    const QRectF shown = chart.view.Shown();
+    EXPECT_EQ(shown.left(), 0);
+    EXPECT_EQ(shown.right(), 300);
+    EXPECT_EQ(shown.top(), 0);
+    EXPECT_GE(shown.bottom(), 217);
+    // The legend names what is shown, none of a run's probes.
+    EXPECT_EQ(Legend(), (std::vector<std::string>{"Soak band", "Liquidus", "ramp", "flat"}));
+}
+
+TEST_F(NamedChart, TheReadoutGivesTheSecondAndEachCurvesValueThere) {
+    QSignalSpy changed(&chart.view, &qtshared::ProfileChartView::ReadoutChanged);
+    QTest::mouseMove(chart.view.viewport(), chart.At(50, 50));
+    EXPECT_EQ(chart.view.Readout().toStdString(), "second 50: ramp 45 °C, flat 100 °C");
+    QTest::mouseMove(chart.view.viewport(), chart.At(200, 50));
+    EXPECT_EQ(chart.view.Readout().toStdString(), "second 200: ramp 120 °C");
+    ASSERT_EQ(changed.size(), 2);
+    EXPECT_EQ(changed.back().front().toString(), chart.view.Readout());
+    // Away from the plot, and once the pointer left, it reads nothing.
+    QTest::mouseMove(chart.view.viewport(), QPoint(1, 1));
+    EXPECT_TRUE(chart.view.Readout().isEmpty());
+    QTest::mouseMove(chart.view.viewport(), chart.At(50, 50));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&chart.view, &leave);
+    EXPECT_TRUE(chart.view.Readout().isEmpty());
+}
+
+TEST_F(NamedChart, TheWheelAndARectangleZoomAndADoubleClickResets) {
+    ProfileChartView& view = chart.view;
+    const QRectF whole = view.Shown();
+    const QPoint centre = chart.At(150, 100);
+    chart.Wheel(centre, 120);
+    const QRectF zoomed = view.Shown();
+    EXPECT_LT(zoomed.width(), whole.width() * 0.9);
+    EXPECT_NEAR(zoomed.center().x(), 150, 20);
+
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, centre);
+    EXPECT_EQ(view.Shown(), whole);
+
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, chart.At(100, 150));
+    QTest::mouseMove(view.viewport(), chart.At(150, 50));
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, chart.At(150, 50));
+    const QRectF rectangle = view.Shown();
+    EXPECT_NEAR(rectangle.left(), 100, 3);
+    EXPECT_NEAR(rectangle.right(), 150, 3);
+}
+
+TEST_F(NamedChart, NewCurvesReplaceTheOldAndShowTheWholeChart) {
+    chart.Wheel(chart.At(150, 100), 120);
+    chart.view.ShowCurves({NamedCurve{"long", std::vector<std::int32_t>(2500, 180), QPen(Qt::green)}}, {});
+    EXPECT_EQ(chart.view.Shown(), QRectF(QPointF(0, 0), QPointF(2500, 300)));
+    EXPECT_EQ(Legend(), (std::vector<std::string>{"long"}));
+    chart.view.Clear();
+    EXPECT_TRUE(chart.view.Curves().empty());
+    EXPECT_EQ(chart.view.Shown(), QRectF(QPointF(0, 0), QPointF(60, 300)));
+    // With nothing else shown a run's legend is back, as the station shows it.
+    chart.view.SetRun(Ramp(30, 25, 2), Ramp(30, 25, 2));
+    EXPECT_EQ(Legend(), (std::vector<std::string>{"reference 1", "channel 1", "channel 2", "expected 1"}));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@
 #include <set>
 
 #include "analysis/load_profile.h"
-#include "profile_chart_view.h"
+#include "qtshared/profile_chart_view.h"
 #include "run_folder.h"
 #include "run_table_model.h"
 #include "runs_window.h"
@@ -230,7 +230,7 @@ TEST_F(Browser, OneRunSelectedShowsBothProbesAndItsCheck) {
     OpenFolder();
     window->ChooseWindow(ca::BuiltInWindow("sac305"));
     Select({"fail.txt"});
-    const std::vector<runs::ChartCurve>& curves = window->Chart()->Curves();
+    const std::vector<qtshared::NamedCurve>& curves = window->Chart()->Curves();
     ASSERT_EQ(curves.size(), 2U);
     EXPECT_EQ(curves[0].Readings, Curve(262));
     EXPECT_EQ(curves[1].Readings.front(), Curve(262).front() - 2);
@@ -283,7 +283,7 @@ TEST_F(Browser, TheOverlayShowsTheProbesChosen) {
         SCOPED_TRACE(c.choice);
         window->OverlayChannel()->setCurrentIndex(c.choice);
         std::vector<std::string> names;
-        for (const runs::ChartCurve& curve : window->Chart()->Curves()) {
+        for (const qtshared::NamedCurve& curve : window->Chart()->Curves()) {
             const QString name = curve.Name;
             names.push_back(name.left(name.indexOf(':')).toStdString());
         }
@@ -300,19 +300,19 @@ TEST_F(Browser, SeveralRunsSelectedAreLaidOverEachOtherAgainstAReference) {
     window->Table()->sortByColumn(runs::kDate, Qt::AscendingOrder);
     Select({"good-1.txt", "good-2.txt", "fail.txt"});
     std::vector<std::string> names;
-    for (const runs::ChartCurve& curve : window->Chart()->Curves()) {
+    for (const qtshared::NamedCurve& curve : window->Chart()->Curves()) {
         names.push_back(curve.Name.toStdString());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"fail.txt", "good-1.txt", "good-2.txt"}));
     EXPECT_EQ(window->Chart()->Curves()[2].Readings, Curve(245));
     std::set<std::pair<QRgb, int>> looks;
-    for (const runs::ChartCurve& curve : window->Chart()->Curves()) {
+    for (const qtshared::NamedCurve& curve : window->Chart()->Curves()) {
         looks.insert({curve.Pen.color().rgb(), static_cast<int>(curve.Pen.style())});
     }
     EXPECT_EQ(looks.size(), 3U);
 
     window->SetReference(folder.Path("good-1.txt"));
-    const std::vector<runs::ChartCurve>& curves = window->Chart()->Curves();
+    const std::vector<qtshared::NamedCurve>& curves = window->Chart()->Curves();
     ASSERT_EQ(curves.size(), 3U);
     EXPECT_EQ(curves[0].Name.toStdString(), "good-1.txt (reference)");
     EXPECT_EQ(curves[0].Pen.color(), QColor(0x90, 0x90, 0x90));
