@@ -166,8 +166,13 @@ std::string LiveAnalysisFollower::ReportBytes() const {
     const std::string name = run.StartDateText + " " + run.StartTimeText;
     const core::analysis::Limits limits = processWindow_ ? processWindow_->Settings : settings_.Statistics;
     const core::analysis::ProfileReport report = core::analysis::AnalyseProfile(name, run, limits);
-    const core::analysis::NamedRun named{name, run,
-                                         core::analysis::SummariseRun(report, processWindow_ ? &*processWindow_ : nullptr)};
+    core::analysis::NamedRun named{name, run,
+                                   core::analysis::SummariseRun(report, processWindow_ ? &*processWindow_ : nullptr)};
+    // The page's warnings and, with a reference, its deviation: the same
+    // figures as the companion's report of the saved run.
+    named.Figures = core::analysis::AnalyseFinishedRun(run, reference_ ? &*reference_ : nullptr, settings_);
+    named.ReferenceName = referenceName_.toStdString();
+    named.Settings = settings_;
     return companion::ProfileReportPdf(std::span<const core::analysis::NamedRun>(&named, 1)).Pdf;
 }
 

@@ -17,6 +17,7 @@
 #include "analysis/live_analysis.h"
 #include "analysis_follower.h"
 #include "history_rig.h"
+#include "pdf_checks.h"
 #include "analysis/run_summary.h"
 #include "qtshared/profile_chart_view.h"
 #include "qtshared/run_inputs.h"
@@ -278,6 +279,9 @@ TEST(AnalysisWindow, ReportWritesAPdf) {
     rig.saveFile = rig.Path("report.pdf");
     rig.ClickInWindow("ReportButton");
     EXPECT_TRUE(ReadAll(rig.Path("report.pdf")).startsWith("%PDF")) << rig.Problem().toStdString();
+    // The page carries the probe watchdog's findings, as the companion's does.
+    const QString text = PdfText(rig.Path("report.pdf"));
+    EXPECT_TRUE(text.contains(QStringLiteral("Warnings"))) << text.toStdString();
     rig.saveFile = rig.Path("no such folder/report.pdf");
     rig.ClickInWindow("ReportButton");
     EXPECT_TRUE(rig.Problem().startsWith(QStringLiteral("The report could not be written"))) << rig.Problem().toStdString();
