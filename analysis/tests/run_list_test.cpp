@@ -2,13 +2,12 @@
 // and the figures kept of each giving a window's verdict without the file.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 
 #include "analysis/run_list.h"
 #include "state/errors.h"
+#include "testsupport/temp_folder.h"
 
 namespace {
 
@@ -16,11 +15,7 @@ namespace ca = core::analysis;
 
 class Folder {
 public:
-    Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "korvalen-list-XXXXXX").string();
-        EXPECT_NE(mkdtemp(pattern.data()), nullptr);
-        path_ = pattern;
-    }
+    Folder() : path_(testsupport::MakeTempFolder("korvalen-list").string()) {}
     ~Folder() {
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
