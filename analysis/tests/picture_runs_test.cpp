@@ -41,7 +41,7 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
     // The file's name as the tool names the files of a folder.
     std::string Put(const std::string& name, const std::string& text) const {
-        std::ofstream(path_ / name) << text;
+        std::ofstream(path_ / name, std::ios::binary) << text;  // CR LF as given, on Windows too
         return Path() + "/" + name;
     }
     std::string Path() const { return core::Utf8Name(path_); }  // UTF-8, as the tool's names
