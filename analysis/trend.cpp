@@ -137,29 +137,22 @@ TrendTable BuildTrend(std::span<const TrendRun> runs, int channel) {
 std::string FormatTrendCsv(const TrendTable& table) {
     std::string csv = "run,file,date,time";
     for (const TrendColumn& column : table.Columns) {
-        csv += ',';
-        csv += column.Key;
+        csv += "," + column.Key;
     }
     csv += "\n";
     for (std::size_t row = 0; row < table.Rows.size(); ++row) {
         const TrendRow& run = table.Rows[row];
-        // Appended piece by piece: GCC 12 at -O3 sees an overlapping copy in "," + text.
-        csv += std::to_string(row + 1);
-        for (const std::string* text : {&run.Name, &run.DateText, &run.TimeText}) {
-            csv += ',';
-            csv += CsvField(*text);
-        }
+        csv += std::to_string(row + 1) + "," + CsvField(run.Name) + "," + CsvField(run.DateText) + "," +
+               CsvField(run.TimeText);
         for (const TrendColumn& column : table.Columns) {
-            csv += ',';
-            csv += Number(column.Values[row]);
+            csv += "," + Number(column.Values[row]);
         }
         csv += "\n";
     }
     const auto summaryRow = [&](const char* name, auto field) {
         csv += std::string(name) + ",,,";
         for (const TrendColumn& column : table.Columns) {
-            csv += ',';
-            csv += Number(column.Summary ? field(*column.Summary) : std::nullopt);
+            csv += "," + Number(column.Summary ? field(*column.Summary) : std::nullopt);
         }
         csv += "\n";
     };
@@ -170,8 +163,7 @@ std::string FormatTrendCsv(const TrendTable& table) {
     if (table.WindowName) {
         csv += "cpk,,,";
         for (const TrendColumn& column : table.Columns) {
-            csv += ',';
-            csv += Number(column.Capability);
+            csv += "," + Number(column.Capability);
         }
         csv += "\n";
     }

@@ -79,7 +79,7 @@ std::string RecordFileName(double startDate, double startTime, int suffix) {
     const DateTimeFormat format = SortableFormat();
     std::string name = FormatShortDate(format, startDate) + "_" + FormatLongTime(format, startTime);
     if (suffix > 1) {
-        name.append("_").append(std::to_string(suffix));
+        name += "_" + std::to_string(suffix);
     }
     return name + ".txt";
 }
