@@ -1,4 +1,4 @@
-// Image1: shows the chart's 801 x 305 picture one pixel for one pixel.
+// The chart view: shows the chart's 801 x 305 picture one pixel for one pixel.
 #pragma once
 
 #include <QImage>
@@ -12,7 +12,7 @@ public:
 
     QSize sizeHint() const override;
 
-    // Image1's hint: its tooltip is shown only while ShowHint is on; the
+    // The chart's hint: its tooltip is shown only while ShowHint is on; the
     // text also goes up to the window as the hint under the pointer.
     bool ShowHint() const { return showHint_; }
     void SetShowHint(bool on) { showHint_ = on; }

@@ -22,8 +22,8 @@ std::optional<QString> Execute(QWidget* parent, QFileDialog::AcceptMode mode) {
 
 }  // namespace
 
-std::optional<QString> ExecuteOpenDialog1(QWidget* parent) { return Execute(parent, QFileDialog::AcceptOpen); }
+std::optional<QString> ExecuteOpenDialog(QWidget* parent) { return Execute(parent, QFileDialog::AcceptOpen); }
 
-std::optional<QString> ExecuteSaveDialog1(QWidget* parent) { return Execute(parent, QFileDialog::AcceptSave); }
+std::optional<QString> ExecuteSaveDialog(QWidget* parent) { return Execute(parent, QFileDialog::AcceptSave); }
 
 std::string CoreFileName(const QString& name) { return name.toStdString(); }

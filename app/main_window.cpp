@@ -181,7 +181,7 @@ public:
         const auto label = window_.valueLabels_.find(field);
         if (label != window_.valueLabels_.end()) {
             label->second->setText(qtext);
-        } else if (QLineEdit* edit = window_.panel2_->ValueEditFor(field)) {
+        } else if (QLineEdit* edit = window_.panel_->ValueEditFor(field)) {
             edit->setText(qtext);
         }
     }
@@ -221,33 +221,33 @@ MainWindow::MainWindow(CommPort& port, ModalBoxes boxes, QWidget* parent)
     ButtonFaceBackground(client);
     setCentralWidget(client);
 
-    image1_ = new ChartView(canvas_.Image(), client);
-    image1_->setObjectName(QStringLiteral("Image1"));
-    image1_->setGeometry(0, 216, QImageCanvas::kWidth, QImageCanvas::kHeight);
-    WantTooltip(image1_);
-    connect(image1_, &ChartView::MouseMoved, this, &MainWindow::Image1MouseMove);
+    chart_ = new ChartView(canvas_.Image(), client);
+    chart_->setObjectName(QStringLiteral("Image1"));
+    chart_->setGeometry(0, 216, QImageCanvas::kWidth, QImageCanvas::kHeight);
+    WantTooltip(chart_);
+    connect(chart_, &ChartView::MouseMoved, this, &MainWindow::ChartMouseMove);
 
     BuildLabels(client);
     BuildToolbar(client);
 
-    panel2_ = new ParameterPanel(client);
-    connect(panel2_->OkButton(), &QPushButton::clicked, this, &MainWindow::yesClick);
-    connect(panel2_->CancelButton(), &QPushButton::clicked, this, &MainWindow::cancelClick);
-    for (QLineEdit* box : panel2_->Boxes()) {
+    panel_ = new ParameterPanel(client);
+    connect(panel_->OkButton(), &QPushButton::clicked, this, &MainWindow::PanelOk);
+    connect(panel_->CancelButton(), &QPushButton::clicked, this, &MainWindow::PanelCancel);
+    for (QLineEdit* box : panel_->Boxes()) {
         box->installEventFilter(this);  // the window's shortcuts go first
     }
 
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->setFixedHeight(26);
 
-    auto* upPeek = new QPushButton(QStringLiteral("<-------"), client);
-    upPeek->setObjectName(QStringLiteral("up_peek"));
-    upPeek->setGeometry(112, 528, 49, 25);
-    connect(upPeek, &QPushButton::clicked, this, &MainWindow::up_peekClick);
-    auto* downPeek = new QPushButton(QStringLiteral("-------->"), client);
-    downPeek->setObjectName(QStringLiteral("down_peek"));
-    downPeek->setGeometry(624, 528, 49, 25);
-    connect(downPeek, &QPushButton::clicked, this, &MainWindow::down_peekClick);
+    auto* firstPage = new QPushButton(QStringLiteral("<-------"), client);
+    firstPage->setObjectName(QStringLiteral("up_peek"));
+    firstPage->setGeometry(112, 528, 49, 25);
+    connect(firstPage, &QPushButton::clicked, this, &MainWindow::ShowFirstPage);
+    auto* secondPage = new QPushButton(QStringLiteral("-------->"), client);
+    secondPage->setObjectName(QStringLiteral("down_peek"));
+    secondPage->setGeometry(624, 528, 49, 25);
+    connect(secondPage, &QPushButton::clicked, this, &MainWindow::ShowSecondPage);
 
     BuildMenus();
 
@@ -258,17 +258,17 @@ MainWindow::MainWindow(CommPort& port, ModalBoxes boxes, QWidget* parent)
         move(frame.topLeft());
     }
 
-    connect(&port_, &CommPort::ReceiveData, this, &MainWindow::Comm1ReceiveData);
-    connect(&port_, &CommPort::PortLost, this, &MainWindow::Comm1PortLost);
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName(QStringLiteral("Timer1"));
-    timer1_->setInterval(1000);
-    connect(timer1_, &QTimer::timeout, this, &MainWindow::Timer1Timer);
+    connect(&port_, &CommPort::ReceiveData, this, &MainWindow::ReceiveData);
+    connect(&port_, &CommPort::PortLost, this, &MainWindow::PortLost);
+    pollTimer_ = new QTimer(this);
+    pollTimer_->setObjectName(QStringLiteral("Timer1"));
+    pollTimer_->setInterval(1000);
+    connect(pollTimer_, &QTimer::timeout, this, &MainWindow::PollTick);
     // Made before anything can run a nested event loop; hidden until asked for.
     about_ = new AboutBox(this);
 
-    timer1_->start();  // ticks from the window's creation on, also during FormCreate
-    Handle([this] { FormCreate(); });
+    pollTimer_->start();  // ticks from the window's creation on, also during StartUp
+    Handle([this] { StartUp(); });
 }
 
 MainWindow::~MainWindow() {
@@ -313,34 +313,33 @@ void MainWindow::BuildLabels(QWidget* client) {
         label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
         ButtonFaceBackground(label);
     }
-    auto* label6 = client->findChild<QLabel*>(QStringLiteral("Label6"));
-    label6->setAlignment(Qt::AlignTop | Qt::AlignRight);
-    auto* label7 = client->findChild<QLabel*>(QStringLiteral("Label7"));
-    QPalette pal = label7->palette();
+    auto* startTime = client->findChild<QLabel*>(QStringLiteral("Label6"));
+    startTime->setAlignment(Qt::AlignTop | Qt::AlignRight);
+    auto* currentTemp = client->findChild<QLabel*>(QStringLiteral("Label7"));
+    QPalette pal = currentTemp->palette();
     pal.setColor(QPalette::WindowText, Qt::red);
-    label7->setPalette(pal);
+    currentTemp->setPalette(pal);
 
     valueLabels_ = {
-        {core::Field::Label1, client->findChild<QLabel*>(QStringLiteral("Label1"))},
-        {core::Field::Label2, client->findChild<QLabel*>(QStringLiteral("Label2"))},
-        {core::Field::Label3, client->findChild<QLabel*>(QStringLiteral("Label3"))},
-        {core::Field::Label6, label6},
-        {core::Field::Label7, label7},
+        {core::Field::PeakLabel, client->findChild<QLabel*>(QStringLiteral("Label1"))},
+        {core::Field::RunTimeLabel, client->findChild<QLabel*>(QStringLiteral("Label2"))},
+        {core::Field::StartDateLabel, client->findChild<QLabel*>(QStringLiteral("Label3"))},
+        {core::Field::StartTimeLabel, startTime},
+        {core::Field::CurrentTempLabel, currentTemp},
     };
 }
 
 void MainWindow::BuildToolbar(QWidget* client) {
-    auto* panel1 = new QWidget(client);
-    panel1->setObjectName(QStringLiteral("Panel1"));
-    panel1->setGeometry(8, 0, 505, 25);
+    auto* toolbar = new QWidget(client);
+    toolbar->setObjectName(QStringLiteral("Panel1"));
+    toolbar->setGeometry(8, 0, 505, 25);
     using Slot = void (MainWindow::*)();
     const std::array<Slot, kTools.size()> handlers{
-        &MainWindow::open_ButtonClick,  &MainWindow::save_buttonClick,  &MainWindow::RUN_buttonClick,
-        &MainWindow::STOP_ButtonClick,  &MainWindow::SpeedButton1Click, &MainWindow::SpeedButton3Click,
-        &MainWindow::Exit_ButtonClick,
+        &MainWindow::OpenCommand,  &MainWindow::SaveCommand,  &MainWindow::RunCommand, &MainWindow::StopCommand,
+        &MainWindow::PrintCommand, &MainWindow::AboutCommand, &MainWindow::ExitCommand,
     };
     for (std::size_t i = 0; i < kTools.size(); ++i) {
-        auto* button = new QToolButton(panel1);
+        auto* button = new QToolButton(toolbar);
         button->setObjectName(QString::fromUtf8(kTools[i].name));
         button->setGeometry(static_cast<int>(i) * 32, 0, 33, 25);
         button->setIconSize(QSize(16, 16));
@@ -374,45 +373,45 @@ void MainWindow::BuildMenus() {
 
     QMenu* file = bar->addMenu(QStringLiteral("File(&F)"));
     file->setObjectName(QStringLiteral("N1"));
-    QAction* open = item(file, "N4", "Open", QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::open_ButtonClick);
+    QAction* open = item(file, "N4", "Open", QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::OpenCommand);
     open->setStatusTip(QString::fromUtf8("打开历史纪录"));
-    item(file, "N5", "Save", QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::save_buttonClick);
+    item(file, "N5", "Save", QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::SaveCommand);
     separator(file, "N8");
-    item(file, "N10", "Print", QKeySequence(Qt::CTRL | Qt::Key_P), &MainWindow::SpeedButton1Click);
+    item(file, "N10", "Print", QKeySequence(Qt::CTRL | Qt::Key_P), &MainWindow::PrintCommand);
     separator(file, "N11");
-    item(file, "N12", "Exit", QKeySequence(Qt::CTRL | Qt::Key_X), &MainWindow::Exit_ButtonClick);
+    item(file, "N12", "Exit", QKeySequence(Qt::CTRL | Qt::Key_X), &MainWindow::ExitCommand);
 
     QMenu* control = bar->addMenu(QStringLiteral("Control(&C)"));
     control->setObjectName(QStringLiteral("C1"));
-    item(control, "N9", "Run", QKeySequence(Qt::Key_F5), &MainWindow::RUN_buttonClick);
+    item(control, "N9", "Run", QKeySequence(Qt::Key_F5), &MainWindow::RunCommand);
     separator(control, "N14");
-    item(control, "D1", "Stop", QKeySequence(Qt::Key_F9), &MainWindow::STOP_ButtonClick);
+    item(control, "D1", "Stop", QKeySequence(Qt::Key_F9), &MainWindow::StopCommand);
 
     QMenu* set = bar->addMenu(QStringLiteral("Set(&S)"));
     set->setObjectName(QStringLiteral("N2"));
     item(set, "PARAMETERRECORD1", "Parameter   Load", QKeySequence(Qt::CTRL | Qt::Key_R),
-         &MainWindow::PARAMETERRECORD1Click);
-    n7_ = separator(set, "N7");
+         &MainWindow::ParameterLoadCommand);
+    parameterSendSeparator_ = separator(set, "N7");
     parameterSend_ = item(set, "PARAMETERSAVE1", "Parameter   Send", QKeySequence(Qt::CTRL | Qt::Key_A),
-                          &MainWindow::PARAMETERSAVE1Click);
+                          &MainWindow::ParameterSendCommand);
     // Hidden, with its shortcut, until the parameter panel's first OK.
-    n7_->setVisible(false);
+    parameterSendSeparator_->setVisible(false);
     parameterSend_->setVisible(false);
 
     // A menu-bar entry without a drop-down: it acts at once.
     QAction* about = bar->addAction(QStringLiteral("About(&A)"));
     about->setObjectName(QStringLiteral("N3"));
     about->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(about, &QAction::triggered, this, &MainWindow::SpeedButton3Click);
+    connect(about, &QAction::triggered, this, &MainWindow::AboutCommand);
     shortcutActions_.push_back(about);
 }
 
-void MainWindow::FormCreate() {
+void MainWindow::StartUp() {
     state_.RunRequested = 0;
     display_->SetStatusText("Waitting For Command");
     tooltipHidePauseMs_ = 10000;
     port_.OpenPort();  // on failure the rest of the start-up is skipped
-    panel2_->setVisible(true);
+    panel_->setVisible(true);
     core::ResetChart(state_, canvas_);
     hintMirroring_ = true;
 }
@@ -422,7 +421,7 @@ QString MainWindow::StatusText() const { return statusBar()->currentMessage(); }
 void MainWindow::Handle(const std::function<void()>& handler) {
     Guarded(boxes_.error, handler);
     if (canvas_.TakeChanged()) {
-        image1_->update();  // most receive events draw nothing
+        chart_->update();  // most receive events draw nothing
     }
 }
 
@@ -462,7 +461,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::ToolTip) {
         auto* widget = qobject_cast<QWidget*>(watched);
         const auto* help = static_cast<QHelpEvent*>(event);
-        const bool hintOn = widget != image1_ || image1_->ShowHint();
+        const bool hintOn = widget != chart_ || chart_->ShowHint();
         if (widget != nullptr && hintOn && !widget->toolTip().isEmpty()) {
             QToolTip::showText(help->globalPos(), widget->toolTip(), widget, QRect(), tooltipHidePauseMs_);
         } else {
@@ -474,25 +473,25 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::Timer1Timer() {
-    Handle([this] { core::Timer1Timer(station_); });
+void MainWindow::PollTick() {
+    Handle([this] { core::PollTick(station_); });
 }
 
-void MainWindow::Comm1ReceiveData(const QByteArray& burst) {
+void MainWindow::ReceiveData(const QByteArray& burst) {
     Handle([this, &burst] {
         const auto length = static_cast<std::uint16_t>(std::min<qsizetype>(burst.size(), 65535));
-        core::Comm1ReceiveData(station_, reinterpret_cast<const std::uint8_t*>(burst.constData()), length);
+        core::ReceiveData(station_, reinterpret_cast<const std::uint8_t*>(burst.constData()), length);
     });
 }
 
-void MainWindow::Comm1PortLost() {
-    Handle([this] { core::Comm1PortLost(station_); });
+void MainWindow::PortLost() {
+    Handle([this] { core::PortLost(station_); });
 }
 
-void MainWindow::open_ButtonClick() {
+void MainWindow::OpenCommand() {
     Handle([this] {
         // 1. A run goes on while the dialog is open.
-        const std::optional<QString> name = boxes_.openDialog1(this);
+        const std::optional<QString> name = boxes_.openDialog(this);
         if (!name) {
             return;
         }
@@ -509,10 +508,10 @@ void MainWindow::open_ButtonClick() {
     });
 }
 
-void MainWindow::save_buttonClick() {
+void MainWindow::SaveCommand() {
     Handle([this] {
         // 1. What is written is what stands when the dialog closes.
-        const std::optional<QString> name = boxes_.saveDialog1(this);
+        const std::optional<QString> name = boxes_.saveDialog(this);
         if (!name) {
             return;
         }
@@ -521,26 +520,26 @@ void MainWindow::save_buttonClick() {
     });
 }
 
-void MainWindow::SpeedButton1Click() {
+void MainWindow::PrintCommand() {
     Handle([this] {
-        QtPrintDialog printDialog1(boxes_.printDialog, printer_.Device());
-        core::SpeedButton1Click(state_, printDialog1, printer_, pause_);
+        QtPrintDialog dialog(boxes_.printDialog, printer_.Device());
+        core::PrintCommand(state_, dialog, printer_, pause_);
     });
 }
 
 // Draws nothing, so the chart is not repainted.
-void MainWindow::Image1MouseMove(int x, int y) {
+void MainWindow::ChartMouseMove(int x, int y) {
     (void)y;
     Guarded(boxes_.error, [this, x] {
-        const core::HoverHint hint = core::Image1MouseMove(state_, x);
-        image1_->SetShowHint(hint.ShowHint);
+        const core::HoverHint hint = core::ChartMouseMove(state_, x);
+        chart_->SetShowHint(hint.ShowHint);
         if (hint.Hint) {
-            image1_->SetHint(QString::fromStdString(*hint.Hint));
+            chart_->SetHint(QString::fromStdString(*hint.Hint));
         }
         // A tooltip already up over the chart follows the pointer's reading.
-        if (QToolTip::isVisible() && image1_->underMouse()) {
-            if (image1_->ShowHint() && !image1_->toolTip().isEmpty()) {
-                QToolTip::showText(QCursor::pos(), image1_->toolTip(), image1_, QRect(), tooltipHidePauseMs_);
+        if (QToolTip::isVisible() && chart_->underMouse()) {
+            if (chart_->ShowHint() && !chart_->toolTip().isEmpty()) {
+                QToolTip::showText(QCursor::pos(), chart_->toolTip(), chart_, QRect(), tooltipHidePauseMs_);
             } else {
                 QToolTip::hideText();
             }
@@ -548,58 +547,58 @@ void MainWindow::Image1MouseMove(int x, int y) {
     });
 }
 
-void MainWindow::RUN_buttonClick() {
+void MainWindow::RunCommand() {
     Handle([this] {
         if (recording_) {
             recording_->Finish();  // before Run clears the arrays
         }
-        core::RUN_buttonClick(station_);  // the run's start holds the live run for Save
+        core::RunCommand(station_);  // the run's start holds the live run for Save
     });
 }
 
-void MainWindow::STOP_ButtonClick() {
-    Handle([this] { core::STOP_ButtonClick(station_); });
+void MainWindow::StopCommand() {
+    Handle([this] { core::StopCommand(station_); });
 }
 
-void MainWindow::PARAMETERRECORD1Click() {
-    Handle([this] { core::PARAMETERRECORD1Click(station_); });
+void MainWindow::ParameterLoadCommand() {
+    Handle([this] { core::ParameterLoadCommand(station_); });
 }
 
-void MainWindow::PARAMETERSAVE1Click() {
-    Handle([this] { core::PARAMETERSAVE1Click(station_); });
+void MainWindow::ParameterSendCommand() {
+    Handle([this] { core::ParameterSendCommand(station_); });
 }
 
-void MainWindow::SpeedButton3Click() {
+void MainWindow::AboutCommand() {
     Handle([this] { about_->ShowModal(); });
 }
 
-void MainWindow::Exit_ButtonClick() {
+void MainWindow::ExitCommand() {
     Handle([this] {
         port_.ClosePort();
         close();
     });
 }
 
-void MainWindow::yesClick() {
+void MainWindow::PanelOk() {
     Handle([this] {
         ShowParameterSend();  // first, also when an edit then fails
-        core::yesClick(state_, *display_, panel2_->ValueTexts());
+        core::PanelOk(state_, *display_, panel_->ValueTexts());
     });
 }
 
-void MainWindow::cancelClick() {
-    Handle([this] { core::cancelClick(*display_); });
+void MainWindow::PanelCancel() {
+    Handle([this] { core::PanelCancel(*display_); });
 }
 
-void MainWindow::up_peekClick() {
-    Handle([this] { core::up_peekClick(state_, canvas_); });
+void MainWindow::ShowFirstPage() {
+    Handle([this] { core::ShowFirstPage(state_, canvas_); });
 }
 
-void MainWindow::down_peekClick() {
-    Handle([this] { core::down_peekClick(state_, canvas_); });
+void MainWindow::ShowSecondPage() {
+    Handle([this] { core::ShowSecondPage(state_, canvas_); });
 }
 
 void MainWindow::ShowParameterSend() {
-    n7_->setVisible(true);
+    parameterSendSeparator_->setVisible(true);
     parameterSend_->setVisible(true);
 }

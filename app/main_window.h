@@ -1,4 +1,4 @@
-// Form1: the main window. Owns the recorder state, the chart canvas and
+// The main window. Owns the recorder state, the chart canvas and
 // the display, clock and pause the core handlers work through; binds every
 // control, menu item, shortcut, the poll timer and the port's receive
 // event to its handler. Every slot runs its handler through one guard, so
@@ -39,9 +39,9 @@ class RunRecording;
 struct ModalBoxes {
     ErrorSink error = ShowErrorBox;                          // the application's error box
     std::function<void(const QString&)> message = ShowMessageBox;  // "Finished!"
-    FileNameDialog openDialog1 = ExecuteOpenDialog1;
-    FileNameDialog saveDialog1 = ExecuteSaveDialog1;
-    PrintDialogBox printDialog = ShowPrintDialog;                  // PrintDialog1
+    FileNameDialog openDialog = ExecuteOpenDialog;
+    FileNameDialog saveDialog = ExecuteSaveDialog;
+    PrintDialogBox printDialog = ShowPrintDialog;                  // Print's dialog box
 };
 
 class MainWindow : public QMainWindow {
@@ -58,10 +58,10 @@ public:
     bool HintMirroring() const { return hintMirroring_; }
     int TooltipHidePause() const { return tooltipHidePauseMs_; }
     AboutBox* About() const { return about_; }
-    ParameterPanel* Panel() const { return panel2_; }
+    ParameterPanel* Panel() const { return panel_; }
 
-    // One tick of Timer1, as the timer delivers it.
-    void FireTimer1() { Timer1Timer(); }
+    // One tick of the poll timer, as the timer delivers it.
+    void FirePollTick() { PollTick(); }
 
     // Keeps every run from now on in a history file of its own in the
     // folder (--record DIR); without it nothing is recorded. The folder's
@@ -75,23 +75,23 @@ public:
     void Follow(std::unique_ptr<StationFollower> follower);
 
 private slots:
-    void Timer1Timer();
-    void Comm1ReceiveData(const QByteArray& burst);
-    void Comm1PortLost();
-    void open_ButtonClick();
-    void save_buttonClick();
-    void RUN_buttonClick();
-    void STOP_ButtonClick();
-    void SpeedButton1Click();
-    void Image1MouseMove(int x, int y);
-    void SpeedButton3Click();
-    void Exit_ButtonClick();
-    void PARAMETERRECORD1Click();
-    void PARAMETERSAVE1Click();
-    void yesClick();
-    void cancelClick();
-    void up_peekClick();
-    void down_peekClick();
+    void PollTick();
+    void ReceiveData(const QByteArray& burst);
+    void PortLost();
+    void OpenCommand();
+    void SaveCommand();
+    void RunCommand();
+    void StopCommand();
+    void PrintCommand();
+    void ChartMouseMove(int x, int y);
+    void AboutCommand();
+    void ExitCommand();
+    void ParameterLoadCommand();
+    void ParameterSendCommand();
+    void PanelOk();
+    void PanelCancel();
+    void ShowFirstPage();
+    void ShowSecondPage();
 
 protected:
     bool event(QEvent* event) override;
@@ -104,7 +104,7 @@ private:
     void BuildLabels(QWidget* client);
     void BuildToolbar(QWidget* client);
     void BuildMenus();
-    void FormCreate();
+    void StartUp();
     void WantTooltip(QWidget* widget);
     // Runs one handler under the guard, then repaints the chart.
     void Handle(const std::function<void()>& handler);
@@ -130,10 +130,10 @@ private:
     int tooltipHidePauseMs_ = -1;  // the platform default until start-up sets it
     std::map<core::Field, QLabel*> valueLabels_;
     std::vector<QAction*> shortcutActions_;
-    ChartView* image1_{};
-    ParameterPanel* panel2_{};
-    QAction* n7_{};
+    ChartView* chart_{};
+    ParameterPanel* panel_{};
+    QAction* parameterSendSeparator_{};
     QAction* parameterSend_{};
-    QTimer* timer1_{};
+    QTimer* pollTimer_{};
     AboutBox* about_{};
 };

@@ -100,34 +100,34 @@ ParameterPanel::ParameterPanel(QWidget* parent) : QWidget(parent) {
         box->setCursorPosition(0);
         boxes_.push_back(box);
     }
-    edit29_ = findChild<QLineEdit*>(QStringLiteral("Edit29"));
-    edit30_ = findChild<QLineEdit*>(QStringLiteral("Edit30"));
-    edit31_ = findChild<QLineEdit*>(QStringLiteral("Edit31"));
-    edit32_ = findChild<QLineEdit*>(QStringLiteral("Edit32"));
-    edit33_ = findChild<QLineEdit*>(QStringLiteral("Edit33"));
-    edit34_ = findChild<QLineEdit*>(QStringLiteral("Edit34"));
-    // Edit29 stands out on the caption-text colour (the highlighted-text
+    temp1Edit_ = findChild<QLineEdit*>(QStringLiteral("Edit29"));
+    time1Edit_ = findChild<QLineEdit*>(QStringLiteral("Edit30"));
+    temp2Edit_ = findChild<QLineEdit*>(QStringLiteral("Edit31"));
+    time2Edit_ = findChild<QLineEdit*>(QStringLiteral("Edit32"));
+    temp3Edit_ = findChild<QLineEdit*>(QStringLiteral("Edit33"));
+    time3Edit_ = findChild<QLineEdit*>(QStringLiteral("Edit34"));
+    // The Temp1 edit stands out on the caption-text colour (the highlighted-text
     // role is the nearest the platform names).
-    QPalette pal = edit29_->palette();
+    QPalette pal = temp1Edit_->palette();
     pal.setColor(QPalette::Base, pal.color(QPalette::Active, QPalette::HighlightedText));
-    edit29_->setPalette(pal);
+    temp1Edit_->setPalette(pal);
 }
 
 QLineEdit* ParameterPanel::ValueEditFor(core::Field field) const {
     switch (field) {
-        case core::Field::Edit29: return edit29_;
-        case core::Field::Edit30: return edit30_;
-        case core::Field::Edit31: return edit31_;
-        case core::Field::Edit32: return edit32_;
-        case core::Field::Edit33: return edit33_;
-        case core::Field::Edit34: return edit34_;
+        case core::Field::Temp1Edit: return temp1Edit_;
+        case core::Field::Time1Edit: return time1Edit_;
+        case core::Field::Temp2Edit: return temp2Edit_;
+        case core::Field::Time2Edit: return time2Edit_;
+        case core::Field::Temp3Edit: return temp3Edit_;
+        case core::Field::Time3Edit: return time3Edit_;
         default: return nullptr;
     }
 }
 
 core::PanelTexts ParameterPanel::ValueTexts() const {
     core::PanelTexts texts;
-    const std::array<QLineEdit*, 6> edits{edit29_, edit30_, edit31_, edit32_, edit33_, edit34_};
+    const std::array<QLineEdit*, 6> edits{temp1Edit_, time1Edit_, temp2Edit_, time2Edit_, temp3Edit_, time3Edit_};
     for (std::size_t i = 0; i < edits.size(); ++i) {
         texts[i] = edits[i]->text().toStdString();
     }

@@ -1,5 +1,5 @@
-// Panel2: the six profile parameters with their caption, name and unit
-// boxes, and the OK and Cancel buttons.
+// The parameter panel: the six profile parameters with their caption,
+// name and unit boxes, and the OK and Cancel buttons.
 #pragma once
 
 #include <QLineEdit>
@@ -29,24 +29,24 @@ class ParameterPanel : public QWidget {
 public:
     explicit ParameterPanel(QWidget* parent = nullptr);
 
-    // Edit29..Edit34 for their fields; nullptr for any other field.
+    // The value edit of a parameter's field; nullptr for any other field.
     QLineEdit* ValueEditFor(core::Field field) const;
     // All 24 boxes in creation order (= tab order).
     const std::vector<QLineEdit*>& Boxes() const { return boxes_; }
     QPushButton* OkButton() const { return yes_; }
     QPushButton* CancelButton() const { return cancel_; }
 
-    // The texts of Edit29 .. Edit34, for OK.
+    // The texts of the six value edits, in the order of core::PanelTexts, for OK.
     core::PanelTexts ValueTexts() const;
 
 private:
     std::vector<QLineEdit*> boxes_;
-    QLineEdit* edit29_{};
-    QLineEdit* edit30_{};
-    QLineEdit* edit31_{};
-    QLineEdit* edit32_{};
-    QLineEdit* edit33_{};
-    QLineEdit* edit34_{};
+    QLineEdit* temp1Edit_{};
+    QLineEdit* time1Edit_{};
+    QLineEdit* temp2Edit_{};
+    QLineEdit* time2Edit_{};
+    QLineEdit* temp3Edit_{};
+    QLineEdit* time3Edit_{};
     QPushButton* yes_{};
     QPushButton* cancel_{};
 };

@@ -1,5 +1,5 @@
 // The printer on Qt: the process-wide printer at full resolution, drawn on
-// with the page canvas of painter_canvas.h, and PrintDialog1.
+// with the page canvas of painter_canvas.h, and the print dialog.
 #pragma once
 
 #include <QPrinter>
@@ -45,7 +45,7 @@ using PrintDialogBox = std::function<bool(QPrinter& printer)>;
 // QPrintDialog with all its settings at their defaults.
 bool ShowPrintDialog(QPrinter& printer);
 
-// PrintDialog1: the dialog box on the program's printer.
+// The print dialog: the dialog box on the program's printer.
 class QtPrintDialog : public core::PrintDialog {
 public:
     QtPrintDialog(const PrintDialogBox& box, QPrinter& printer) : box_(box), printer_(printer) {}

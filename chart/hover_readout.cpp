@@ -14,7 +14,7 @@ std::int64_t ReadingUnderPointer(std::int32_t x) {
     return n < 0 ? 0 : n;
 }
 
-HoverHint Image1MouseMove(const RecorderState& state, std::int32_t x) {
+HoverHint ChartMouseMove(const RecorderState& state, std::int32_t x) {
     HoverHint result;
     // 1.
     result.ShowHint = state.ProfileLength != 0;

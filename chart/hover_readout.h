@@ -1,5 +1,5 @@
 // The chart's hover readout: the second under the pointer and the
-// channel-1 temperature of that reading, as Image1's hint.
+// channel-1 temperature of that reading, as the chart's hint.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 
 namespace core {
 
-// What one mouse move does to Image1.
+// What one mouse move does to the chart.
 struct HoverHint {
     bool ShowHint{};                  // the tooltip is on only while a profile is held
     std::optional<std::string> Hint;  // the new hint text; empty: the text stays as it was
@@ -20,8 +20,8 @@ struct HoverHint {
 // ceil(2 x (x - 25) / 3) - 1, formed exactly for any x.
 std::int64_t ReadingUnderPointer(std::int32_t x);
 
-// Image1's mouse move; only X counts. A reading number past 1000 leaves the
+// The chart's mouse move; only X counts. A reading number past 1000 leaves the
 // hint text as it was, so no X reads outside Channel1.
-HoverHint Image1MouseMove(const RecorderState& state, std::int32_t x);
+HoverHint ChartMouseMove(const RecorderState& state, std::int32_t x);
 
 }  // namespace core

@@ -11,7 +11,7 @@ void PlotReading(RecorderState& state, Canvas& canvas, Display& display,
     // 1.
     state.PlottedCount += 1;
     const std::int32_t n = state.PlottedCount;
-    display.SetText(Field::Label2, IntToStr(n) + " S");
+    display.SetText(Field::RunTimeLabel, IntToStr(n) + " S");
     // 2. Page switch; the frame follows ReadingIndex.
     if (n > 500 && state.RolloverPending == 1) {
         state.RolloverPending = 0;

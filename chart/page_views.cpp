@@ -43,7 +43,7 @@ void RedrawStoredProfile(RecorderState& state, Canvas& canvas, Display& display)
     // 2.
     ResetChart(state, canvas);
     // 3.
-    display.SetText(Field::Label2, IntToStr(state.ProfileLength) + " S");
+    display.SetText(Field::RunTimeLabel, IntToStr(state.ProfileLength) + " S");
     // 4.
     canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetPenWidth(2);
@@ -63,7 +63,7 @@ void RedrawStoredProfile(RecorderState& state, Canvas& canvas, Display& display)
     }
 }
 
-void up_peekClick(RecorderState& state, Canvas& canvas) {
+void ShowFirstPage(RecorderState& state, Canvas& canvas) {
     // 1.
     if (state.ReadingIndex <= 500) {
         return;
@@ -81,7 +81,7 @@ void up_peekClick(RecorderState& state, Canvas& canvas) {
     state.ReadingIndex += 500;
 }
 
-void down_peekClick(RecorderState& state, Canvas& canvas) {
+void ShowSecondPage(RecorderState& state, Canvas& canvas) {
     // 1.
     if (state.ReadingIndex <= 500) {
         return;

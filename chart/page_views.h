@@ -15,10 +15,10 @@ void RedrawStoredProfile(RecorderState& state, Canvas& canvas, Display& display)
 
 // "<-------": the first page, readings 1 to 500 of both channels, when the
 // profile has a second page. ReadingIndex is the same afterwards.
-void up_peekClick(RecorderState& state, Canvas& canvas);
+void ShowFirstPage(RecorderState& state, Canvas& canvas);
 
 // "-------->": the second page, reading 500 at its left edge, then 501 to
 // ReadingIndex of both channels, when the profile has a second page.
-void down_peekClick(RecorderState& state, Canvas& canvas);
+void ShowSecondPage(RecorderState& state, Canvas& canvas);
 
 }  // namespace core

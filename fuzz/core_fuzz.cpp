@@ -111,7 +111,7 @@ PanelValues PanelOk(core::RecorderState& st, core::Display& display, Input& in) 
     }
     const PanelValues before = Parameters(st);
     try {
-        core::yesClick(st, display, edits);
+        core::PanelOk(st, display, edits);
     } catch (const core::SystemError&) {
         const PanelValues after = Parameters(st);
         FUZZ_CHECK(after.temp1 == before.temp1 && after.time1 == before.time1 && after.temp2 == before.temp2 &&
@@ -224,7 +224,7 @@ void Command(Rig& r, void (*command)(core::Station&)) {
 // One step; the first byte says which.
 enum Step : std::uint8_t {
     kReceive,      // a receive event of any length, bytes from the input
-    kTick,         // Timer1
+    kTick,         // the poll timer
     kDeliver,      // up to n receive events of the recorder's answers
     kRun,
     kStop,
@@ -248,23 +248,23 @@ void RunSteps(Rig& r, Input& in) {
                 }
                 const std::vector<std::uint8_t> bytes = in.Bytes(length);
                 const std::size_t n = bytes.size() > 65535 ? 65535 : bytes.size();
-                core::Comm1ReceiveData(r.station, bytes.data(), static_cast<std::uint16_t>(n));
+                core::ReceiveData(r.station, bytes.data(), static_cast<std::uint16_t>(n));
                 break;
             }
             case kTick: {
                 const std::int32_t plotted = r.state.PlottedCount;
                 const std::size_t writes = r.port.writes;
-                core::Timer1Timer(r.station);
+                core::PollTick(r.station);
                 if (plotted >= 999) {
                     FUZZ_CHECK(r.port.writes == writes);  // no poll after the 999th plotted reading
                 }
                 break;
             }
             case kDeliver: sim::DeliverPending(r.line, r.station, 1 + in.Byte() % 16); break;
-            case kRun: Command(r, core::RUN_buttonClick); break;
-            case kStop: Command(r, core::STOP_ButtonClick); break;
-            case kLoad: Command(r, core::PARAMETERRECORD1Click); break;
-            case kSend: Command(r, core::PARAMETERSAVE1Click); break;
+            case kRun: Command(r, core::RunCommand); break;
+            case kStop: Command(r, core::StopCommand); break;
+            case kLoad: Command(r, core::ParameterLoadCommand); break;
+            case kSend: Command(r, core::ParameterSendCommand); break;
             case kPanelOk: {
                 const PanelValues taken = PanelOk(r.state, r.display, in);
                 if (taken.valid) {
@@ -285,7 +285,7 @@ void RunSteps(Rig& r, Input& in) {
                 const std::uint8_t f = in.Byte();
                 if ((f & 1) != 0) {
                     r.line.open = false;
-                    core::Comm1PortLost(r.station);
+                    core::PortLost(r.station);
                 }
                 r.port.openFails = (f & 2) != 0;
                 break;

@@ -220,7 +220,7 @@ void OpenFromMemory(const std::uint8_t* data, std::size_t size) {
     FUZZ_CHECK(held.fromFile);
     FUZZ_CHECK(text.lines == 10 + 2 * st.ProfileLength);
     FUZZ_CHECK(display.writes.size() == 10U);
-    FUZZ_CHECK(display.Text(core::Field::Label2) == core::IntToStr(st.ProfileLength) + " S");
+    FUZZ_CHECK(display.Text(core::Field::RunTimeLabel) == core::IntToStr(st.ProfileLength) + " S");
     CheckRoundTrip(st, format, text);
 }
 

@@ -46,16 +46,16 @@ void ReadInto(RecorderState& state, Display& display, const DateTimeFormat& form
     state.Temp3 = StrToInt(line());
     state.Time3 = StrToInt(line());
     // 4. Show the header.
-    display.SetText(Field::Label1, IntToStr(state.PeakTemp) + " ℃");
-    display.SetText(Field::Label2, IntToStr(state.ProfileLength) + " S");
-    display.SetText(Field::Label3, FormatShortDate(format, state.StartDate));
-    display.SetText(Field::Label6, FormatLongTime(format, state.StartTime));
-    display.SetText(Field::Edit29, IntToStr(state.Temp1));
-    display.SetText(Field::Edit30, IntToStr(state.Time1));
-    display.SetText(Field::Edit31, IntToStr(state.Temp2));
-    display.SetText(Field::Edit32, IntToStr(state.Time2));
-    display.SetText(Field::Edit33, IntToStr(state.Temp3));
-    display.SetText(Field::Edit34, IntToStr(state.Time3));
+    display.SetText(Field::PeakLabel, IntToStr(state.PeakTemp) + " ℃");
+    display.SetText(Field::RunTimeLabel, IntToStr(state.ProfileLength) + " S");
+    display.SetText(Field::StartDateLabel, FormatShortDate(format, state.StartDate));
+    display.SetText(Field::StartTimeLabel, FormatLongTime(format, state.StartTime));
+    display.SetText(Field::Temp1Edit, IntToStr(state.Temp1));
+    display.SetText(Field::Time1Edit, IntToStr(state.Time1));
+    display.SetText(Field::Temp2Edit, IntToStr(state.Temp2));
+    display.SetText(Field::Time2Edit, IntToStr(state.Time2));
+    display.SetText(Field::Temp3Edit, IntToStr(state.Temp3));
+    display.SetText(Field::Time3Edit, IntToStr(state.Time3));
     // 5. Readings 1 to N; ProfileLength is at most 1000.
     for (std::int32_t k = 1; k <= state.ProfileLength; ++k) {
         state.Channel1[static_cast<std::size_t>(k)] = StrToInt(line());

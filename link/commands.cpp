@@ -26,7 +26,7 @@ void OpenLostPort(Station& s) {
 
 }  // namespace
 
-void Timer1Timer(Station& s) {
+void PollTick(Station& s) {
     RecorderState& st = s.state;
     st.SilentTicks += 1;
     if (st.SilentTicks > 3 && st.LinkAlive == 0) {
@@ -43,7 +43,7 @@ void Timer1Timer(Station& s) {
     }
 }
 
-void RUN_buttonClick(Station& s) {
+void RunCommand(Station& s) {
     RecorderState& st = s.state;
     OpenLostPort(s);
     SendCommand(s, kCmdReadParameters);
@@ -57,23 +57,23 @@ void RUN_buttonClick(Station& s) {
     }
 }
 
-void STOP_ButtonClick(Station& s) {
+void StopCommand(Station& s) {
     s.state.RunRequested = 0;
     SendCommand(s, kCmdStop);
 }
 
-void PARAMETERRECORD1Click(Station& s) {
+void ParameterLoadCommand(Station& s) {
     OpenLostPort(s);
     SendCommand(s, kCmdReadParameters);
     s.state.AckCount = 0;
 }
 
-void PARAMETERSAVE1Click(Station& s) {
+void ParameterSendCommand(Station& s) {
     OpenLostPort(s);
     SendCommand(s, kCmdWriteParameters);
 }
 
-void Comm1PortLost(Station& s) {
+void PortLost(Station& s) {
     s.line.portLost = true;
     s.line.answerOwed = false;  // nothing will answer what went out before
     s.display.SetStatusText("fault");

@@ -10,8 +10,8 @@ namespace core {
 
 namespace {
 
-constexpr std::array<Field, 6> kValueEdits{Field::Edit29, Field::Edit30, Field::Edit31,
-                                           Field::Edit32, Field::Edit33, Field::Edit34};
+constexpr std::array<Field, 6> kValueEdits{Field::Temp1Edit, Field::Time1Edit, Field::Temp2Edit,
+                                           Field::Time2Edit, Field::Temp3Edit, Field::Time3Edit};
 
 // A parameter brought within a limit: stored, and its edit rewritten.
 void Replace(Display& display, std::int32_t& parameter, std::int32_t value, Field edit) {
@@ -31,7 +31,7 @@ void LimitTime(Display& display, std::int32_t& time, Field edit) {
 
 }  // namespace
 
-void yesClick(RecorderState& st, Display& display, const PanelTexts& edits) {
+void PanelOk(RecorderState& st, Display& display, const PanelTexts& edits) {
     // Every edit is converted before anything is stored: a set point is
     // never left stored beyond its limit by a later edit that fails.
     std::array<std::optional<std::int32_t>, 6> taken;
@@ -48,29 +48,29 @@ void yesClick(RecorderState& st, Display& display, const PanelTexts& edits) {
     }
     // 200 itself is accepted; above it the set point becomes 199.
     if (st.Temp1 > 200) {
-        Replace(display, st.Temp1, 199, Field::Edit29);
+        Replace(display, st.Temp1, 199, Field::Temp1Edit);
     }
     if (st.Temp1 < 140) {
-        Replace(display, st.Temp1, 140, Field::Edit29);
+        Replace(display, st.Temp1, 140, Field::Temp1Edit);
     }
     if (st.Temp2 > 299) {
-        Replace(display, st.Temp2, 299, Field::Edit31);
+        Replace(display, st.Temp2, 299, Field::Temp2Edit);
     }
     if (st.Temp2 < 140) {
-        Replace(display, st.Temp2, 140, Field::Edit31);
+        Replace(display, st.Temp2, 140, Field::Temp2Edit);
     }
     if (st.Temp3 > 299) {
-        Replace(display, st.Temp3, 299, Field::Edit33);
+        Replace(display, st.Temp3, 299, Field::Temp3Edit);
     }
     if (st.Temp3 < 140) {
-        Replace(display, st.Temp3, 140, Field::Edit33);
+        Replace(display, st.Temp3, 140, Field::Temp3Edit);
     }
-    LimitTime(display, st.Time1, Field::Edit30);
-    LimitTime(display, st.Time2, Field::Edit32);
-    LimitTime(display, st.Time3, Field::Edit34);
+    LimitTime(display, st.Time1, Field::Time1Edit);
+    LimitTime(display, st.Time2, Field::Time2Edit);
+    LimitTime(display, st.Time3, Field::Time3Edit);
 }
 
-void cancelClick(Display& display) {
+void PanelCancel(Display& display) {
     for (Field edit : kValueEdits) {
         display.SetText(edit, "");
     }

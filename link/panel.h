@@ -10,7 +10,7 @@
 
 namespace core {
 
-// The texts of Edit29 .. Edit34, in that order: Temp1, Time1, Temp2,
+// The texts of the six value edits, in this order: Temp1, Time1, Temp2,
 // Time2, Temp3, Time3.
 using PanelTexts = std::array<std::string, 6>;
 
@@ -22,9 +22,9 @@ using PanelTexts = std::array<std::string, 6>;
 // it becomes 199; Temp2 and Temp3 140..299) and the times within the one
 // byte each travels in (0..255); an edit is rewritten only when its value
 // was changed.
-void yesClick(RecorderState& st, Display& display, const PanelTexts& edits);
+void PanelOk(RecorderState& st, Display& display, const PanelTexts& edits);
 
 // Cancel: empties the six value edits; the parameters keep their values.
-void cancelClick(Display& display);
+void PanelCancel(Display& display);
 
 }  // namespace core

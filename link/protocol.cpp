@@ -35,8 +35,8 @@ void StartOfRun(Station& s) {
     st.LinkAlive = 0;
     st.PeakTemp = 0;
     const LocalNow now = s.clock.Now();
-    s.display.SetText(Field::Label3, s.clock.ShortDate(now.date));
-    s.display.SetText(Field::Label6, s.clock.LongTime(now.time));
+    s.display.SetText(Field::StartDateLabel, s.clock.ShortDate(now.date));
+    s.display.SetText(Field::StartTimeLabel, s.clock.LongTime(now.time));
     st.StartTime = now.time;
     st.StartDate = now.date;
     st.RunRequested = 0;
@@ -49,12 +49,12 @@ void StartOfRun(Station& s) {
 void ReadBackComplete(Station& s, std::uint8_t answer) {
     RecorderState& st = s.state;
     st.Time3 = answer;
-    s.display.SetText(Field::Edit29, IntToStr(st.Temp1));
-    s.display.SetText(Field::Edit30, IntToStr(st.Time1));
-    s.display.SetText(Field::Edit31, IntToStr(st.Temp2));
-    s.display.SetText(Field::Edit32, IntToStr(st.Time2));
-    s.display.SetText(Field::Edit33, IntToStr(st.Temp3));
-    s.display.SetText(Field::Edit34, IntToStr(st.Time3));
+    s.display.SetText(Field::Temp1Edit, IntToStr(st.Temp1));
+    s.display.SetText(Field::Time1Edit, IntToStr(st.Time1));
+    s.display.SetText(Field::Temp2Edit, IntToStr(st.Temp2));
+    s.display.SetText(Field::Time2Edit, IntToStr(st.Time2));
+    s.display.SetText(Field::Temp3Edit, IntToStr(st.Temp3));
+    s.display.SetText(Field::Time3Edit, IntToStr(st.Time3));
     if (st.RunRequested == 1) {
         StartOfRun(s);
     }
@@ -110,11 +110,11 @@ void ChecksumByte(Station& s, std::uint8_t c) {
         return;
     }
     // 4.-6.
-    s.display.SetText(Field::Label7, "Temp:  " + IntToStr(ch1) + " ℃");
+    s.display.SetText(Field::CurrentTempLabel, "Temp:  " + IntToStr(ch1) + " ℃");
     if (ch1 > st.PeakTemp) {
         st.PeakTemp = ch1;
     }
-    s.display.SetText(Field::Label1, IntToStr(st.PeakTemp) + " ℃");
+    s.display.SetText(Field::PeakLabel, IntToStr(st.PeakTemp) + " ℃");
     PlotReading(st, s.canvas, s.display, ch1, ch2);
     if (s.runEvents != nullptr) {
         s.runEvents->ReadingPlotted();
@@ -174,7 +174,7 @@ void SendCommand(Station& s, std::uint8_t command) {
     s.port.WritePort(&s.state.TxByte, 1);
 }
 
-void Comm1ReceiveData(Station& s, const std::uint8_t* buffer, std::uint16_t bufferLength) {
+void ReceiveData(Station& s, const std::uint8_t* buffer, std::uint16_t bufferLength) {
     if (buffer == nullptr || bufferLength == 0) {
         return;
     }

@@ -36,6 +36,6 @@ void SendCommand(Station& s, std::uint8_t command);
 
 // One receive event: only its first byte counts, and only when the last
 // byte sent is still owed its answer.
-void Comm1ReceiveData(Station& s, const std::uint8_t* buffer, std::uint16_t bufferLength);
+void ReceiveData(Station& s, const std::uint8_t* buffer, std::uint16_t bufferLength);
 
 }  // namespace core

@@ -74,12 +74,12 @@ void DrawPrintedProfile(const RecorderState& state, Canvas& canvas, Pause& pause
     }
 }
 
-void SpeedButton1Click(const RecorderState& state, PrintDialog& printDialog1, Printer& printer, Pause& pause) {
+void PrintCommand(const RecorderState& state, PrintDialog& dialog, Printer& printer, Pause& pause) {
     if (!printer.HasDefaultPrinter()) {
         throw SystemError(kNoDefaultPrinter);
     }
     // 1.
-    if (!printDialog1.Execute()) {
+    if (!dialog.Execute()) {
         return;
     }
     // 2. A second Print confirmed while the first is being handed over

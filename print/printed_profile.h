@@ -45,6 +45,6 @@ void DrawPrintedProfile(const RecorderState& state, Canvas& canvas, Pause& pause
 
 // The Print command. Errors are SystemError with the texts above; a
 // cancelled dialog prints nothing and says nothing.
-void SpeedButton1Click(const RecorderState& state, PrintDialog& printDialog1, Printer& printer, Pause& pause);
+void PrintCommand(const RecorderState& state, PrintDialog& dialog, Printer& printer, Pause& pause);
 
 }  // namespace core

@@ -23,7 +23,7 @@ public:
     virtual void EndDoc() = 0;
 };
 
-// PrintDialog1: the operator picks the printer and the number of copies.
+// The print dialog: the operator picks the printer and the number of copies.
 class PrintDialog {
 public:
     virtual ~PrintDialog() = default;

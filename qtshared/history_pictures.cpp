@@ -58,7 +58,7 @@ QImage StoredProfileChart(core::RecorderState opened) {
         return canvas.Image().copy();
     }
     const QImage second = canvas.Image().copy();
-    core::up_peekClick(opened, canvas);
+    core::ShowFirstPage(opened, canvas);
     QImage both(2 * QImageCanvas::kWidth, QImageCanvas::kHeight, QImage::Format_RGB32);
     QPainter painter(&both);
     painter.drawImage(0, 0, canvas.Image());

@@ -21,7 +21,7 @@ inline int DeliverPending(SimulatedPort& port, core::Station& station, int maxEv
         const std::vector<std::uint8_t> burst = port.TakePending();
         for (std::size_t at = 0; at < burst.size(); at += largest) {
             const std::size_t length = std::min(burst.size() - at, largest);
-            core::Comm1ReceiveData(station, burst.data() + at, static_cast<std::uint16_t>(length));
+            core::ReceiveData(station, burst.data() + at, static_cast<std::uint16_t>(length));
             ++events;
         }
     }

@@ -6,19 +6,20 @@
 
 namespace core {
 
-// The controls the core writes. Texts are UTF-8.
+// The controls the core writes: the value labels above the chart and the
+// parameter panel's six value edits. Texts are UTF-8.
 enum class Field {
-    Label1,  // peak channel-1 temperature
-    Label2,  // run time in seconds
-    Label3,  // start date
-    Label6,  // start time
-    Label7,  // current channel-1 temperature
-    Edit29,  // Temp1
-    Edit30,  // Time1
-    Edit31,  // Temp2
-    Edit32,  // Time2
-    Edit33,  // Temp3
-    Edit34,  // Time3
+    PeakLabel,         // peak channel-1 temperature of the run
+    RunTimeLabel,      // run time in seconds
+    StartDateLabel,    // start date of the run
+    StartTimeLabel,    // start time of the run
+    CurrentTempLabel,  // current channel-1 temperature
+    Temp1Edit,
+    Time1Edit,
+    Temp2Edit,
+    Time2Edit,
+    Temp3Edit,
+    Time3Edit,
 };
 
 class Display {

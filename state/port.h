@@ -1,5 +1,5 @@
 // The narrow write side of the serial line, and its opening. Received
-// bytes come back to the core through Comm1ReceiveData, one call per
+// bytes come back to the core through ReceiveData, one call per
 // receive event.
 #pragma once
 

@@ -157,10 +157,10 @@ TEST_F(Loader, AFolderIsNoFile) {
 TEST_F(Loader, TheCsvOfASavedRunIsWhatTheStationRecorded) {
     simtest::SimRig rig;
     rig.clock.now = {39580.0, 0.4};
-    core::RUN_buttonClick(rig.station);
+    core::RunCommand(rig.station);
     rig.Deliver();
     for (int tick = 0; tick < 620; ++tick) {
-        core::Timer1Timer(rig.station);
+        core::PollTick(rig.station);
         rig.Deliver();
     }
     core::HeldProfile held;

@@ -26,7 +26,7 @@ void BM_PrintThousandReadingsToPdf(benchmark::State& bench) {
         st.Channel1[static_cast<std::size_t>(n)] = 25 + (n % 500) / 2;
     }
     for (auto _ : bench) {
-        core::SpeedButton1Click(st, dialog, printer, pause);
+        core::PrintCommand(st, dialog, printer, pause);
     }
 }
 BENCHMARK(BM_PrintThousandReadingsToPdf)

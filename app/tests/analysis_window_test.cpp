@@ -51,7 +51,7 @@ struct ScriptedRecorder {
     }
     // A tick's request, then the five answers of one reading pair (°C).
     void Reading(int c1, int c2) {
-        rig.window->FireTimer1();
+        rig.window->FirePollTick();
         const int h1 = c1 * 10 / 256, l1 = c1 * 10 % 256, h2 = c2 * 10 / 256, l2 = c2 * 10 % 256;
         for (int byte : {h1, l1, h2, l2, (h1 + l1 + h2 + l2) % 256}) {
             Answer(static_cast<std::uint8_t>(byte));

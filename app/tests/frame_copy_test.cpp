@@ -88,8 +88,8 @@ const std::vector<Case> kCases = {
           testsupport::FakeDisplay display;
           core::RedrawStoredProfile(st, c, display);
       },
-      [](core::RecorderState& st, core::Canvas& c) { core::up_peekClick(st, c); },
-      [](core::RecorderState& st, core::Canvas& c) { core::down_peekClick(st, c); },
+      [](core::RecorderState& st, core::Canvas& c) { core::ShowFirstPage(st, c); },
+      [](core::RecorderState& st, core::Canvas& c) { core::ShowSecondPage(st, c); },
       [](core::RecorderState& st, core::Canvas& c) {
           st = OpenedProfile(300);
           testsupport::FakeDisplay display;

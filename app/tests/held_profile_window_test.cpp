@@ -33,7 +33,7 @@ struct SaveRig : HistoryRig {
         const int c1 = 30 + nextReading;
         const int c2 = 20 + nextReading;
         ++nextReading;
-        window->FireTimer1();
+        window->FirePollTick();
         const int h1 = c1 * 10 / 256, l1 = c1 * 10 % 256, h2 = c2 * 10 / 256, l2 = c2 * 10 % 256;
         for (int byte : {h1, l1, h2, l2, (h1 + l1 + h2 + l2) % 256}) {
             Answer(static_cast<std::uint8_t>(byte));

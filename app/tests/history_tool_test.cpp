@@ -125,7 +125,7 @@ TEST(PrintedPicture, IsTheStationsPrintOfTheOpenedFile) {
     QtPrinter printer;
     testsupport::FakePause pause;
     PdfDialog dialog(printer.Device(), rig.Path("station.pdf"));
-    core::SpeedButton1Click(rig.window->State(), dialog, printer, pause);
+    core::PrintCommand(rig.window->State(), dialog, printer, pause);
     const QImage station = RenderPage(rig.Path("station.pdf"));
     const QImage tool = RenderPage(rig.Path("tool.pdf"));
     ASSERT_FALSE(station.isNull());

@@ -137,7 +137,7 @@ TEST(HistoryWindow, OpenWhilePollingEndsThePollingAndARunStartGoesBackToTheLiveC
     st.PlottedCount = 4;
     int ticksDuringDialog = 0;
     rig.whileDialogOpen = [&] {
-        rig.window->FireTimer1();  // a tick while the dialog is open
+        rig.window->FirePollTick();  // a tick while the dialog is open
         ++ticksDuringDialog;
     };
     rig.Open(rig.Path("run.txt"));

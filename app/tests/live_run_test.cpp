@@ -36,7 +36,7 @@ TEST(LiveRun, RunReadBackAndReadingsReachLabelsAndChart) {
 
     ASSERT_TRUE(DrainPostedEvents());  // the paints of the run's start are done
     PaintCounter chartPaints(window.findChild<QWidget*>(QStringLiteral("Image1")));
-    window.FireTimer1();  // the first reading is stored, not drawn
+    window.FirePollTick();  // the first reading is stored, not drawn
     ASSERT_EVENTUALLY_EQ(st.ReadingIndex, 1);
     ASSERT_EVENTUALLY_EQ(st.LastCommand, std::uint8_t{36});
     // Its checksum taken: the recorder's first reading becomes the last good one.
@@ -44,7 +44,7 @@ TEST(LiveRun, RunReadBackAndReadingsReachLabelsAndChart) {
     ASSERT_TRUE(DrainPostedEvents());
     EXPECT_EQ(chartPaints.paints, 0);  // a tick and five answers that draw nothing
     for (int reading = 2; reading <= 6; ++reading) {
-        window.FireTimer1();
+        window.FirePollTick();
         ASSERT_EVENTUALLY_EQ(st.PlottedCount, reading - 1);
     }
     // One paint per drawn reading: only the answer that completes a pair
@@ -54,7 +54,7 @@ TEST(LiveRun, RunReadBackAndReadingsReachLabelsAndChart) {
     EXPECT_EQ(chartPaints.paints, 5);
     // While the About box is open, readings go on.
     ModalWatcher watcher([&window, &st] {
-        window.FireTimer1();
+        window.FirePollTick();
         ASSERT_EVENTUALLY_EQ(st.PlottedCount, 6);
     });
     QTest::keyClick(&window, Qt::Key_F1);

@@ -91,8 +91,8 @@ TEST(EveryLocale, TheExampleFileOpens) {
         EXPECT_EQ(st.Channel2[3], 26) << name;
         // The labels show the date and time in this installation's form.
         QtClock clock(locale);
-        EXPECT_EQ(display.Text(core::Field::Label3), clock.ShortDate(39580.0)) << name;
-        EXPECT_EQ(display.Text(core::Field::Label6), clock.LongTime(Seconds(9, 41, 7))) << name;
+        EXPECT_EQ(display.Text(core::Field::StartDateLabel), clock.ShortDate(39580.0)) << name;
+        EXPECT_EQ(display.Text(core::Field::StartTimeLabel), clock.LongTime(Seconds(9, 41, 7))) << name;
     }
 }
 

@@ -278,7 +278,7 @@ TEST(About, F1FromAnEditTheButtonAndTheMenuShowTheOneBox) {
     EXPECT_EQ(rig.window->About(), box);  // shown again, not made anew
 }
 
-TEST(About, Panel1HasALoweredOuterAndARaisedInnerBevel) {
+TEST(About, PanelHasALoweredOuterAndARaisedInnerBevel) {
     WindowRig rig;
     auto* panel = rig.window->About()->findChild<QWidget*>(QStringLiteral("Panel1"));
     ASSERT_NE(panel, nullptr);
@@ -324,7 +324,7 @@ TEST(HintMirroring, ToolbarHintsReplaceTheStatusTextAndLeavingEmptiesIt) {
     // A program text stays until the hint under the pointer changes.
     rig.window->State().LinkAlive = 0;
     rig.window->State().SilentTicks = 3;
-    rig.window->FireTimer1();
+    rig.window->FirePollTick();
     EXPECT_EQ(rig.window->StatusText(), QStringLiteral("fault"));
     QTest::mouseMove(rig.Find<QWidget>("client"), QPoint(620, 190));
     EXPECT_EQ(rig.window->StatusText(), QStringLiteral("fault"));
@@ -400,11 +400,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HintMirroring, AChartHintThatChangesOnEveryMoveReachesTheStatusText) {
     WindowRig rig;
     rig.Show();
-    QWidget* image1 = rig.Find<QWidget>("Image1");
+    QWidget* chart = rig.Find<QWidget>("Image1");
     for (const char* hint : {"12 S  150", "13 S  151", "13 S  151", ""}) {
-        image1->setStatusTip(QString::fromUtf8(hint));
-        QStatusTipEvent tip(image1->statusTip());
-        QApplication::sendEvent(image1, &tip);
+        chart->setStatusTip(QString::fromUtf8(hint));
+        QStatusTipEvent tip(chart->statusTip());
+        QApplication::sendEvent(chart, &tip);
         EXPECT_EQ(rig.window->StatusText(), QString::fromUtf8(hint));
     }
 }
@@ -455,10 +455,10 @@ TEST(FailedStartUp, FaultFromTheFourthTickAndNoHintMirroring) {
     ASSERT_EQ(rig.errors, QStringList{QStringLiteral("Error opening serial port")});
     rig.Show();
     for (int tick = 1; tick <= 3; ++tick) {
-        rig.window->FireTimer1();
+        rig.window->FirePollTick();
         EXPECT_EQ(rig.window->StatusText(), QStringLiteral("Waitting For Command")) << tick;
     }
-    rig.window->FireTimer1();
+    rig.window->FirePollTick();
     EXPECT_EQ(rig.window->StatusText(), QStringLiteral("fault"));
 
     QTest::mouseMove(rig.Find<QToolButton>("open_Button"));

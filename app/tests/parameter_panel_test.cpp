@@ -18,7 +18,7 @@
 namespace {
 
 using Six = std::array<std::int32_t, 6>;  // Temp1, Time1, Temp2, Time2, Temp3, Time3
-using Texts = std::array<const char*, 6>;  // Edit29 .. Edit34
+using Texts = std::array<const char*, 6>;  // the value edits, Temp1 to Time3
 
 constexpr std::array<const char*, 6> kEdits{"Edit29", "Edit30", "Edit31", "Edit32", "Edit33", "Edit34"};
 
@@ -220,13 +220,13 @@ TEST(ParameterPanel, ValueEditKeepsItsSelectionWhenTheFocusLeaves) {
     PanelRig rig;
     rig.window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&rig.window));
-    QLineEdit* edit29 = rig.Edit("Edit29");
-    edit29->setText(QStringLiteral("175"));
-    edit29->setFocus(Qt::TabFocusReason);  // entered with Tab: whole text selected
-    EXPECT_EQ(edit29->selectedText(), QStringLiteral("175"));
+    QLineEdit* temp1 = rig.Edit("Edit29");
+    temp1->setText(QStringLiteral("175"));
+    temp1->setFocus(Qt::TabFocusReason);  // entered with Tab: whole text selected
+    EXPECT_EQ(temp1->selectedText(), QStringLiteral("175"));
     rig.Edit("Edit30")->setFocus(Qt::TabFocusReason);
-    EXPECT_FALSE(edit29->hasFocus());
-    EXPECT_EQ(edit29->selectedText(), QStringLiteral("175"));
+    EXPECT_FALSE(temp1->hasFocus());
+    EXPECT_EQ(temp1->selectedText(), QStringLiteral("175"));
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 #include <utility>
 
 #include "print/printer.h"
-#include "pdf_words.h"
-#include "run_tool.h"
+#include "qtshared/tests/pdf_words.h"
+#include "qtshared/tests/run_tool.h"
 
 // A print dialog that picks a PDF file and confirms.
 struct PdfDialog : core::PrintDialog {

@@ -51,12 +51,12 @@ int main(int argc, char** argv) {
     testsupport::PortStation rig(port);
 
     // Start a run: parameter read-back, start command, first reading (not drawn).
-    core::RUN_buttonClick(rig.station);
+    core::RunCommand(rig.station);
     if (!testsupport::WaitUntil([&] { return rig.state.LinkAlive == 1 && rig.state.Polling == 1; }, 5000)) {
         std::fprintf(stderr, "the recorder did not start\n");
         return 1;
     }
-    core::Timer1Timer(rig.station);
+    core::PollTick(rig.station);
     if (!testsupport::WaitUntil([&] { return rig.state.ReadingIndex == 1 && rig.state.LastCommand == core::kCmdChecksum; },
                          5000)) {
         std::fprintf(stderr, "the first reading did not come\n");
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     std::vector<double> latencies;
     QElapsedTimer clock;
     int plottedAtTick = rig.state.PlottedCount;
-    // Runs after Comm1ReceiveData for the same event.
+    // Runs after ReceiveData for the same event.
     QObject::connect(&port, &CommPort::ReceiveData, [&] {
         if (rig.state.PlottedCount > plottedAtTick && clock.isValid()) {
             latencies.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     QObject::connect(&ticks, &QTimer::timeout, [&] {
         plottedAtTick = rig.state.PlottedCount;
         clock.start();
-        core::Timer1Timer(rig.station);
+        core::PollTick(rig.station);
     });
 
     // A plain event loop: the thread sleeps until the next event.

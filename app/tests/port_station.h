@@ -1,6 +1,6 @@
 // The core protocol wired to a Qt serial port for tests: a fresh recorder
 // state, fakes for the window, clock and pause, and every receive event of
-// the port fed into Comm1ReceiveData.
+// the port fed into ReceiveData.
 #pragma once
 
 #include <QByteArray>
@@ -73,7 +73,7 @@ struct PortStation {
 
     explicit PortStation(CommPort& port) : station{state, port, display, canvas, clock, pause} {
         receive = QObject::connect(&port, &CommPort::ReceiveData, [this](const QByteArray& burst) {
-            core::Comm1ReceiveData(station, reinterpret_cast<const std::uint8_t*>(burst.constData()),
+            core::ReceiveData(station, reinterpret_cast<const std::uint8_t*>(burst.constData()),
                                    static_cast<std::uint16_t>(burst.size()));
         });
     }

@@ -1,5 +1,5 @@
 // The main window's Print command through its dialog, and the hover
-// readout over Image1: tooltip, status text, tooltip switch.
+// readout over the chart: tooltip, status text, tooltip switch.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -46,8 +46,8 @@ struct PrintRig {
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
-    ChartView* Image1() { return window->findChild<ChartView*>(QStringLiteral("Image1")); }
-    void Hover(int x) { QTest::mouseMove(Image1(), QPoint(x, 100)); }
+    ChartView* Chart() { return window->findChild<ChartView*>(QStringLiteral("Image1")); }
+    void Hover(int x) { QTest::mouseMove(Chart(), QPoint(x, 100)); }
 };
 
 TEST(PrintCommand, ToolbarButtonPrintsTheProfileIntoTheChosenFile) {
@@ -95,14 +95,14 @@ TEST(HoverReadout, TooltipAndStatusTextFollowThePointer) {
     st.Channel1[3] = 40;
     rig.Hover(176);
     const QString hint = QString::fromUtf8("100S       Temp:215℃");
-    EXPECT_EQ(rig.Image1()->toolTip(), hint);
-    EXPECT_TRUE(rig.Image1()->ShowHint());
+    EXPECT_EQ(rig.Chart()->toolTip(), hint);
+    EXPECT_TRUE(rig.Chart()->ShowHint());
     EXPECT_EQ(rig.window->StatusText(), hint);
     rig.Hover(30);
     EXPECT_EQ(rig.window->StatusText(), QString::fromUtf8("3S       Temp:40℃"));
 
-    QHelpEvent help(QEvent::ToolTip, QPoint(30, 100), rig.Image1()->mapToGlobal(QPoint(30, 100)));
-    QApplication::sendEvent(rig.Image1(), &help);
+    QHelpEvent help(QEvent::ToolTip, QPoint(30, 100), rig.Chart()->mapToGlobal(QPoint(30, 100)));
+    QApplication::sendEvent(rig.Chart(), &help);
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), QString::fromUtf8("3S       Temp:40℃"));
     // A shown tooltip follows the reading under the pointer.
@@ -115,12 +115,12 @@ TEST(HoverReadout, WithoutAProfileNoTooltipButTheStatusTextStillFollows) {
     PrintRig rig;
     rig.window->State().Channel1[0] = 12;
     rig.Hover(20);
-    EXPECT_FALSE(rig.Image1()->ShowHint());
+    EXPECT_FALSE(rig.Chart()->ShowHint());
     const QString hint = QString::fromUtf8("0S       Temp:12℃");
-    EXPECT_EQ(rig.Image1()->toolTip(), hint);
+    EXPECT_EQ(rig.Chart()->toolTip(), hint);
     EXPECT_EQ(rig.window->StatusText(), hint);
-    QHelpEvent help(QEvent::ToolTip, QPoint(20, 100), rig.Image1()->mapToGlobal(QPoint(20, 100)));
-    QApplication::sendEvent(rig.Image1(), &help);
+    QHelpEvent help(QEvent::ToolTip, QPoint(20, 100), rig.Chart()->mapToGlobal(QPoint(20, 100)));
+    QApplication::sendEvent(rig.Chart(), &help);
     EXPECT_FALSE(QToolTip::isVisible());
 }
 
@@ -131,7 +131,7 @@ TEST(HoverReadout, AfterAFailedStartUpTheHintChangesButNotTheStatusText) {
     rig.window->State().ChartPage = 500;  // the frame was never drawn
     rig.window->State().Channel1[100] = 215;
     rig.Hover(176);
-    EXPECT_EQ(rig.Image1()->toolTip(), QString::fromUtf8("100S       Temp:215℃"));
+    EXPECT_EQ(rig.Chart()->toolTip(), QString::fromUtf8("100S       Temp:215℃"));
     EXPECT_EQ(rig.window->StatusText(), QStringLiteral("fault"));
 }
 
@@ -139,7 +139,7 @@ TEST(HoverReadout, BeforeTheFirstFrameTheHintStaysEmpty) {
     PrintRig rig(true);
     rig.Hover(176);
     EXPECT_EQ(rig.window->State().ChartPage, 0);
-    EXPECT_EQ(rig.Image1()->toolTip(), QString());
+    EXPECT_EQ(rig.Chart()->toolTip(), QString());
 }
 
 TEST(HoverReadout, PastReadingThousandTheHintStaysAsItWas) {
@@ -150,9 +150,9 @@ TEST(HoverReadout, PastReadingThousandTheHintStaysAsItWas) {
     st.Channel1[1000] = 180;
     rig.Hover(776);
     const QString hint = QString::fromUtf8("1000S       Temp:180℃");
-    EXPECT_EQ(rig.Image1()->toolTip(), hint);
+    EXPECT_EQ(rig.Chart()->toolTip(), hint);
     rig.Hover(790);
-    EXPECT_EQ(rig.Image1()->toolTip(), hint);
+    EXPECT_EQ(rig.Chart()->toolTip(), hint);
     EXPECT_EQ(rig.window->StatusText(), hint);
     EXPECT_TRUE(rig.errors.isEmpty());
 }

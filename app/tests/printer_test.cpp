@@ -36,7 +36,7 @@ struct PrintToPdf : ::testing::Test {
     QString Print(const core::RecorderState& st, const QString& name) {
         const QString file = dir.filePath(name);
         PdfDialog dialog(printer.Device(), file);
-        core::SpeedButton1Click(st, dialog, printer, pause);
+        core::PrintCommand(st, dialog, printer, pause);
         return file;
     }
     // The grid and the curve, and the labels around them.
@@ -157,7 +157,7 @@ TEST_F(PrintToPdf, PrintingFromBeginToEndOfTheDocument) {
         bool Execute() override { return true; }
     } dialog;
     try {
-        core::SpeedButton1Click(Profile(), dialog, printer, pause);
+        core::PrintCommand(Profile(), dialog, printer, pause);
         FAIL() << "printed twice at once";
     } catch (const core::SystemError& e) {
         EXPECT_STREQ(e.what(), "Printing in progress");

@@ -45,12 +45,12 @@ protected:
     }
 
     bool WaitReadBack() {
-        return testsupport::WaitUntil([&] { return !rig.display.Text(Field::Edit34).empty(); }, kWaitMs);
+        return testsupport::WaitUntil([&] { return !rig.display.Text(Field::Time3Edit).empty(); }, kWaitMs);
     }
 };
 
 TEST_P(PtyLink, ParameterLoadBringsBackTheSixParameters) {
-    core::PARAMETERRECORD1Click(rig.station);
+    core::ParameterLoadCommand(rig.station);
     ASSERT_TRUE(WaitReadBack());
     EXPECT_EQ(rig.state.Temp1, 160);
     EXPECT_EQ(rig.state.Time1, 80);
@@ -58,14 +58,14 @@ TEST_P(PtyLink, ParameterLoadBringsBackTheSixParameters) {
     EXPECT_EQ(rig.state.Time2, 50);
     EXPECT_EQ(rig.state.Temp3, 150);
     EXPECT_EQ(rig.state.Time3, 30);
-    EXPECT_EQ(rig.display.Text(Field::Edit31), "280");
+    EXPECT_EQ(rig.display.Text(Field::Temp2Edit), "280");
     EXPECT_EQ(rig.state.LastCommand, core::kCmdReadTime3);
     testsupport::Idle(50);
     EXPECT_EQ(pty.Received(), (Bytes{4, 5, 6, 7, 8, 9, 10}));
 }
 
 TEST_P(PtyLink, ParameterSendReachesTheRecorder) {
-    core::PARAMETERRECORD1Click(rig.station);
+    core::ParameterLoadCommand(rig.station);
     ASSERT_TRUE(WaitReadBack());
     rig.state.Temp1 = 170;
     rig.state.Time1 = 70;
@@ -73,7 +73,7 @@ TEST_P(PtyLink, ParameterSendReachesTheRecorder) {
     rig.state.Time2 = 45;
     rig.state.Temp3 = 299;
     rig.state.Time3 = 20;
-    core::PARAMETERSAVE1Click(rig.station);
+    core::ParameterSendCommand(rig.station);
     ASSERT_TRUE(testsupport::WaitUntil([&] { return !rig.display.messages.empty(); }, kWaitMs));
     EXPECT_EQ(rig.display.messages, std::vector<std::string>{"Finished!"});
     testsupport::Idle(50);
@@ -91,10 +91,10 @@ TEST_P(PtyLink, ParameterSendReachesTheRecorder) {
 // Each tick comes once the reading before it is complete, however slowly a
 // loaded machine lets the answers through: no reading is cut short.
 TEST_P(PtyLink, RunRecordsReadingsOfTheOven) {
-    core::RUN_buttonClick(rig.station);
+    core::RunCommand(rig.station);
     ASSERT_TRUE(testsupport::WaitUntil([&] { return rig.state.Polling == 1; }, kWaitMs));
     for (int reading = 1; reading <= 5; ++reading) {
-        core::Timer1Timer(rig.station);
+        core::PollTick(rig.station);
         ASSERT_TRUE(testsupport::WaitUntil(
             [&] { return rig.state.ReadingIndex == reading && !rig.station.line.answerOwed; }, kWaitMs))
             << "reading " << reading;
@@ -141,12 +141,12 @@ TEST(PtyLinkSilent, SilentRecorderLeavesTheChainWaiting) {
     SerialComm port(QString::fromStdString(pty.SlavePath()));
     port.OpenPort();
     PortStation rig(port);
-    core::PARAMETERRECORD1Click(rig.station);
+    core::ParameterLoadCommand(rig.station);
     ASSERT_TRUE(testsupport::WaitUntil([&] { return pty.ReceivedCount() == 1; }, kWaitMs));
     testsupport::Idle(100);
     EXPECT_EQ(rig.state.LastCommand, core::kCmdReadParameters);
     EXPECT_EQ(pty.Received(), Bytes{4});
-    EXPECT_TRUE(rig.display.Text(Field::Edit34).empty());
+    EXPECT_TRUE(rig.display.Text(Field::Time3Edit).empty());
 }
 
 // korvalen --port NAME: the station window opens the named pseudo-terminal
@@ -168,10 +168,10 @@ TEST(PortOption, TheStationWindowWorksOnThePortTheCommandLineNames) {
     EXPECT_EQ(comm.PortName(), QString::fromStdString(pty.SlavePath()));  // kept for a later reopen
 
     window.findChild<QAction*>(QStringLiteral("PARAMETERRECORD1"))->trigger();
-    auto* edit34 = window.findChild<QLineEdit*>(QStringLiteral("Edit34"));
-    ASSERT_TRUE(testsupport::WaitUntil([edit34] { return !edit34->text().isEmpty(); }, kWaitMs));
+    auto* time3 = window.findChild<QLineEdit*>(QStringLiteral("Edit34"));
+    ASSERT_TRUE(testsupport::WaitUntil([time3] { return !time3->text().isEmpty(); }, kWaitMs));
     EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("Edit29"))->text(), QStringLiteral("160"));
-    EXPECT_EQ(edit34->text(), QStringLiteral("30"));
+    EXPECT_EQ(time3->text(), QStringLiteral("30"));
     EXPECT_EQ(pty.Received(), (Bytes{4, 5, 6, 7, 8, 9, 10}));
 }
 

@@ -177,7 +177,7 @@ TEST(QImageCanvas, EmptyFrameAndTraceLookRight) {
     EXPECT_EQ(At(c, 26, 263), kFuchsia);
     EXPECT_EQ(At(c, 28, 262), kFuchsia);
     EXPECT_EQ(At(c, 28, 258), kRed);
-    EXPECT_EQ(display.Text(core::Field::Label2), "2 S");
+    EXPECT_EQ(display.Text(core::Field::RunTimeLabel), "2 S");
 }
 
 TEST(QImageCanvas, ANewFrameWipesTheTrace) {

@@ -66,12 +66,12 @@ struct RecordedRun : ::testing::Test {
     // Call through ASSERT_NO_FATAL_FAILURE: a tick that draws nothing ends the test.
     void DrawUpTo(int plotted) {
         if (St().ReadingIndex == 0) {
-            window->FireTimer1();
+            window->FirePollTick();
             ASSERT_EVENTUALLY(St().ReadingIndex == 1 && St().LastGood1 != 0);
         }
         while (St().PlottedCount < plotted) {
             const int next = St().PlottedCount + 1;
-            window->FireTimer1();
+            window->FirePollTick();
             ASSERT_EVENTUALLY_EQ(St().PlottedCount, next);
         }
     }

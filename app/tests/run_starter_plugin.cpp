@@ -26,13 +26,13 @@ private:
                 continue;
             }
             auto* run = top->findChild<QToolButton*>(QStringLiteral("RUN_button"));
-            auto* timer1 = top->findChild<QTimer*>(QStringLiteral("Timer1"));
-            if (run == nullptr || timer1 == nullptr) {
+            auto* pollTimer = top->findChild<QTimer*>(QStringLiteral("Timer1"));
+            if (run == nullptr || pollTimer == nullptr) {
                 continue;
             }
             bool ok = false;
             const int tick = qEnvironmentVariableIntValue("RUN_STARTER_TICK_MS", &ok);
-            timer1->setInterval(ok && tick > 0 ? tick : 100);
+            pollTimer->setInterval(ok && tick > 0 ? tick : 100);
             run->click();
             poll_.stop();
             return;

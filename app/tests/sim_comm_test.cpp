@@ -108,8 +108,8 @@ TEST(SimComm, ParameterLoadThroughTheCore) {
     port.OpenPort();
     PortStation rig(port);
     QSignalSpy spy(&port, &CommPort::ReceiveData);
-    core::PARAMETERRECORD1Click(rig.station);
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return !rig.display.Text(Field::Edit34).empty(); }, kWaitMs));
+    core::ParameterLoadCommand(rig.station);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return !rig.display.Text(Field::Time3Edit).empty(); }, kWaitMs));
     EXPECT_EQ(spy.size(), 7);
     for (const auto& event : spy) {
         EXPECT_EQ(event.at(0).toByteArray().size(), 1);
@@ -129,8 +129,8 @@ TEST(SimComm, RunThroughTheCoreRecordsReadings) {
     PortStation rig(port);
     QTimer ticks;
     ticks.setInterval(100);
-    QObject::connect(&ticks, &QTimer::timeout, [&] { core::Timer1Timer(rig.station); });
-    core::RUN_buttonClick(rig.station);
+    QObject::connect(&ticks, &QTimer::timeout, [&] { core::PollTick(rig.station); });
+    core::RunCommand(rig.station);
     ticks.start();
     ASSERT_TRUE(testsupport::WaitUntil([&] { return rig.state.PlottedCount >= 3; }, kWaitMs));
     ticks.stop();
@@ -141,7 +141,7 @@ TEST(SimComm, RunThroughTheCoreRecordsReadings) {
     for (int i = 1; i <= rig.state.ReadingIndex; ++i) {
         EXPECT_EQ(rig.state.Channel1[static_cast<std::size_t>(i)], port.recorder().TemperatureTenths(i).first / 10);
     }
-    EXPECT_EQ(rig.display.Text(Field::Label7),
+    EXPECT_EQ(rig.display.Text(Field::CurrentTempLabel),
               "Temp:  " + std::to_string(rig.state.Channel1[static_cast<std::size_t>(rig.state.ReadingIndex)]) +
                   " \xE2\x84\x83");
 }

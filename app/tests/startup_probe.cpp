@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     std::printf("shown: %lld ms after main(), %.0f ms after process start\n",
                 static_cast<long long>(sinceMain.elapsed()), MsSinceProcessStart());
     PaintCounter chartPaints(window.findChild<QWidget*>(QStringLiteral("Image1")));
-    QMetaObject::invokeMethod(&window, "RUN_buttonClick");
+    QMetaObject::invokeMethod(&window, "RunCommand");
     QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
     QApplication::exec();
     rusage usage{};

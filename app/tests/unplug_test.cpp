@@ -56,7 +56,7 @@ protected:
     const core::RecorderState& State() { return window->State(); }
     void Run() { QTest::keyClick(window.get(), Qt::Key_F5); }
     bool Reading(int n) {
-        window->FireTimer1();
+        window->FirePollTick();
         return testsupport::WaitUntil(
             [&] {
                 return State().ReadingIndex == n && State().PlottedCount == std::max(0, n - 1) &&
@@ -80,7 +80,7 @@ TEST_F(Unplug, SaysFaultStaysQuietAndRunOpensThePortAgain) {
     // Nothing spins: a second of ticks and idling costs next to no CPU.
     const double cpuBefore = testsupport::ProcessCpuMs();
     for (int tick = 0; tick < 4; ++tick) {
-        window->FireTimer1();
+        window->FirePollTick();
         testsupport::Idle(250);
     }
     EXPECT_LT(testsupport::ProcessCpuMs() - cpuBefore, 400.0) << "the event loop spins after the hang-up";

@@ -47,13 +47,13 @@ int main(int argc, char** argv) {
     }
     const core::RecorderState& st = window.State();
 
-    QMetaObject::invokeMethod(&window, "RUN_buttonClick");
+    QMetaObject::invokeMethod(&window, "RunCommand");
     if (!QTest::qWaitFor([&window] { return window.StatusText() == QStringLiteral("Running..."); }, kWaitMs)) {
         return Fail("the run did not start");
     }
     // The first reading is stored, not drawn; each later one is drawn.
     for (int reading = 1; reading <= readings; ++reading) {
-        window.FireTimer1();
+        window.FirePollTick();
         const bool done = QTest::qWaitFor(
             [&st, reading] {
                 return st.ReadingIndex == reading && st.LastCommand == 36 && st.PlottedCount == reading - 1;

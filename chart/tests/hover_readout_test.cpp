@@ -38,13 +38,13 @@ TEST_P(ReadingNumber, FromXOnBothPages) {
     const XCase c = GetParam();
     EXPECT_EQ(core::ReadingUnderPointer(c.x), c.reading);
 
-    const auto first = core::Image1MouseMove(Profile(500), c.x);
+    const auto first = core::ChartMouseMove(Profile(500), c.x);
     if (c.reading <= 1000) {
         EXPECT_EQ(first.Hint, Hint(c.reading));
     } else {
         EXPECT_EQ(first.Hint, std::nullopt);
     }
-    const auto second = core::Image1MouseMove(Profile(1000), c.x);
+    const auto second = core::ChartMouseMove(Profile(1000), c.x);
     if (c.reading + 500 <= 1000) {
         EXPECT_EQ(second.Hint, Hint(c.reading + 500));
     } else {
@@ -72,28 +72,28 @@ TEST(Hover, HintIsJoinedFromFivePieces) {
     st.ProfileLength = 300;
     st.ChartPage = 500;
     st.Channel1[100] = 215;
-    const auto hint = core::Image1MouseMove(st, 176);
+    const auto hint = core::ChartMouseMove(st, 176);
     EXPECT_TRUE(hint.ShowHint);
     EXPECT_EQ(hint.Hint, std::string("100S       Temp:215\xE2\x84\x83"));
 
     st.Channel1[100] = -40;
-    EXPECT_EQ(core::Image1MouseMove(st, 176).Hint, "100S       Temp:-40℃");
+    EXPECT_EQ(core::ChartMouseMove(st, 176).Hint, "100S       Temp:-40℃");
 }
 
 TEST(Hover, WithoutAProfileTheTooltipIsOffButTheTextStillFollows) {
     core::RecorderState st = Profile(500);
     st.ProfileLength = 0;
-    const auto hint = core::Image1MouseMove(st, 30);
+    const auto hint = core::ChartMouseMove(st, 30);
     EXPECT_FALSE(hint.ShowHint);
     EXPECT_EQ(hint.Hint, Hint(3));
 
     st.ProfileLength = -5;  // any held length switches it on
-    EXPECT_TRUE(core::Image1MouseMove(st, 30).ShowHint);
+    EXPECT_TRUE(core::ChartMouseMove(st, 30).ShowHint);
 }
 
 TEST(Hover, BeforeTheFirstFrameTheTextStaysAsItWas) {
     for (std::int32_t page : {0, 499, 501, 999, -500}) {
-        const auto hint = core::Image1MouseMove(Profile(page), 176);
+        const auto hint = core::ChartMouseMove(Profile(page), 176);
         EXPECT_EQ(hint.Hint, std::nullopt) << page;
         EXPECT_TRUE(hint.ShowHint) << page;
     }
@@ -102,8 +102,8 @@ TEST(Hover, BeforeTheFirstFrameTheTextStaysAsItWas) {
 TEST(Hover, OnlyChannelOneIsRead) {
     core::RecorderState st = Profile(1000);
     st.Channel2.fill(55);
-    EXPECT_EQ(core::Image1MouseMove(st, 776).Hint, Hint(1000));
-    EXPECT_EQ(core::Image1MouseMove(st, 0).Hint, Hint(500));
+    EXPECT_EQ(core::ChartMouseMove(st, 776).Hint, Hint(1000));
+    EXPECT_EQ(core::ChartMouseMove(st, 0).Hint, Hint(500));
 }
 
 }  // namespace

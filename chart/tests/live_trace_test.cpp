@@ -35,7 +35,7 @@ TEST_F(Trace, FirstReadingDrawsALevelStrokeAndTheRunTime) {
         {Call::LineTo, 27, 258, 0, 0, {}, kRed},
     };
     EXPECT_EQ(canvas.calls, expected);
-    EXPECT_EQ(display.Text(core::Field::Label2), "1 S");
+    EXPECT_EQ(display.Text(core::Field::RunTimeLabel), "1 S");
     EXPECT_EQ(st.PlottedCount, 1);
     EXPECT_FLOAT_EQ(st.XScale, 1.502f);
     EXPECT_FLOAT_EQ(st.YScale, 0.9f);
@@ -66,7 +66,7 @@ TEST_P(TraceSegment, RunsFromThePreviousColumn) {
     EXPECT_EQ(canvas.calls, expected);
     EXPECT_EQ(st.PrevPlot1, 110);
     EXPECT_EQ(st.PrevPlot2, 95);
-    EXPECT_EQ(display.Text(core::Field::Label2), std::to_string(GetParam().n) + " S");
+    EXPECT_EQ(display.Text(core::Field::RunTimeLabel), std::to_string(GetParam().n) + " S");
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, TraceSegment,

@@ -1,5 +1,5 @@
 // The redraw after Open and the two page buttons: start points, the
-// channel-2 condition, the pens, the scales, Label2 and ReadingIndex.
+// channel-2 condition, the pens, the scales, the run-time label and ReadingIndex.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -109,7 +109,7 @@ TEST_P(Redraw, DrawsTheProfileOnThePageItsLengthSelects) {
     EXPECT_EQ(st.PlottedCount, 77);
     EXPECT_FLOAT_EQ(st.XScale, 1.502f);
     EXPECT_FLOAT_EQ(st.YScale, 0.9f);
-    EXPECT_EQ(display.Text(core::Field::Label2), std::to_string(c.profileLength) + " S");
+    EXPECT_EQ(display.Text(core::Field::RunTimeLabel), std::to_string(c.profileLength) + " S");
     ExpectLines(Lines(), {Expected(kFuchsia, st.Channel1, c.start, c.first, c.last, c.offset),
                           Expected(kRed, st.Channel2, c.start, c.first, c.last, c.offset)});
 }
@@ -146,7 +146,7 @@ TEST_F(PageViews, RedrawLeavesOutChannelTwoWhenItsSecondReadingIsNotAboveZero) {
     // The page buttons draw it all the same, at row 281 where readings are 0.
     st.Channel2.fill(0);
     canvas.calls.clear();
-    core::up_peekClick(st, canvas);
+    core::ShowFirstPage(st, canvas);
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1].pen, kRed);
@@ -162,7 +162,7 @@ TEST_F(PageViews, RedrawSetsThePenItDrawsWith) {
 
 TEST_F(PageViews, UpShowsTheFirstPageAndKeepsReadingIndex) {
     LongProfile(700);
-    core::up_peekClick(st, canvas);
+    core::ShowFirstPage(st, canvas);
     EXPECT_EQ(st.ReadingIndex, 700);
     EXPECT_EQ(st.ChartPage, 500);
     EXPECT_EQ(st.LinkAlive, 1);
@@ -172,7 +172,7 @@ TEST_F(PageViews, UpShowsTheFirstPageAndKeepsReadingIndex) {
 
 TEST_F(PageViews, DownShowsReadingFiveHundredAtTheLeftEdge) {
     LongProfile(700);
-    core::down_peekClick(st, canvas);
+    core::ShowSecondPage(st, canvas);
     EXPECT_EQ(st.ReadingIndex, 700);
     EXPECT_EQ(st.ChartPage, 1000);
     const auto lines = Lines();
@@ -186,7 +186,7 @@ TEST_F(PageViews, ButtonsUseTheScalesTheyFind) {
     st.ReadingIndex = 600;
     st.XScale = 1.0f;
     st.YScale = 1.0f;
-    core::up_peekClick(st, canvas);
+    core::ShowFirstPage(st, canvas);
     EXPECT_EQ(Lines()[0].points[1], std::make_pair(26, 281 - 1));
     EXPECT_EQ(Lines()[0].points.back(), std::make_pair(525, 281));  // reading 500 is 0
 }
@@ -195,8 +195,8 @@ TEST_F(PageViews, ButtonsDoNothingUpToFiveHundred) {
     for (int index : {-1, 0, 500}) {
         st.ReadingIndex = index;
         st.ChartPage = 1000;
-        core::up_peekClick(st, canvas);
-        core::down_peekClick(st, canvas);
+        core::ShowFirstPage(st, canvas);
+        core::ShowSecondPage(st, canvas);
         EXPECT_TRUE(canvas.calls.empty());
         EXPECT_EQ(st.ReadingIndex, index);
         EXPECT_EQ(st.Polling, 1);
@@ -210,29 +210,29 @@ TEST_F(PageViews, ButtonsInAnyOrderRedrawTheSamePages) {
     core::RedrawStoredProfile(st, canvas, display);
     const auto second = Lines();
     canvas.calls.clear();
-    core::up_peekClick(st, canvas);
+    core::ShowFirstPage(st, canvas);
     const auto first = Lines();
     for (int i = 0; i < 3; ++i) {
         canvas.calls.clear();
-        core::down_peekClick(st, canvas);
+        core::ShowSecondPage(st, canvas);
         canvas.calls.clear();
-        core::up_peekClick(st, canvas);
-        core::up_peekClick(st, canvas);
+        core::ShowFirstPage(st, canvas);
+        core::ShowFirstPage(st, canvas);
     }
     canvas.calls.clear();
-    core::up_peekClick(st, canvas);
+    core::ShowFirstPage(st, canvas);
     ExpectLines(Lines(), first);
     EXPECT_EQ(st.ReadingIndex, 700);
     // "-------->" starts one reading earlier than the redraw did.
     canvas.calls.clear();
-    core::down_peekClick(st, canvas);
+    core::ShowSecondPage(st, canvas);
     EXPECT_EQ(Lines()[0].points.size(), second[0].points.size() + 1);
 }
 
 TEST_F(PageViews, AReadingIndexOutOfRangeNeverReadsPastTheArrays) {
     st.Channel1[0] = -1;
     LongProfile(5000);  // no path leaves this; the drawing still stays inside
-    core::down_peekClick(st, canvas);
+    core::ShowSecondPage(st, canvas);
     EXPECT_EQ(Lines()[0].points.size(), 501u);
     EXPECT_EQ(st.ReadingIndex, 5000);
 }

@@ -128,16 +128,16 @@ TEST_F(History, OpenOfTheExample) {
     EXPECT_EQ(st.Polling, 1);  // the redraw ends the polling, not the reading
     EXPECT_TRUE(held.fromFile);
 
-    EXPECT_EQ(display.Text(Field::Label1), "28 ℃");
-    EXPECT_EQ(display.Text(Field::Label2), "3 S");
-    EXPECT_EQ(display.Text(Field::Label3), "2008-5-12");
-    EXPECT_EQ(display.Text(Field::Label6), "9:41:07");
-    EXPECT_EQ(display.Text(Field::Edit29), "150");
-    EXPECT_EQ(display.Text(Field::Edit30), "90");
-    EXPECT_EQ(display.Text(Field::Edit31), "183");
-    EXPECT_EQ(display.Text(Field::Edit32), "60");
-    EXPECT_EQ(display.Text(Field::Edit33), "235");
-    EXPECT_EQ(display.Text(Field::Edit34), "40");
+    EXPECT_EQ(display.Text(Field::PeakLabel), "28 ℃");
+    EXPECT_EQ(display.Text(Field::RunTimeLabel), "3 S");
+    EXPECT_EQ(display.Text(Field::StartDateLabel), "2008-5-12");
+    EXPECT_EQ(display.Text(Field::StartTimeLabel), "9:41:07");
+    EXPECT_EQ(display.Text(Field::Temp1Edit), "150");
+    EXPECT_EQ(display.Text(Field::Time1Edit), "90");
+    EXPECT_EQ(display.Text(Field::Temp2Edit), "183");
+    EXPECT_EQ(display.Text(Field::Time2Edit), "60");
+    EXPECT_EQ(display.Text(Field::Temp3Edit), "235");
+    EXPECT_EQ(display.Text(Field::Time3Edit), "40");
 
     testsupport::RecordingCanvas canvas;
     core::RedrawStoredProfile(st, canvas, display);
@@ -172,9 +172,9 @@ TEST_F(History, SavedAndOpenedUnderANonAsciiName) {
 TEST_F(History, LabelsShowTheValuesFormattedAgain) {
     WriteBytes(dir.Path("run.txt"), " 2008-05-12 \r\n  9:41 \r\n 0\r\n $1C\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n");
     Open("run.txt");
-    EXPECT_EQ(display.Text(Field::Label3), "2008-5-12");
-    EXPECT_EQ(display.Text(Field::Label6), "9:41:00");
-    EXPECT_EQ(display.Text(Field::Label1), "28 ℃");
+    EXPECT_EQ(display.Text(Field::StartDateLabel), "2008-5-12");
+    EXPECT_EQ(display.Text(Field::StartTimeLabel), "9:41:00");
+    EXPECT_EQ(display.Text(Field::PeakLabel), "28 ℃");
     EXPECT_EQ(st.ProfileLength, 0);
 }
 
@@ -188,7 +188,7 @@ TEST_F(History, ChineseDesignatorsTravelAsGbkBytes) {
     core::RecorderState other;
     core::OpenHistory(other, display, held, format, text, dir.Path("zh.txt"));
     EXPECT_EQ(other.StartTime, st.StartTime);
-    EXPECT_EQ(display.Text(Field::Label6), "下午 9:05:09");
+    EXPECT_EQ(display.Text(Field::StartTimeLabel), "下午 9:05:09");
 }
 
 struct CountCase {
@@ -393,10 +393,10 @@ TEST_F(History, SaveFailureKeepsTheOldFile) {
 TEST_F(History, ALiveRunSavedOpenedAndSavedAgainIsTheSameFile) {
     simtest::SimRig rig;
     rig.clock.now = {kMay12th2008, kNineFortyOneSeven};
-    core::RUN_buttonClick(rig.station);
+    core::RunCommand(rig.station);
     rig.Deliver();
     for (int tick = 0; tick < 620; ++tick) {
-        core::Timer1Timer(rig.station);
+        core::PollTick(rig.station);
         rig.Deliver();
     }
     ASSERT_EQ(rig.state.ReadingIndex, 620);

@@ -49,7 +49,7 @@ protected:
         };
     }
     void Tick() {
-        core::Timer1Timer(r.station);
+        core::PollTick(r.station);
         line.Pump();
     }
 };
@@ -66,7 +66,7 @@ class Watchdog : public Commands, public ::testing::WithParamInterface<Watch> {}
 TEST_P(Watchdog, ReportsFaultFromTheFourthTickUntilTheStartIsAnswered) {
     const Watch& w = GetParam();
     answerStart = false;
-    core::RUN_buttonClick(r.station);
+    core::RunCommand(r.station);
     line.Pump();
     ASSERT_EQ(r.port.written.back(), core::kCmdStart);
     ASSERT_EQ(r.display.status, "Waitting...");
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Commands, FaultIsWrittenAgainOnEveryLaterTick) {
     answerStart = false;
-    core::RUN_buttonClick(r.station);
+    core::RunCommand(r.station);
     line.Pump();
     for (int tick = 1; tick <= 10; ++tick) {
         Tick();
@@ -106,7 +106,7 @@ TEST_F(Commands, FaultIsWrittenAgainOnEveryLaterTick) {
 
 TEST_F(Commands, AnyAnswerToTheStartEndsTheFaultsWithoutPolling) {
     answerStart = false;
-    core::RUN_buttonClick(r.station);
+    core::RunCommand(r.station);
     line.Pump();
     for (int tick = 1; tick <= 4; ++tick) {
         Tick();
@@ -134,7 +134,7 @@ TEST(WatchdogAtStartUp, AFailedOpenFaultsAtTheFourthTick) {
     testsupport::Rig r;  // no chart reset: LinkAlive stays 0
     r.port.open = false;
     for (int tick = 1; tick <= 6; ++tick) {
-        core::Timer1Timer(r.station);
+        core::PollTick(r.station);
         EXPECT_EQ(r.display.statusHistory.size(), static_cast<std::size_t>(std::max(0, tick - 3))) << tick;
     }
     EXPECT_EQ(r.display.status, "fault");
@@ -156,7 +156,7 @@ TEST_P(PollLimit, TickRequestsAReadingBelow999) {
     r.state.Polling = GetParam().polling;
     r.state.PlottedCount = GetParam().plotted;
     r.state.LastCommand = 36;
-    core::Timer1Timer(r.station);
+    core::PollTick(r.station);
     EXPECT_EQ(r.port.written, GetParam().sends ? Bytes{34} : Bytes{});
     EXPECT_EQ(r.state.LastCommand, GetParam().sends ? 34 : 36);
 }
@@ -176,7 +176,7 @@ TEST_F(Commands, RunResetsTheRunFieldsAndKeepsChannel2) {
     r.state.PeakTemp = 240;
     r.state.RolloverPending = 0;
     r.state.ReadingIndex = 812;
-    core::RUN_buttonClick(r.station);
+    core::RunCommand(r.station);
     EXPECT_EQ(r.port.written, Bytes{4});
     EXPECT_EQ(r.state.LastCommand, core::kCmdReadParameters);
     EXPECT_TRUE(std::all_of(r.state.Channel1.begin(), r.state.Channel1.end(), [](int v) { return v == 0; }));
@@ -192,16 +192,16 @@ TEST_F(Commands, RunResetsTheRunFieldsAndKeepsChannel2) {
 TEST_F(Commands, ParameterLoadAndSendLeaveTheRunRequestAndTheCount) {
     r.state.RunRequested = 1;
     r.state.AckCount = 5;
-    core::PARAMETERSAVE1Click(r.station);
+    core::ParameterSendCommand(r.station);
     EXPECT_EQ(r.state.AckCount, 5);
-    core::PARAMETERRECORD1Click(r.station);
+    core::ParameterLoadCommand(r.station);
     EXPECT_EQ(r.state.AckCount, 0);
     EXPECT_EQ(r.state.RunRequested, 1);
     EXPECT_EQ(r.port.written, (Bytes{3, 4}));
 }
 
 TEST_F(Commands, RunStartsARunThatRecords) {
-    core::RUN_buttonClick(r.station);
+    core::RunCommand(r.station);
     line.Pump();
     EXPECT_EQ(r.port.written, (Bytes{4, 5, 6, 7, 8, 9, 10, 1}));
     EXPECT_EQ(r.display.status, "Running...");
@@ -213,10 +213,10 @@ TEST_F(Commands, RunStartsARunThatRecords) {
 }
 
 TEST_F(Commands, StopDuringTheReadBackStartsNoRun) {
-    core::RUN_buttonClick(r.station);
+    core::RunCommand(r.station);
     line.PumpOne();  // 4
     line.PumpOne();  // Temp1
-    core::STOP_ButtonClick(r.station);
+    core::StopCommand(r.station);
     EXPECT_EQ(r.state.RunRequested, 0);
     line.Pump();  // the answer owed to 6 is read as the answer to the stop
     EXPECT_EQ(Count(r.port.written, core::kCmdStart), 0);
@@ -224,7 +224,7 @@ TEST_F(Commands, StopDuringTheReadBackStartsNoRun) {
     EXPECT_EQ(r.state.Polling, 0);
     EXPECT_TRUE(r.display.statusHistory.empty());
     // A later read-back completes without starting a run.
-    core::PARAMETERRECORD1Click(r.station);
+    core::ParameterLoadCommand(r.station);
     line.Pump();
     EXPECT_EQ(Count(r.port.written, core::kCmdStart), 0);
     EXPECT_EQ(r.state.LastCommand, core::kCmdReadTime3);
@@ -233,13 +233,13 @@ TEST_F(Commands, StopDuringTheReadBackStartsNoRun) {
 TEST_F(Commands, RunWhileSilentStartsWithALaterParameterLoad) {
     auto recorder = line.answer;
     line.answer = nullptr;  // the recorder is switched off
-    core::RUN_buttonClick(r.station);
+    core::RunCommand(r.station);
     for (int tick = 1; tick <= 5; ++tick) {
         Tick();
     }
     EXPECT_TRUE(r.display.statusHistory.empty());  // no run yet, so no fault
     line.answer = recorder;
-    core::PARAMETERRECORD1Click(r.station);
+    core::ParameterLoadCommand(r.station);
     line.Pump();
     EXPECT_EQ(r.port.written.back(), core::kCmdStart);
     EXPECT_EQ(r.display.status, "Running...");
@@ -247,9 +247,9 @@ TEST_F(Commands, RunWhileSilentStartsWithALaterParameterLoad) {
 }
 
 TEST_F(Commands, StopAnsweredKeepsPollingEveryTick) {
-    core::RUN_buttonClick(r.station);
+    core::RunCommand(r.station);
     line.Pump();
-    core::STOP_ButtonClick(r.station);
+    core::StopCommand(r.station);
     Receive(r, {2});
     EXPECT_EQ(r.display.status, "Stop");
     EXPECT_EQ(r.state.LinkAlive, 2);
@@ -266,13 +266,13 @@ TEST_F(Commands, StopAnsweredKeepsPollingEveryTick) {
 
 // Recording, so every tick would poll; a second Run reads back and starts.
 TEST_F(Commands, ATickInsideTheReadBackSendsNothingAndTheRunStarts) {
-    core::RUN_buttonClick(r.station);
+    core::RunCommand(r.station);
     line.Pump();
     ASSERT_EQ(r.state.Polling, 1);
-    core::RUN_buttonClick(r.station);  // a second run while recording
+    core::RunCommand(r.station);  // a second run while recording
     line.PumpOne();                    // 4 -> sends 5
     const auto written = r.port.written.size();
-    core::Timer1Timer(r.station);  // the answer to 5 is still owed
+    core::PollTick(r.station);  // the answer to 5 is still owed
     EXPECT_EQ(r.port.written.size(), written);
     line.Pump();
     EXPECT_EQ(r.state.ReadingIndex, 0);
@@ -287,13 +287,13 @@ TEST_F(Commands, ATickInsideTheReadBackSendsNothingAndTheRunStarts) {
 // Stopped (the answer 2 keeps the polling on); a write with a tick inside.
 TEST_F(Commands, ATickInsideTheWriteSendsNothingAndTheWriteCompletes) {
     linktest::SetParameters(r.state, {150, 90, 280, 60, 230, 40});
-    core::STOP_ButtonClick(r.station);
+    core::StopCommand(r.station);
     Receive(r, {2});
     ASSERT_EQ(r.state.Polling, 1);
-    core::PARAMETERSAVE1Click(r.station);
+    core::ParameterSendCommand(r.station);
     for (int ack = 1; ack <= 7; ++ack) {
         if (ack == 3) {
-            core::Timer1Timer(r.station);  // the third acknowledgement is owed
+            core::PollTick(r.station);  // the third acknowledgement is owed
         }
         Receive(r, {3});
     }
@@ -306,16 +306,16 @@ TEST_F(Commands, ATickInsideTheWriteSendsNothingAndTheWriteCompletes) {
 // A recorder gone silent mid-chain: the first tick waits, the second polls,
 // and so does every tick after it.
 TEST_F(Commands, TwoTicksWithASilentRecorderPollAtTheSecond) {
-    core::RUN_buttonClick(r.station);
+    core::RunCommand(r.station);
     line.Pump();
     line.answer = nullptr;  // switched off
-    core::PARAMETERRECORD1Click(r.station);
-    core::Timer1Timer(r.station);
+    core::ParameterLoadCommand(r.station);
+    core::PollTick(r.station);
     EXPECT_EQ(r.port.written.back(), core::kCmdReadParameters);
-    core::Timer1Timer(r.station);
+    core::PollTick(r.station);
     EXPECT_EQ(r.port.written.back(), core::kCmdHigh1);
-    core::Timer1Timer(r.station);
-    core::Timer1Timer(r.station);
+    core::PollTick(r.station);
+    core::PollTick(r.station);
     EXPECT_EQ(Count(r.port.written, core::kCmdHigh1), 3);
     // The answer to 4 came too late: the chain was taken over by the polls.
     Receive(r, {4});
@@ -327,9 +327,9 @@ TEST_F(Commands, ATickThatWaitsStillCountsAndWatches) {
     r.state.Polling = 1;
     r.state.LinkAlive = 0;
     r.state.SilentTicks = 3;
-    core::PARAMETERRECORD1Click(r.station);
+    core::ParameterLoadCommand(r.station);
     line.Drop();
-    core::Timer1Timer(r.station);
+    core::PollTick(r.station);
     EXPECT_EQ(r.state.SilentTicks, 4);
     EXPECT_EQ(r.display.status, "fault");
     EXPECT_EQ(r.port.written.back(), core::kCmdReadParameters);
@@ -342,11 +342,11 @@ class LostPort : public Commands {
 protected:
     void SetUp() override {
         Commands::SetUp();
-        core::RUN_buttonClick(r.station);
+        core::RunCommand(r.station);
         line.Pump();
         Tick();
         r.port.open = false;
-        core::Comm1PortLost(r.station);
+        core::PortLost(r.station);
         r.port.written.clear();
     }
 };
@@ -404,13 +404,13 @@ TEST_P(LostPortCommand, FailingToOpenSendsNothingAndTriesAgainNextTime) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, LostPortCommand,
-    ::testing::Values(Reopening{"Run", core::RUN_buttonClick, core::kCmdReadParameters},
-                      Reopening{"ParameterLoad", core::PARAMETERRECORD1Click, core::kCmdReadParameters},
-                      Reopening{"ParameterSend", core::PARAMETERSAVE1Click, core::kCmdWriteParameters}),
+    ::testing::Values(Reopening{"Run", core::RunCommand, core::kCmdReadParameters},
+                      Reopening{"ParameterLoad", core::ParameterLoadCommand, core::kCmdReadParameters},
+                      Reopening{"ParameterSend", core::ParameterSendCommand, core::kCmdWriteParameters}),
     [](const ::testing::TestParamInfo<Reopening>& info) { return std::string(info.param.name); });
 
 TEST_F(LostPort, RunAfterReopeningReadsBackAndStarts) {
-    core::RUN_buttonClick(r.station);
+    core::RunCommand(r.station);
     line.Pump();
     EXPECT_EQ(r.port.written, (Bytes{4, 5, 6, 7, 8, 9, 10, 1}));
     EXPECT_EQ(r.display.status, "Running...");
@@ -419,23 +419,23 @@ TEST_F(LostPort, RunAfterReopeningReadsBackAndStarts) {
 }
 
 TEST_F(LostPort, StopDoesNotOpenThePort) {
-    core::STOP_ButtonClick(r.station);
+    core::StopCommand(r.station);
     EXPECT_EQ(r.port.opens, 0);
     EXPECT_EQ(r.state.LastCommand, core::kCmdStop);
 }
 
 TEST_F(Commands, CommandsOnAClosedPortStillMoveLastCommand) {
     r.port.open = false;
-    core::RUN_buttonClick(r.station);
+    core::RunCommand(r.station);
     EXPECT_EQ(r.state.LastCommand, core::kCmdReadParameters);
-    core::STOP_ButtonClick(r.station);
+    core::StopCommand(r.station);
     EXPECT_EQ(r.state.LastCommand, core::kCmdStop);
-    core::PARAMETERSAVE1Click(r.station);
+    core::ParameterSendCommand(r.station);
     EXPECT_EQ(r.state.LastCommand, core::kCmdWriteParameters);
     r.state.Polling = 1;
-    core::Timer1Timer(r.station);  // leaves the line to the write, owed its answer
+    core::PollTick(r.station);  // leaves the line to the write, owed its answer
     EXPECT_EQ(r.state.LastCommand, core::kCmdWriteParameters);
-    core::Timer1Timer(r.station);
+    core::PollTick(r.station);
     EXPECT_EQ(r.state.LastCommand, core::kCmdHigh1);
     EXPECT_TRUE(r.port.written.empty());
 }

@@ -17,7 +17,7 @@ protected:
 
     void SetUp() override {
         state.Channel2[0] = -7;  // sentinels next to the channel arrays' ends
-        core::RUN_buttonClick(station);
+        core::RunCommand(station);
         sim::DeliverPending(port, station);
         ASSERT_EQ(display.status, "Running...");
     }
@@ -25,7 +25,7 @@ protected:
     bool Tick() {
         const auto served = recorder.ReadingsServed();
         state.TxByte = 0;
-        core::Timer1Timer(station);
+        core::PollTick(station);
         const bool polled = state.TxByte == core::kCmdHigh1;
         if (polled) {
             ++polls;
@@ -66,7 +66,7 @@ TEST_F(FullRun, ThousandReadingsThenThePollsStop) {
     EXPECT_EQ(state.PeakTemp, peak);
     EXPECT_EQ(state.PeakTemp, recorder.temp2);
     EXPECT_EQ(state.Channel2[0], -7);
-    EXPECT_EQ(display.Text(core::Field::Label2), "999 S");
+    EXPECT_EQ(display.Text(core::Field::RunTimeLabel), "999 S");
     EXPECT_EQ(display.status, "Running...");
 }
 
@@ -77,7 +77,7 @@ TEST_F(FullRun, CutShortReadingsStopAtTheLastIndex) {
     for (int tick = 1; tick <= 1400; ++tick) {
         ASSERT_TRUE(Tick()) << tick;
         if (tick % 7 == 0) {
-            core::Comm1ReceiveData(station, port.TakePending().data(), 1);  // H1 only
+            core::ReceiveData(station, port.TakePending().data(), 1);  // H1 only
             port.TakePending();                                               // L1 lost
         } else {
             sim::DeliverPending(port, station);
@@ -108,7 +108,7 @@ struct EventLog : core::RunEvents {
     void Note(const char* what) { events.push_back(std::string(what) + " " + std::to_string(state.PlottedCount)); }
     void RunStarted() override { Note(state.RunRequested == 0 ? "started" : "started too early"); }
     void ReadingPlotted() override {
-        Note(display.Text(core::Field::Label2) == std::to_string(state.PlottedCount) + " S" ? "drawn" : "not drawn");
+        Note(display.Text(core::Field::RunTimeLabel) == std::to_string(state.PlottedCount) + " S" ? "drawn" : "not drawn");
     }
     void RunEnded() override { Note("ended"); }
 };
@@ -117,15 +117,15 @@ TEST(RunEvents, StartEachDrawnReadingStopAndLostPort) {
     simtest::SimRig rig;
     EventLog log(rig.state, rig.display);
     rig.station.runEvents = &log;
-    core::RUN_buttonClick(rig.station);
+    core::RunCommand(rig.station);
     rig.Deliver();
     for (int tick = 1; tick <= 4; ++tick) {  // reading 1 is stored, not drawn
-        core::Timer1Timer(rig.station);
+        core::PollTick(rig.station);
         rig.Deliver();
     }
-    core::STOP_ButtonClick(rig.station);
+    core::StopCommand(rig.station);
     rig.Deliver();
-    core::Comm1PortLost(rig.station);
+    core::PortLost(rig.station);
     EXPECT_EQ(log.events,
               (std::vector<std::string>{"started 0", "drawn 1", "drawn 2", "drawn 3", "ended 3", "ended 3"}));
 }
@@ -141,14 +141,14 @@ TEST(RunEvents, EveryFollowerOnTheListHearsTheRun) {
     followers.Add(first);
     followers.Add(second);
     rig.station.runEvents = &followers;
-    core::RUN_buttonClick(rig.station);
+    core::RunCommand(rig.station);
     rig.Deliver();
     for (int tick = 1; tick <= 3; ++tick) {
-        core::Timer1Timer(rig.station);
+        core::PollTick(rig.station);
         rig.Deliver();
     }
     followers.Remove(second);
-    core::STOP_ButtonClick(rig.station);
+    core::StopCommand(rig.station);
     rig.Deliver();
     EXPECT_EQ(first.events, (std::vector<std::string>{"started 0", "drawn 1", "drawn 2", "ended 2"}));
     EXPECT_EQ(second.events, (std::vector<std::string>{"started 0", "drawn 1", "drawn 2"}));

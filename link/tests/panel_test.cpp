@@ -36,13 +36,13 @@ TEST_P(PanelOk, RewritesOnlyChangedEditsAndStoresNothingOnFailure) {
     const core::RecorderState before = st;
     testsupport::FakeDisplay display;
     if (c.fails) {
-        EXPECT_THROW(core::yesClick(st, display, c.edits), core::SystemError);
+        EXPECT_THROW(core::PanelOk(st, display, c.edits), core::SystemError);
         EXPECT_EQ(st.Temp1, before.Temp1);
         EXPECT_EQ(st.Time1, before.Time1);
         EXPECT_EQ(st.Temp2, before.Temp2);
         EXPECT_EQ(st.Time3, before.Time3);
     } else {
-        core::yesClick(st, display, c.edits);
+        core::PanelOk(st, display, c.edits);
     }
     EXPECT_EQ(display.writes, c.rewritten);
 }
@@ -52,12 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PanelCase{"WithinLimitsNoWrite", {"200", "1", "140", "2", "299", "255"}, {}, false},
                       PanelCase{"EveryLimitInOrder",
                                 {"201", "256", "100", "-1", "300", "1000"},
-                                {{Field::Edit29, "199"},
-                                 {Field::Edit31, "140"},
-                                 {Field::Edit33, "299"},
-                                 {Field::Edit30, "255"},
-                                 {Field::Edit32, "0"},
-                                 {Field::Edit34, "255"}},
+                                {{Field::Temp1Edit, "199"},
+                                 {Field::Temp2Edit, "140"},
+                                 {Field::Temp3Edit, "299"},
+                                 {Field::Time1Edit, "255"},
+                                 {Field::Time2Edit, "0"},
+                                 {Field::Time3Edit, "255"}},
                                 false},
                       PanelCase{"FailureAfterOutOfRangeWritesNothing", {"250", "", "", "", "", "abc"}, {}, true},
                       PanelCase{"BlanksOnlyFail", {"", "", " ", "", "", ""}, {}, true}),
@@ -67,7 +67,7 @@ TEST(PanelOk, TheFirstFailingEditIsQuoted) {
     core::RecorderState st{};
     testsupport::FakeDisplay display;
     try {
-        core::yesClick(st, display, {"", "x1", "", "y2", "", ""});
+        core::PanelOk(st, display, {"", "x1", "", "y2", "", ""});
         FAIL() << "no error";
     } catch (const core::SystemError& error) {
         EXPECT_STREQ(error.what(), "'x1' is not a valid integer value");
@@ -78,13 +78,13 @@ TEST(PanelCancel, EmptiesTheSixValueEditsAndKeepsTheParameters) {
     core::RecorderState st{};
     st.Temp1 = 180;
     testsupport::FakeDisplay display;
-    core::cancelClick(display);
-    EXPECT_EQ(display.writes, (Writes{{Field::Edit29, ""},
-                                      {Field::Edit30, ""},
-                                      {Field::Edit31, ""},
-                                      {Field::Edit32, ""},
-                                      {Field::Edit33, ""},
-                                      {Field::Edit34, ""}}));
+    core::PanelCancel(display);
+    EXPECT_EQ(display.writes, (Writes{{Field::Temp1Edit, ""},
+                                      {Field::Time1Edit, ""},
+                                      {Field::Temp2Edit, ""},
+                                      {Field::Time2Edit, ""},
+                                      {Field::Temp3Edit, ""},
+                                      {Field::Time3Edit, ""}}));
     EXPECT_EQ(st.Temp1, 180);
 }
 

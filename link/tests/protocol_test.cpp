@@ -69,7 +69,7 @@ TEST(SendCommandTest, SetsLastCommandAndWritesOneByteEvenWhenThePortIsClosed) {
 
 TEST(ReceiveTest, OnlyTheFirstByteOfAnEventCounts) {
     testsupport::Rig r;
-    core::PARAMETERRECORD1Click(r.station);
+    core::ParameterLoadCommand(r.station);
     Receive(r, {4, 9});
     EXPECT_EQ(r.port.written, (Bytes{4, 5}));
     EXPECT_EQ(r.state.LastCommand, core::kCmdReadTemp1);
@@ -79,10 +79,10 @@ TEST(ReceiveTest, OnlyTheFirstByteOfAnEventCounts) {
 
 TEST(ReceiveTest, AnEmptyEventChangesNothing) {
     testsupport::Rig r;
-    core::PARAMETERRECORD1Click(r.station);
-    core::Comm1ReceiveData(r.station, nullptr, 0);
+    core::ParameterLoadCommand(r.station);
+    core::ReceiveData(r.station, nullptr, 0);
     const std::uint8_t byte = 4;
-    core::Comm1ReceiveData(r.station, &byte, 0);
+    core::ReceiveData(r.station, &byte, 0);
     EXPECT_EQ(r.port.written, Bytes{4});
     EXPECT_EQ(r.state.LastCommand, core::kCmdReadParameters);
 }
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(LastCommands, StrayByte, ::testing::Values(0, 11, 33, 3
 
 TEST(ParameterRead, ChainDecodesAndFillsTheEditsInOrder) {
     testsupport::Rig r;
-    core::PARAMETERRECORD1Click(r.station);
+    core::ParameterLoadCommand(r.station);
     const std::vector<std::pair<int, int>> steps = {{4, 5}, {150, 6}, {90, 7}, {80, 8}, {60, 9}, {56, 10}};
     for (const auto& [answer, next] : steps) {
         Receive(r, {static_cast<std::uint8_t>(answer)});
@@ -133,8 +133,8 @@ TEST(ParameterRead, ChainDecodesAndFillsTheEditsInOrder) {
     EXPECT_EQ(r.state.Temp3, 256);
     EXPECT_EQ(r.state.Time3, 40);
     const std::vector<std::pair<Field, std::string>> edits = {
-        {Field::Edit29, "150"}, {Field::Edit30, "90"}, {Field::Edit31, "280"},
-        {Field::Edit32, "60"},  {Field::Edit33, "256"}, {Field::Edit34, "40"}};
+        {Field::Temp1Edit, "150"}, {Field::Time1Edit, "90"}, {Field::Temp2Edit, "280"},
+        {Field::Time2Edit, "60"},  {Field::Temp3Edit, "256"}, {Field::Time3Edit, "40"}};
     EXPECT_EQ(r.display.writes, edits);
     EXPECT_EQ(r.state.LastCommand, core::kCmdReadTime3);
     EXPECT_TRUE(r.display.statusHistory.empty());  // no run was asked for
@@ -143,7 +143,7 @@ TEST(ParameterRead, ChainDecodesAndFillsTheEditsInOrder) {
 
 TEST(ParameterRead, WrongAnswerToFourIsIgnoredAndTheChainWaits) {
     testsupport::Rig r;
-    core::PARAMETERRECORD1Click(r.station);
+    core::ParameterLoadCommand(r.station);
     Receive(r, {0xEE});
     Receive(r, {5});
     EXPECT_EQ(r.port.written, Bytes{4});
@@ -189,16 +189,16 @@ TEST(ParameterRead, WithRunRequestedStartsTheRunInOrder) {
     EXPECT_EQ(r.state.LinkAlive, 0);  // after the chart reset set it to 1
     EXPECT_EQ(r.state.Polling, 0);
     EXPECT_EQ(r.state.PeakTemp, 0);
-    EXPECT_EQ(r.display.Text(Field::Label3), "date:46000");
-    EXPECT_EQ(r.display.Text(Field::Label6), "time:21600000");
+    EXPECT_EQ(r.display.Text(Field::StartDateLabel), "date:46000");
+    EXPECT_EQ(r.display.Text(Field::StartTimeLabel), "time:21600000");
     EXPECT_EQ(r.state.StartDate, 46000.0);
     EXPECT_EQ(r.state.StartTime, 0.25);
     EXPECT_EQ(r.state.RunRequested, 0);
     // The edits come before the run's labels.
     ASSERT_GE(r.display.writes.size(), 8u);
-    EXPECT_EQ(r.display.writes[5].first, Field::Edit34);
-    EXPECT_EQ(r.display.writes[6].first, Field::Label3);
-    EXPECT_EQ(r.display.writes[7].first, Field::Label6);
+    EXPECT_EQ(r.display.writes[5].first, Field::Time3Edit);
+    EXPECT_EQ(r.display.writes[6].first, Field::StartDateLabel);
+    EXPECT_EQ(r.display.writes[7].first, Field::StartTimeLabel);
 }
 
 // ---------------------------------------------------------------- start and stop
@@ -302,7 +302,7 @@ TEST_F(ReadingTest, BadChecksumLaterTakesTheLastGoodValues) {
     EXPECT_EQ(r.state.Channel2[2], 40);
     EXPECT_EQ(r.state.LastGood1, 50);
     EXPECT_EQ(r.state.PlottedCount, 1);  // still shown and plotted
-    EXPECT_EQ(r.display.Text(Field::Label7), "Temp:  50 ℃");
+    EXPECT_EQ(r.display.Text(Field::CurrentTempLabel), "Temp:  50 ℃");
 }
 
 struct Spike {
@@ -342,20 +342,20 @@ TEST_F(ReadingTest, PeakIgnoresTheFirstReadingAndLabelsFollow) {
     Take(30, 20);
     Take(25, 20);
     EXPECT_EQ(r.state.PeakTemp, 25);
-    EXPECT_EQ(r.display.Text(Field::Label1), "25 ℃");
-    EXPECT_EQ(r.display.Text(Field::Label7), "Temp:  25 ℃");
+    EXPECT_EQ(r.display.Text(Field::PeakLabel), "25 ℃");
+    EXPECT_EQ(r.display.Text(Field::CurrentTempLabel), "Temp:  25 ℃");
     Take(31, 20);
     Take(28, 20);
     EXPECT_EQ(r.state.PeakTemp, 31);
-    EXPECT_EQ(r.display.Text(Field::Label1), "31 ℃");
-    EXPECT_EQ(r.display.Text(Field::Label7), "Temp:  28 ℃");
+    EXPECT_EQ(r.display.Text(Field::PeakLabel), "31 ℃");
+    EXPECT_EQ(r.display.Text(Field::CurrentTempLabel), "Temp:  28 ℃");
     EXPECT_EQ(r.state.PlottedCount, 3);
-    EXPECT_EQ(r.display.Text(Field::Label2), "3 S");
-    // Label7, Label1, then the run time written by the trace.
+    EXPECT_EQ(r.display.Text(Field::RunTimeLabel), "3 S");
+    // The current temperature, the peak, then the run time written by the trace.
     const auto n = r.display.writes.size();
-    EXPECT_EQ(r.display.writes[n - 3].first, Field::Label7);
-    EXPECT_EQ(r.display.writes[n - 2].first, Field::Label1);
-    EXPECT_EQ(r.display.writes[n - 1].first, Field::Label2);
+    EXPECT_EQ(r.display.writes[n - 3].first, Field::CurrentTempLabel);
+    EXPECT_EQ(r.display.writes[n - 2].first, Field::PeakLabel);
+    EXPECT_EQ(r.display.writes[n - 1].first, Field::RunTimeLabel);
 }
 
 TEST_F(ReadingTest, PlotsTheSecondReadingOnFromItsOwnValues) {
@@ -383,7 +383,7 @@ TEST_F(ReadingTest, AByteAfterTheChecksumIsNotReadAsAnotherReading) {
     EXPECT_EQ(r.state.ReadingIndex, 2);
     EXPECT_EQ(r.state.PlottedCount, 1);
     EXPECT_EQ(r.state.Channel1[2], 52);
-    EXPECT_EQ(r.display.Text(Field::Label2), "1 S");
+    EXPECT_EQ(r.display.Text(Field::RunTimeLabel), "1 S");
     EXPECT_EQ(r.canvas.calls.size(), calls);
 }
 
@@ -445,7 +445,7 @@ protected:
 };
 
 TEST_F(ParameterWrite, SevenAcknowledgementsSendTheSixParameters) {
-    core::PARAMETERSAVE1Click(r.station);
+    core::ParameterSendCommand(r.station);
     EXPECT_EQ(r.port.written, Bytes{3});
     const Bytes sent = {34, 4, 80, 60, 150, 40};
     for (std::size_t i = 0; i < sent.size(); ++i) {
@@ -469,7 +469,7 @@ TEST_F(ParameterWrite, SevenAcknowledgementsSendTheSixParameters) {
 }
 
 TEST_F(ParameterWrite, OtherAnswersAreIgnored) {
-    core::PARAMETERSAVE1Click(r.station);
+    core::ParameterSendCommand(r.station);
     Ack();
     Receive(r, {0});
     Receive(r, {34});
@@ -481,7 +481,7 @@ TEST_F(ParameterWrite, OtherAnswersAreIgnored) {
 TEST_F(ParameterWrite, SendsTheLowByteOfPlainParameters) {
     r.state.Temp1 = 300;
     r.state.Time3 = 256 + 7;
-    core::PARAMETERSAVE1Click(r.station);
+    core::ParameterSendCommand(r.station);
     for (int i = 0; i < 7; ++i) {
         Ack();
     }
@@ -489,14 +489,14 @@ TEST_F(ParameterWrite, SendsTheLowByteOfPlainParameters) {
 }
 
 TEST_F(ParameterWrite, ASecondSendAfterOneLoadSendsOnlyTheCommand) {
-    core::PARAMETERRECORD1Click(r.station);
+    core::ParameterLoadCommand(r.station);
     r.port.written.clear();
-    core::PARAMETERSAVE1Click(r.station);
+    core::ParameterSendCommand(r.station);
     for (int i = 0; i < 7; ++i) {
         Ack();
     }
     EXPECT_EQ(r.port.written.size(), 7u);
-    core::PARAMETERSAVE1Click(r.station);
+    core::ParameterSendCommand(r.station);
     Ack();
     Ack();
     EXPECT_EQ(r.port.written.size(), 8u);
@@ -507,7 +507,7 @@ TEST_F(ParameterWrite, ASecondSendAfterOneLoadSendsOnlyTheCommand) {
 // The seventh acknowledgement answers the last parameter byte; one more 3
 // while "Finished!" is open answers nothing and is not counted.
 TEST_F(ParameterWrite, AnAcknowledgementWhileFinishedIsOpenIsNotCounted) {
-    core::PARAMETERSAVE1Click(r.station);
+    core::ParameterSendCommand(r.station);
     for (int i = 0; i < 6; ++i) {
         Ack();
     }
@@ -528,11 +528,11 @@ TEST_F(ParameterWrite, AnAcknowledgementWhileFinishedIsOpenIsNotCounted) {
 
 TEST_F(ParameterWrite, APollWhileFinishedIsOpenKeepsItsChain) {
     r.state.Polling = 1;
-    core::PARAMETERSAVE1Click(r.station);
+    core::ParameterSendCommand(r.station);
     for (int i = 0; i < 6; ++i) {
         Ack();
     }
-    r.display.whileMessageOpen = [&](const std::string&) { core::Timer1Timer(r.station); };
+    r.display.whileMessageOpen = [&](const std::string&) { core::PollTick(r.station); };
     Ack();
     EXPECT_EQ(r.port.written.back(), core::kCmdHigh1);
     EXPECT_EQ(r.state.LastCommand, core::kCmdHigh1);  // not turned back into 3
@@ -592,12 +592,12 @@ INSTANTIATE_TEST_SUITE_P(
                                  }},
                       EndedChain{"Stop",
                                  [](testsupport::Rig& r) {
-                                     core::STOP_ButtonClick(r.station);
+                                     core::StopCommand(r.station);
                                      Receive(r, {2});
                                  }},
                       EndedChain{"ReadBack",
                                  [](testsupport::Rig& r) {
-                                     core::PARAMETERRECORD1Click(r.station);
+                                     core::ParameterLoadCommand(r.station);
                                      for (int answer : {4, 150, 90, 45, 60, 230, 40}) {
                                          Receive(r, {static_cast<std::uint8_t>(answer)});
                                      }
@@ -610,7 +610,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  }},
                       EndedChain{"Write",
                                  [](testsupport::Rig& r) {
-                                     core::PARAMETERSAVE1Click(r.station);
+                                     core::ParameterSendCommand(r.station);
                                      for (int i = 0; i < 7; ++i) {
                                          Receive(r, {3});
                                      }
@@ -636,7 +636,7 @@ TEST_F(ReadingTest, AFloodDoesNotAdvanceThePlottedCount) {
 // Every byte sent is owed its answer until one comes, however late.
 TEST(AnsweredOnce, ALateAnswerToAStalledChainStillCounts) {
     testsupport::Rig r;
-    core::PARAMETERRECORD1Click(r.station);
+    core::ParameterLoadCommand(r.station);
     Receive(r, {4});
     Receive(r, {150});
     // ... a long silence ...
@@ -649,11 +649,11 @@ TEST(AnsweredOnce, ALateAnswerToAStalledChainStillCounts) {
 // A wrong answer to 4 or to a write is no answer: the byte stays owed.
 TEST(AnsweredOnce, AWrongAnswerLeavesTheCommandWaiting) {
     testsupport::Rig r;
-    core::PARAMETERRECORD1Click(r.station);
+    core::ParameterLoadCommand(r.station);
     Receive(r, {9});
     Receive(r, {4});
     EXPECT_EQ(r.port.written, (Bytes{4, 5}));
-    core::PARAMETERSAVE1Click(r.station);
+    core::ParameterSendCommand(r.station);
     Receive(r, {0xEE});
     Receive(r, {3});
     EXPECT_EQ(r.state.AckCount, 1);

@@ -36,7 +36,7 @@ struct ScriptedLine {
         while (!queue_.empty()) {
             const std::uint8_t byte = queue_.front();
             queue_.pop_front();
-            core::Comm1ReceiveData(rig_.station, &byte, 1);
+            core::ReceiveData(rig_.station, &byte, 1);
         }
     }
     // Delivers only the oldest queued answer.
@@ -44,7 +44,7 @@ struct ScriptedLine {
         if (!queue_.empty()) {
             const std::uint8_t byte = queue_.front();
             queue_.pop_front();
-            core::Comm1ReceiveData(rig_.station, &byte, 1);
+            core::ReceiveData(rig_.station, &byte, 1);
         }
     }
     void Drop() { queue_.clear(); }
@@ -70,7 +70,7 @@ inline void SetParameters(core::RecorderState& st, const Parameters& p) {
 
 // Feeds one receive event holding the given bytes.
 inline void Receive(testsupport::Rig& rig, std::vector<std::uint8_t> bytes) {
-    core::Comm1ReceiveData(rig.station, bytes.data(), static_cast<std::uint16_t>(bytes.size()));
+    core::ReceiveData(rig.station, bytes.data(), static_cast<std::uint16_t>(bytes.size()));
 }
 
 // The bytes of a reading whose channels are a and b whole degrees.

@@ -222,7 +222,7 @@ struct PrintCommand : ::testing::Test {
     ScriptedDialog dialog;
     testsupport::FakePause pause;
 
-    void Print() { core::SpeedButton1Click(st, dialog, printer, pause); }
+    void Print() { core::PrintCommand(st, dialog, printer, pause); }
     std::string PrintError() {
         try {
             Print();

@@ -10,8 +10,8 @@
 
 #include <vector>
 
-#include "app/tests/pdf_words.h"
-#include "app/tests/run_tool.h"
+#include "pdf_words.h"
+#include "run_tool.h"
 
 namespace companion_test {
 

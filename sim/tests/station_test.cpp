@@ -14,11 +14,11 @@ using core::Field;
 class SimulatedStation : public ::testing::Test, public simtest::SimRig {
 protected:
     void Tick() {
-        core::Timer1Timer(station);
+        core::PollTick(station);
         Deliver();
     }
     void StartRun() {
-        core::RUN_buttonClick(station);
+        core::RunCommand(station);
         Deliver();
     }
 };
@@ -26,8 +26,8 @@ protected:
 TEST_F(SimulatedStation, RunReadsBackStartsAndRecords) {
     recorder.temp2 = 280;
     StartRun();
-    EXPECT_EQ(display.Text(Field::Edit29), "150");
-    EXPECT_EQ(display.Text(Field::Edit31), "280");
+    EXPECT_EQ(display.Text(Field::Temp1Edit), "150");
+    EXPECT_EQ(display.Text(Field::Temp2Edit), "280");
     EXPECT_TRUE(recorder.Recording());
     EXPECT_EQ(display.status, "Running...");
     EXPECT_EQ(state.Polling, 1);
@@ -44,8 +44,8 @@ TEST_F(SimulatedStation, RunReadsBackStartsAndRecords) {
         ASSERT_EQ(state.Channel1[k], one / 10) << k;
         ASSERT_EQ(state.Channel2[k], two / 10) << k;
     }
-    EXPECT_EQ(display.Text(Field::Label7), "Temp:  " + std::to_string(state.Channel1[40]) + " ℃");
-    EXPECT_EQ(display.Text(Field::Label2), "39 S");
+    EXPECT_EQ(display.Text(Field::CurrentTempLabel), "Temp:  " + std::to_string(state.Channel1[40]) + " ℃");
+    EXPECT_EQ(display.Text(Field::RunTimeLabel), "39 S");
     EXPECT_EQ(display.status, "Running...");
 }
 
@@ -56,20 +56,20 @@ TEST_F(SimulatedStation, ParameterLoadFillsTheEditsWithoutARun) {
     recorder.time2 = 35;
     recorder.temp3 = 256;
     recorder.time3 = 20;
-    core::PARAMETERRECORD1Click(station);
+    core::ParameterLoadCommand(station);
     Deliver();
-    EXPECT_EQ(display.Text(Field::Edit29), "165");
-    EXPECT_EQ(display.Text(Field::Edit30), "75");
-    EXPECT_EQ(display.Text(Field::Edit31), "299");
-    EXPECT_EQ(display.Text(Field::Edit32), "35");
-    EXPECT_EQ(display.Text(Field::Edit33), "256");
-    EXPECT_EQ(display.Text(Field::Edit34), "20");
+    EXPECT_EQ(display.Text(Field::Temp1Edit), "165");
+    EXPECT_EQ(display.Text(Field::Time1Edit), "75");
+    EXPECT_EQ(display.Text(Field::Temp2Edit), "299");
+    EXPECT_EQ(display.Text(Field::Time2Edit), "35");
+    EXPECT_EQ(display.Text(Field::Temp3Edit), "256");
+    EXPECT_EQ(display.Text(Field::Time3Edit), "20");
     EXPECT_FALSE(recorder.Recording());
     EXPECT_EQ(state.LastCommand, core::kCmdReadTime3);
 }
 
 TEST_F(SimulatedStation, ParameterSendWritesTheRecordersParameters) {
-    core::PARAMETERRECORD1Click(station);
+    core::ParameterLoadCommand(station);
     Deliver();
     state.Temp1 = 170;
     state.Time1 = 80;
@@ -77,7 +77,7 @@ TEST_F(SimulatedStation, ParameterSendWritesTheRecordersParameters) {
     state.Time2 = 45;
     state.Temp3 = 150;
     state.Time3 = 30;
-    core::PARAMETERSAVE1Click(station);
+    core::ParameterSendCommand(station);
     Deliver();
     EXPECT_EQ(recorder.temp1, 170);
     EXPECT_EQ(recorder.time1, 80);
@@ -136,7 +136,7 @@ TEST_F(SimulatedStation, WrongAnswersNeverStartARun) {
     EXPECT_TRUE(display.texts.empty());
     // Once the recorder behaves, a Parameter Load completes and starts the run.
     recorder.faults.wrongAnswers = false;
-    core::PARAMETERRECORD1Click(station);
+    core::ParameterLoadCommand(station);
     Deliver();
     EXPECT_EQ(display.status, "Running...");
     EXPECT_EQ(state.RunRequested, 0);
@@ -146,7 +146,7 @@ TEST_F(SimulatedStation, StopAcknowledgedKeepsPolling) {
     StartRun();
     Tick();
     Tick();
-    core::STOP_ButtonClick(station);
+    core::StopCommand(station);
     Deliver();
     EXPECT_FALSE(recorder.Recording());
     EXPECT_EQ(display.status, "Stop");
