@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "analysis/live_analysis.h"
+#include "reference/live_analysis.h"
 #include "analysis/process_window.h"
 #include "analysis/profile.h"
 #include "analysis_module.h"

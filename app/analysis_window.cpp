@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/check.h"
-#include "analysis/early_verdict.h"
+#include "reference/early_verdict.h"
 #include "analysis/run_summary.h"
 #include "qtshared/profile_chart_view.h"
 

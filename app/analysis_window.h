@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "analysis/live_analysis.h"
+#include "reference/live_analysis.h"
 #include "analysis/process_window.h"
 #include "analysis/profile.h"
 

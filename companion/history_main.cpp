@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/command_line.h"
+#include "companion/command_line.h"
 #include "analysis/load_profile.h"
 #include "gbk_text.h"
 #include "history/history_file.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/command_line.h"
+#include "companion/command_line.h"
 #include "analysis/json_value.h"
 #include "qtshared/json_text.h"
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "analysis/deviation.h"
-#include "analysis/run_figures.h"
+#include "reference/deviation.h"
+#include "reference/run_figures.h"
 #include "chart_sheet.h"
 #include "pdf_pages.h"
 #include "state/errors.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/picture_runs.h"
+#include "runsets/picture_runs.h"
 
 namespace companion {
 

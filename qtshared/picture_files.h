@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "analysis/picture_runs.h"
+#include "runsets/picture_runs.h"
 
 namespace companion {
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <cmath>
 
-#include "analysis/run_figures.h"
+#include "reference/run_figures.h"
 #include "chart_sheet.h"
 #include "pdf_pages.h"
 #include "statistic_text.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/picture_runs.h"
+#include "runsets/picture_runs.h"
 
 namespace companion {
 

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QSize>
 
-#include "analysis/trend.h"
+#include "runsets/trend.h"
 
 namespace companion {
 

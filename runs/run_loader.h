@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "analysis/run_list.h"
+#include "runsets/run_list.h"
 
 namespace runs {
 

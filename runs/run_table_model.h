@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "analysis/process_window.h"
-#include "analysis/run_list.h"
+#include "runsets/run_list.h"
 
 namespace runs {
 

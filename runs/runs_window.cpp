@@ -26,10 +26,10 @@
 #include <exception>
 #include <set>
 
-#include "analysis/deviation.h"
+#include "reference/deviation.h"
 #include "analysis/load_profile.h"
-#include "analysis/picture_runs.h"
-#include "analysis/watchdog.h"
+#include "runsets/picture_runs.h"
+#include "reference/watchdog.h"
 #include "chart_sheet.h"
 #include "picture_files.h"
 #include "qtshared/profile_chart_view.h"

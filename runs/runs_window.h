@@ -16,8 +16,8 @@
 
 #include "analysis/process_window.h"
 #include "analysis/profile.h"
-#include "analysis/run_list.h"
-#include "analysis/trend.h"
+#include "runsets/run_list.h"
+#include "runsets/trend.h"
 
 class QCheckBox;
 class QComboBox;

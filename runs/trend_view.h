@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/trend.h"
+#include "runsets/trend.h"
 
 class QGridLayout;
 

@@ -14,7 +14,7 @@
 #include "analysis/check.h"
 #include "analysis/process_window.h"
 #include "analysis/report.h"
-#include "example_profile.h"
+#include "analysis/tests/example_profile.h"
 
 namespace {
 

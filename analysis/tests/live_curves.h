@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "analysis/profile.h"
-#include "analysis/watchdog.h"
+#include "reference/watchdog.h"
 
 namespace core::analysis {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "analysis/report.h"
-#include "example_profile.h"
+#include "analysis/tests/example_profile.h"
 
 namespace {
 

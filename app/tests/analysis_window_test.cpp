@@ -14,7 +14,7 @@
 #include <memory>
 #include <optional>
 
-#include "analysis/live_analysis.h"
+#include "reference/live_analysis.h"
 #include "analysis_follower.h"
 #include "history_rig.h"
 #include "pdf_checks.h"

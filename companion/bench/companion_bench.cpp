@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "analysis/report.h"
-#include "analysis/trend.h"
+#include "runsets/trend.h"
 #include "profile_report.h"
 #include "trend_chart.h"
 

@@ -1,0 +1,454 @@
+#include "companion/command_line.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <system_error>
+#include <utility>
+
+#include "analysis/check.h"
+#include "analysis/load_profile.h"
+#include "analysis/process_window.h"
+#include "analysis/report.h"
+#include "reference/run_figures.h"
+#include "runsets/run_files.h"
+#include "analysis/run_summary.h"
+#include "history/file_system.h"
+#include "history/history_file.h"
+#include "state/errors.h"
+#include "state/int_text.h"
+
+namespace core::analysis {
+
+namespace {
+
+bool Has(const CommandLineWords& words, std::string_view flag) {
+    for (const std::string& given : words.Flags) {
+        if (given == flag) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> ValuesOf(const CommandLineWords& words, std::string_view option) {
+    std::vector<std::string> values;
+    for (const auto& [name, value] : words.Values) {
+        if (name == option) {
+            values.push_back(value);
+        }
+    }
+    return values;
+}
+
+std::int32_t Number(const std::string& option, const std::string& text) {
+    try {
+        return StrToInt(text);
+    } catch (const SystemError& error) {
+        throw UsageError("--" + option + ": " + error.what());
+    }
+}
+
+// The last of an option given more than once counts.
+std::optional<std::string> Last(const CommandLineWords& words, std::string_view option) {
+    const std::vector<std::string> values = ValuesOf(words, option);
+    return values.empty() ? std::nullopt : std::optional<std::string>(values.back());
+}
+
+// The one output mode, of --json, --csv, --pdf, --png, --report, --overlay,
+// --trend; --json beside --overlay asks for its deviations as JSON.
+void ReadMode(const CommandLineWords& words, Options& options) {
+    std::size_t modes = 0;
+    if (Has(words, "json")) {
+        options.Mode = Action::Json;
+        ++modes;
+    }
+    for (const auto& [option, mode] :
+         {std::pair{"csv", Action::Csv}, std::pair{"pdf", Action::Pdf}, std::pair{"png", Action::Png},
+          std::pair{"report", Action::Report}, std::pair{"overlay", Action::Overlay}, std::pair{"trend", Action::Trend}}) {
+        for (const std::string& output : ValuesOf(words, option)) {
+            options.Json = options.Json || (mode == Action::Overlay && options.Mode == Action::Json);
+            modes -= mode == Action::Overlay && options.Mode == Action::Json ? 1 : 0;
+            options.Mode = mode;
+            options.Output = output;
+            ++modes;
+        }
+    }
+    if (modes > 1) {
+        throw UsageError("only one of --json, --csv, --pdf, --png, --report, --overlay, --trend");
+    }
+}
+
+bool IsPicture(Action mode) { return mode == Action::Report || mode == Action::Overlay || mode == Action::Trend; }
+
+// The pictures' output format from its name, the overlay's reference, the
+// channels.
+void ReadPicture(const CommandLineWords& words, Options& options) {
+    const std::optional<std::string> channel = Last(words, "channel");
+    options.Reference = Last(words, "reference");
+    const bool takesReference = options.Mode == Action::Table || options.Mode == Action::Json ||
+                                options.Mode == Action::Report || options.Mode == Action::Overlay;
+    if (options.Reference && !takesReference) {
+        throw UsageError("--reference goes with the table, --json, --report or --overlay");
+    }
+    if (!IsPicture(options.Mode)) {
+        if (channel) {
+            throw UsageError("--channel goes with --overlay or --trend");
+        }
+        return;
+    }
+    using enum PictureFormat;
+    const auto [allowed, names] = options.Mode == Action::Report ? std::pair{std::vector{Pdf}, ".pdf"}
+                                  : options.Mode == Action::Overlay
+                                      ? std::pair{std::vector{Png, Pdf}, ".png or .pdf"}
+                                      : std::pair{std::vector{Png, Csv}, ".png or .csv"};
+    const std::string option = options.Mode == Action::Report    ? "--report"
+                               : options.Mode == Action::Overlay ? "--overlay"
+                                                                 : "--trend";
+    const std::optional<PictureFormat> format = FormatOfOutput(options.Output, allowed);
+    if (!format) {
+        throw UsageError(option + " needs a file name ending in " + names);
+    }
+    options.Format = *format;
+    if (channel) {
+        if (*channel != "1" && *channel != "2" && (*channel != "both" || options.Mode == Action::Trend)) {
+            throw UsageError(options.Mode == Action::Trend ? "--channel: 1 or 2 with --trend" : "--channel: 1, 2 or both");
+        }
+        options.Channels = *channel == "1" ? ChannelChoice::One : *channel == "2" ? ChannelChoice::Two : ChannelChoice::Both;
+    }
+}
+
+void ReadLimits(const CommandLineWords& words, Limits& limits) {
+    if (const auto liquidus = Last(words, "liquidus")) {
+        limits.Liquidus = Number("liquidus", *liquidus);
+    }
+    if (const auto soak = Last(words, "soak")) {
+        const std::size_t colon = soak->find(':');
+        if (colon == std::string::npos) {
+            throw UsageError("--soak takes LOW:HIGH, as 150:200");
+        }
+        limits.SoakLow = Number("soak", soak->substr(0, colon));
+        limits.SoakHigh = Number("soak", soak->substr(colon + 1));
+        if (limits.SoakLow > limits.SoakHigh) {
+            throw UsageError("--soak: LOW is above HIGH");
+        }
+    }
+    if (const auto window = Last(words, "window")) {
+        limits.Window = Number("window", *window);
+        if (limits.Window < 1) {
+            throw UsageError("--window: at least 1 s");
+        }
+    }
+}
+
+// --align T|off and --tolerance T: whole °C within what a reflow profile can
+// hold; --align with a reference or the overlay, --tolerance with a
+// reference.
+void ReadComparison(const CommandLineWords& words, Options& options) {
+    const auto temperature = [](const std::string& option, const std::string& text) {
+        const std::int32_t value = Number(option, text);
+        if (value < kTemperatureRange.Low || value > kTemperatureRange.High) {
+            throw UsageError("--" + option + ": from 0 to 6553 °C");
+        }
+        return value;
+    };
+    if (const auto align = Last(words, "align")) {
+        if (!options.Reference && options.Mode != Action::Overlay) {
+            throw UsageError("--align goes with --reference or --overlay");
+        }
+        options.Align = *align == "off" ? std::nullopt : std::optional<std::int32_t>(temperature("align", *align));
+    }
+    if (const auto tolerance = Last(words, "tolerance")) {
+        if (!options.Reference) {
+            throw UsageError("--tolerance goes with --reference");
+        }
+        options.Tolerance = temperature("tolerance", *tolerance);
+    }
+}
+
+bool GivesLimits(const CommandLineWords& words) {
+    return Last(words, "liquidus") || Last(words, "soak") || Last(words, "window");
+}
+
+Options OnlyMode(Action mode) {
+    Options options;
+    options.Mode = mode;
+    return options;
+}
+
+}  // namespace
+
+Options OptionsFrom(const CommandLineWords& words) {
+    if (Has(words, "help")) {
+        return OnlyMode(Action::Help);
+    }
+    if (Has(words, "version")) {
+        return OnlyMode(Action::Version);
+    }
+    if (!words.Error.empty()) {
+        throw UsageError(words.Error);
+    }
+    Options options;
+    if (Has(words, "list-windows")) {
+        if (words.Files.size() > 1 || !words.Values.empty() || Has(words, "verbose")) {
+            throw UsageError("--list-windows takes only --json and one window's name");
+        }
+        options.Mode = Action::ListWindows;
+        options.Json = Has(words, "json");
+        if (!words.Files.empty()) {
+            options.WindowName = words.Files.front();
+        }
+        return options;
+    }
+    ReadMode(words, options);
+    ReadPicture(words, options);
+    ReadComparison(words, options);
+    ReadLimits(words, options.Settings);
+    const std::vector<std::string> checks = ValuesOf(words, "check");
+    if (checks.size() > 1) {
+        throw UsageError("--check takes one window");
+    }
+    if (!checks.empty()) {
+        if (options.Mode != Action::Table && options.Mode != Action::Json && options.Mode != Action::Report &&
+            options.Mode != Action::Trend) {
+            throw UsageError("--check goes with the table, --json, --report or --trend");
+        }
+        if (GivesLimits(words)) {
+            throw UsageError("--check takes the liquidus, soak band and slope window from its window");
+        }
+        options.Check = checks.front();
+    }
+    options.Files = words.Files;
+    options.Verbose = Has(words, "verbose");
+    if (options.Files.empty()) {
+        throw UsageError("no history file given");
+    }
+    const bool writesAFile = options.Mode == Action::Csv || options.Mode == Action::Pdf || options.Mode == Action::Png;
+    if (writesAFile && options.Files.size() > 1) {
+        throw UsageError("--" + std::string(options.Mode == Action::Csv   ? "csv"
+                                            : options.Mode == Action::Pdf ? "pdf"
+                                                                          : "png") +
+                         " takes one history file");
+    }
+    return options;
+}
+
+namespace {
+
+// Standard output refused a write or the flush (closed, its disk full):
+// said on stderr, and the run has failed.
+int OutputFailed(const ToolIo& io) {
+    const int error = errno;
+    io.Err << "korvalen-history: standard output: "
+           << (error == 0       ? std::string("write failed")
+               : error == EBADF ? std::string("not open for writing")
+                                : FileErrorText(error, "standard output"))
+           << "\n";
+    return kStatusFailed;
+}
+
+// Everything written reaches standard output, or the status says it did not.
+int Flushed(int status, const ToolIo& io) {
+    errno = 0;
+    io.Out.flush();
+    return io.Out ? status : OutputFailed(io);
+}
+
+// Loads one file; a failure goes on stderr with the file's name.
+std::optional<Profile> LoadOrReport(const std::string& path, const ToolIo& io) {
+    try {
+        return io.Load(path);
+    } catch (const SystemError& error) {
+        io.Err << Visible(path) << ": " << error.what() << "\n";
+        return std::nullopt;
+    }
+}
+
+int PrintStatistics(const Options& options, const std::optional<ProcessWindow>& window, const ToolIo& io) {
+    int status = kStatusDone;
+    bool out = false;
+    bool first = true;
+    const LiveSettings live = LiveSettingsOf(options);
+    std::optional<Profile> reference;
+    if (options.Reference) {
+        reference = LoadOrReport(*options.Reference, io);
+        if (!reference) {
+            return Flushed(kStatusFailed, io);
+        }
+    }
+    for (const std::string& path : options.Files) {
+        const std::optional<Profile> profile = LoadOrReport(path, io);
+        if (!profile) {
+            status = kStatusFailed;
+            continue;
+        }
+        const ProfileReport report = AnalyseProfile(path, *profile, window ? window->Settings : options.Settings);
+        const std::optional<RunCheck> check =
+            window ? std::optional<RunCheck>(CheckRun(report, *window)) : std::nullopt;
+        const FinishedFigures figures = AnalyseFinishedRun(*profile, reference ? &*reference : nullptr, live);
+        if (options.Mode == Action::Json) {
+            JsonValue object = ReportJson(report, *profile);
+            auto& members = std::get<JsonObject>(object.Data);
+            if (check) {
+                members.emplace_back("check", CheckJson(*check));
+            }
+            members.emplace_back("warnings", WarningsJson(figures.Watchdog));
+            if (figures.Reference) {
+                members.emplace_back("reference", ReferenceJson(*figures.Reference, *options.Reference, live));
+            }
+            io.Out << io.JsonLine(object);
+        } else {
+            io.Out << (first ? "" : "\n") << FormatTable(report, *profile) << (check ? FormatCheck(*check) : "")
+                   << FormatFigures(figures, options.Reference.value_or(""), live);
+        }
+        if (!io.Out) {
+            return OutputFailed(io);
+        }
+        if (check && !check->Pass) {
+            io.Err << Visible(path) << ": FAIL against " << Visible(check->Window) << ": " << OutList(*check) << "\n";
+            out = true;
+        }
+        first = false;
+    }
+    return Flushed(status == kStatusDone && out ? kStatusOutOfWindow : status, io);
+}
+
+int ListWindows(const Options& options, const ToolIo& io) {
+    std::vector<ProcessWindow> windows = BuiltInWindows();
+    if (options.WindowName) {
+        const std::optional<ProcessWindow> one = BuiltInWindow(*options.WindowName);
+        if (!one) {
+            io.Err << "korvalen-history: --list-windows: no built-in window " << Visible(*options.WindowName) << "\n";
+            return kStatusBadCommandLine;
+        }
+        windows = {*one};
+    }
+    if (options.Json) {
+        for (const ProcessWindow& window : windows) {
+            io.Out << io.JsonLine(WindowJson(window));
+        }
+    } else {
+        io.Out << FormatWindows(windows);
+    }
+    return Flushed(kStatusDone, io);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return std::filesystem::equivalent(NativePath(a), NativePath(b), ec);  // the device and inode, through links
+}
+
+// An output never takes the place of a run: not an input under any name
+// (itself, a link, a hard link), nor any other file that reads as a history
+// file. The reason, or nothing when the output may be written.
+std::optional<std::string> ReplacingARun(const Options& options) {
+    std::vector<std::string> inputs = options.Files;
+    if (options.Reference) {
+        inputs.push_back(*options.Reference);
+    }
+    // A window file is an input too (a built-in window's name is no file),
+    // named as what it is.
+    if (options.Check && !BuiltInWindow(*options.Check) && SameFile(options.Output, *options.Check)) {
+        return "the output would replace the window file " + *options.Check;
+    }
+    return OutputReplacesARun(options.Output, inputs);
+}
+
+// --report, --overlay, --trend: every run in, one file out. A run out of
+// its window is named on stderr and makes the status 3, as the table does.
+int WritePicture(const Options& options, const std::optional<ProcessWindow>& window, const ToolIo& io) {
+    if (const auto reason = ReplacingARun(options)) {
+        io.Err << "korvalen-history: " << Visible(options.Output) << ": " << *reason << "\n";
+        return kStatusBadCommandLine;
+    }
+    const PictureKind kind = options.Mode == Action::Report    ? PictureKind::Report
+                             : options.Mode == Action::Overlay ? PictureKind::Overlay
+                                                               : PictureKind::Trend;
+    const PictureOptions picture{kind,          options.Output, options.Format, options.Reference,
+                                 options.Channels, options.Json,   options.Files,  options.Verbose,
+                                 LiveSettingsOf(options)};
+    bool out = false;
+    const Limits settings = window ? window->Settings : options.Settings;
+    const auto summarise = [&](const std::string& path, const Profile& run) {
+        const ProfileReport report = AnalyseProfile(path, run, settings);
+        if (window) {
+            if (const RunCheck check = CheckRun(report, *window); !check.Pass) {
+                io.Err << Visible(path) << ": FAIL against " << Visible(check.Window) << ": " << OutList(check) << "\n";
+                out = true;
+            }
+        }
+        return SummariseRun(report, window ? &*window : nullptr);
+    };
+    const PictureIo pictures{io.Load,           summarise,          io.WriteFile, io.Pictures.Report,
+                             io.Pictures.Overlay, io.Pictures.Trend, io.JsonLine,  io.Out,
+                             io.Err};
+    const int status = MakePicture(picture, pictures);
+    return Flushed(status == kStatusDone && out ? kStatusOutOfWindow : status, io);
+}
+
+// --csv, --pdf, --png: one file in, one file out.
+int WriteOutput(const Options& options, const ToolIo& io) {
+    if (const auto reason = ReplacingARun(options)) {
+        io.Err << "korvalen-history: " << Visible(options.Output) << ": " << *reason << "\n";
+        return kStatusBadCommandLine;
+    }
+    const std::optional<Profile> profile = LoadOrReport(options.Files.front(), io);
+    if (!profile) {
+        return kStatusFailed;
+    }
+    try {
+        const std::string bytes = options.Mode == Action::Csv   ? FormatCsv(*profile)
+                                  : options.Mode == Action::Pdf ? io.Pdf(*profile)
+                                                                : io.Png(*profile);
+        io.WriteFile(options.Output, bytes);
+        return kStatusDone;
+    } catch (const SystemError& error) {
+        io.Err << Visible(options.Output) << ": " << error.what() << "\n";
+        return kStatusFailed;
+    }
+}
+
+}  // namespace
+
+LiveSettings LiveSettingsOf(const Options& options) {
+    LiveSettings settings;
+    settings.AlignTemperature = options.Align;
+    settings.Tolerance.Tolerance = options.Tolerance;
+    return settings;
+}
+
+int RunHistoryTool(const CommandLineWords& words, const ToolIo& io) {
+    Options options;
+    std::optional<ProcessWindow> window;
+    try {
+        options = OptionsFrom(words);
+    } catch (const UsageError& error) {
+        io.Err << "korvalen-history: " << Visible(error.what()) << "\n" << kUsage;
+        return kStatusBadCommandLine;
+    }
+    try {
+        if (options.Check) {
+            window = ReadWindow(*options.Check);
+        }
+    } catch (const SystemError& error) {
+        io.Err << "korvalen-history: " << Visible(error.what()) << "\n";  // the window file's name
+        return kStatusBadCommandLine;
+    }
+    switch (options.Mode) {
+        case Action::Help: io.Out << kUsage; return Flushed(kStatusDone, io);
+        case Action::Version: io.Out << "korvalen-history " << io.Version << "\n"; return Flushed(kStatusDone, io);
+        case Action::ListWindows: return ListWindows(options, io);
+        case Action::Csv:
+        case Action::Pdf:
+        case Action::Png: return WriteOutput(options, io);
+        case Action::Report:
+        case Action::Overlay:
+        case Action::Trend: return WritePicture(options, window, io);
+        case Action::Table:
+        case Action::Json: break;
+    }
+    return PrintStatistics(options, window, io);
+}
+
+}  // namespace core::analysis

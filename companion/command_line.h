@@ -1,0 +1,158 @@
+// The history tool's command line, and the tool itself with its outside world
+// (file loading, text decoding, file writing, JSON text, the two streams)
+// passed in.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "analysis/json_value.h"
+#include "reference/live_analysis.h"
+#include "runsets/picture_runs.h"
+#include "analysis/profile.h"
+#include "analysis/statistics.h"
+#include "state/errors.h"
+
+namespace core::analysis {
+
+enum class Action { Table, Json, Csv, Pdf, Png, Report, Overlay, Trend, ListWindows, Help, Version };
+
+struct Options {
+    Action Mode{Action::Table};
+    std::string Output;  // the file of --csv, --pdf, --png, --report, --overlay, --trend
+    Limits Settings;
+    std::optional<std::string> Check;  // a built-in window's name or a window file
+    bool Json{false};                  // --list-windows --json, --overlay --json
+    std::vector<std::string> Files;
+    bool Verbose{false};                // --verbose: the files a folder's expansion skipped, on stderr
+    std::optional<std::string> WindowName;  // --list-windows NAME
+    // The pictures of many runs: the output's format by its name, the
+    // overlay's reference, the channels drawn.
+    PictureFormat Format{PictureFormat::Pdf};
+    std::optional<std::string> Reference;
+    ChannelChoice Channels{ChannelChoice::One};
+    // The comparison with the reference (--align, --tolerance), the
+    // defaults those of the station's analysis window.
+    std::optional<std::int32_t> Align{LiveSettings{}.AlignTemperature};
+    std::int32_t Tolerance{ToleranceSettings{}.Tolerance};
+    bool operator==(const Options&) const = default;
+};
+
+// The command line as a parser found it, before it means anything: the
+// options given without a value ("json", "help"), those given with one, in
+// the order given for each option ("csv", "out.csv"), the other arguments,
+// and the parser's reason when the words are no command line at all (an
+// unknown option, a value missing).
+struct CommandLineWords {
+    std::vector<std::string> Flags;
+    std::vector<std::pair<std::string, std::string>> Values;
+    std::vector<std::string> Files;
+    std::string Error;
+};
+
+// A command line the tool cannot run; the text says why.
+class UsageError : public SystemError {
+public:
+    using SystemError::SystemError;
+};
+
+inline constexpr std::string_view kUsage =
+    "usage: korvalen-history [OPTIONS] RUN.txt [RUN2.txt ...]\n"
+    "       korvalen-history --list-windows [--json] [NAME]\n"
+    "Statistics of saved reflow runs, one block per file; with --check, each\n"
+    "run against a process window.\n"
+    "\n"
+    "  --json              the statistics as JSON, one object per line\n"
+    "  --csv OUT           the readings of one run as CSV: second,channel1,channel2\n"
+    "  --pdf OUT           the printed page of one run as PDF\n"
+    "  --png OUT           the chart of one run as PNG\n"
+    "  --report OUT.pdf    a one-page report of each run: both probes charted,\n"
+    "                      the statistics and, with --check, the window, PWI\n"
+    "                      and PASS or FAIL\n"
+    "  --overlay OUT       the runs on one chart, OUT.png or OUT.pdf\n"
+    "  --reference GOLD    each run's deviation from the reference run GOLD, with\n"
+    "                      the table, --json, --report or --overlay (with\n"
+    "                      --overlay --json on standard output, one object per\n"
+    "                      line)\n"
+    "  --align T|off       align the runs where channel 1 first reaches T °C\n"
+    "                      (default 100); off compares second by second from\n"
+    "                      the start; with --reference or --overlay\n"
+    "  --tolerance T       warn of a probe more than T °C from the reference for\n"
+    "                      5 s running (default 10); with --reference\n"
+    "  --channel C         with --overlay: 1, 2 or both; with --trend: 1 or 2\n"
+    "                      (default 1)\n"
+    "  --trend OUT         each statistic run by run in recorded order, with mean\n"
+    "                      and mean ± 3 sd: OUT.png, or OUT.csv with a summary\n"
+    "                      (Cpk with --check)\n"
+    "  --check WINDOW      check each run against a process window: sac305,\n"
+    "                      sn63pb37, or a window file (JSON); the window gives\n"
+    "                      the liquidus, soak band and slope window\n"
+    "  --list-windows      the built-in windows with their limits; with NAME\n"
+    "                      that one only (with --json a ready window file)\n"
+    "  --liquidus T        liquidus temperature in °C (default 217)\n"
+    "  --soak LOW:HIGH     soak band in °C, both ends included (default 150:200;\n"
+    "                      one value, where it used to be two)\n"
+    "  --window S          slope window in seconds, at least 1 (default 10)\n"
+    "  --verbose           name the files a folder holds that are skipped\n"
+    "  --help              this text\n"
+    "  --version           the program's version\n"
+    "  --                  every later argument is a file\n"
+    "A folder given with --report, --overlay or --trend stands for its history\n"
+    "files: other files and leftover temporary files are skipped quietly; a\n"
+    "file that cannot be read is named and skipped.\n"
+    "\n"
+    "Exit status: 0 done (every checked run passes), 1 a file could not be read\n"
+    "or an output not written, 2 a bad command line or window file, 3 a run out\n"
+    "of its window.\n";
+
+// What the words ask for. --help and --version win over anything else.
+// Throws UsageError.
+Options OptionsFrom(const CommandLineWords& words);
+
+struct PictureMakers {
+    std::function<std::string(std::span<const NamedRun> runs)> Report;
+    std::function<std::string(std::span<const NamedRun> runs, const NamedRun* reference, ChannelChoice channels,
+                              PictureFormat format)>
+        Overlay;
+    std::function<std::string(const TrendTable& table)> Trend;
+};
+
+struct ToolIo {
+    // Reads a history file; the date and time texts come back in UTF-8.
+    std::function<Profile(const std::string& path)> Load;
+    // Puts the bytes in place of the file only once written whole.
+    std::function<void(const std::string& path, const std::string& bytes)> WriteFile;
+    // The station's printed page as a PDF file's bytes, and its chart as a
+    // PNG file's bytes.
+    std::function<std::string(const Profile& profile)> Pdf;
+    std::function<std::string(const Profile& profile)> Png;
+    // A tree as one line of JSON text.
+    std::function<std::string(const JsonValue& value)> JsonLine;
+    std::ostream& Out;
+    std::ostream& Err;
+    std::string Version;
+    // The pictures of many runs: the report, the overlay and the trend's
+    // charts as output files' bytes.
+    PictureMakers Pictures{};
+};
+
+inline constexpr int kStatusDone = 0;
+inline constexpr int kStatusFailed = 1;
+inline constexpr int kStatusBadCommandLine = 2;
+inline constexpr int kStatusOutOfWindow = 3;
+
+// Runs korvalen-history; the result is the exit status: 0, 1 when a file
+// failed (the others are still processed) or standard output refused a
+// write, 2 for a bad command line or window file, 3 when a checked run is out
+// of its window (1 wins over 3: the answer is not whole).
+int RunHistoryTool(const CommandLineWords& words, const ToolIo& io);
+
+// The analysis settings the options ask for.
+LiveSettings LiveSettingsOf(const Options& options);
+
+}  // namespace core::analysis

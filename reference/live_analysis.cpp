@@ -1,0 +1,163 @@
+#include "reference/live_analysis.h"
+
+#include <algorithm>
+
+#include "analysis/check.h"
+#include "analysis/report.h"
+#include "analysis/run_summary.h"
+#include "state/int_text.h"
+
+namespace core::analysis {
+
+namespace {
+
+RunSummary Summary(const Profile& profile, const ProcessWindow* window, const Limits& settings) {
+    return SummariseRun(AnalyseProfile({}, profile, settings), window);
+}
+
+std::string PwiText(const std::optional<double>& pwi) {
+    return "PWI " + (pwi ? PercentText(*pwi, false) : std::string("n/a"));
+}
+
+// The comparison and, while running, the forecast. Returns the expected run
+// while running, when there is one.
+std::optional<Profile> CompareWithReference(const Profile& run, const Profile& reference,
+                                            const LiveSettings& settings, bool finished, LiveSnapshot& snapshot) {
+    snapshot.Compared = CompareRuns(run, reference, settings);
+    snapshot.Aligned = snapshot.Compared->Aligned;
+    snapshot.AlignmentWhy = snapshot.Compared->AlignmentWhy;
+    const auto& warnings = snapshot.Compared->Warnings;
+    snapshot.Warnings.insert(snapshot.Warnings.end(), warnings.begin(), warnings.end());
+    if (!snapshot.Aligned) {
+        snapshot.ForecastWhy = "no alignment";
+        return std::nullopt;
+    }
+    const Alignment& aligned = *snapshot.Aligned;
+    const auto last = static_cast<std::int64_t>(ReadingCount(run));
+    for (int channel = 1; channel <= 2; ++channel) {
+        const auto own = ChannelReadings(run, channel);
+        const auto theirs = ChannelReadings(reference, channel);
+        if (!own.empty() && !theirs.empty()) {
+            (channel == 1 ? snapshot.Deviation1 : snapshot.Deviation2) = DeviationAt(own, theirs, aligned, last);
+        }
+    }
+    if (finished) {
+        return std::nullopt;
+    }
+    auto forecast = ForecastRun(run, reference, aligned, snapshot.ForecastWhy, settings.ForecastReadings);
+    if (!forecast) {
+        return std::nullopt;
+    }
+    snapshot.Forecast1 = std::move(forecast->Channel1);
+    snapshot.Forecast2 = std::move(forecast->Channel2);
+    return std::move(forecast->Expected);
+}
+
+void FillRows(const RunSummary& soFar, const RunSummary* expected, const std::string& expectedWhy, bool finished,
+              LiveSnapshot& snapshot) {
+    for (const StatisticLine& line : soFar.Lines) {
+        LiveRow row{line.Of, line.Channel, line.Value, line.Why, std::nullopt, expectedWhy,
+                    line.Limits, std::nullopt, std::nullopt};
+        const StatisticLine* judged = finished ? &line : nullptr;
+        if (expected != nullptr) {
+            if (const StatisticLine* e = expected->Find(line.Of, line.Channel)) {
+                row.Expected = e->Value;
+                row.ExpectedWhy = e->Why;
+                judged = finished ? judged : e;
+            } else {
+                row.ExpectedWhy = "not forecast";
+            }
+        }
+        if (judged != nullptr && judged->Limits) {
+            row.Share = judged->Share;
+            row.In = judged->In;
+        }
+        snapshot.Rows.push_back(std::move(row));
+    }
+}
+
+}  // namespace
+
+ReferenceComparison CompareRuns(const Profile& run, const Profile& reference, const LiveSettings& settings) {
+    ReferenceComparison compared;
+    compared.Aligned = Align(run, reference, settings.AlignTemperature);
+    if (!compared.Aligned) {
+        const std::string t = IntToStr(settings.AlignTemperature.value_or(0));
+        compared.AlignmentWhy = !SecondReaching(ChannelReadings(reference, 1), settings.AlignTemperature.value_or(0))
+                                    ? "the reference never reaches " + t + " °C"
+                                    : "not yet at " + t + " °C";
+        return compared;
+    }
+    for (int channel = 1; channel <= 2; ++channel) {
+        const auto own = ChannelReadings(run, channel);
+        const auto theirs = ChannelReadings(reference, channel);
+        if (own.empty() || theirs.empty()) {
+            continue;
+        }
+        (channel == 1 ? compared.Channel1 : compared.Channel2) = AlignedDeviation(theirs, own, *compared.Aligned);
+        const auto warnings = DeviationWarnings(own, theirs, *compared.Aligned, channel, settings.Tolerance);
+        compared.Warnings.insert(compared.Warnings.end(), warnings.begin(), warnings.end());
+    }
+    SortWarnings(compared.Warnings);
+    return compared;
+}
+
+FinishedFigures AnalyseFinishedRun(const Profile& run, const Profile* reference, const LiveSettings& settings) {
+    FinishedFigures figures;
+    figures.Watchdog = WatchProbes(run, settings.Watchdog);
+    if (reference != nullptr) {
+        figures.Reference = CompareRuns(run, *reference, settings);
+    }
+    return figures;
+}
+
+const LiveRow* LiveSnapshot::Find(Statistic statistic, int channel) const {
+    const auto found = std::find_if(Rows.begin(), Rows.end(), [&](const LiveRow& row) {
+        return row.Of == statistic && row.Channel == channel;
+    });
+    return found == Rows.end() ? nullptr : &*found;
+}
+
+LiveSnapshot AnalyseLive(const Profile& run, const Profile* reference, const ProcessWindow* window,
+                         const LiveSettings& settings, bool finished) {
+    LiveSnapshot snapshot;
+    const Limits& limits = window != nullptr ? window->Settings : settings.Statistics;
+    snapshot.Warnings = WatchProbes(run, settings.Watchdog);
+
+    std::optional<Profile> expectedRun;
+    if (reference != nullptr) {
+        expectedRun = CompareWithReference(run, *reference, settings, finished, snapshot);
+        SortWarnings(snapshot.Warnings);
+    }
+    const RunSummary soFar = Summary(run, window, limits);
+    const std::optional<RunSummary> expected =
+        expectedRun ? std::optional<RunSummary>(Summary(*expectedRun, window, limits)) : std::nullopt;
+    const bool finalAsExpected = finished && reference != nullptr;
+    const std::string expectedWhy = reference == nullptr ? "no reference" : snapshot.ForecastWhy;
+    FillRows(soFar, expected ? &*expected : finalAsExpected ? &soFar : nullptr, expectedWhy, finished, snapshot);
+
+    if (finished) {
+        snapshot.State = window == nullptr ? LiveState::Finished : soFar.Pass ? LiveState::Pass : LiveState::Fail;
+        snapshot.Pwi = soFar.Pwi;
+        snapshot.Verdict = window == nullptr ? "Finished"
+                                             : std::string(soFar.Pass ? "PASS" : "FAIL") + ", " + PwiText(soFar.Pwi);
+        return snapshot;
+    }
+    snapshot.State = LiveState::Running;
+    snapshot.Verdict = "Running";
+    if (window == nullptr) {
+        return snapshot;
+    }
+    if (expected) {
+        snapshot.Pwi = expected->Pwi;
+        snapshot.Verdict += std::string(": expected ") + (expected->Pass ? "PASS" : "FAIL") + ", " + PwiText(expected->Pwi);
+    }
+    snapshot.Early = FindEarlyFail(run, *window);
+    if (snapshot.Early) {
+        snapshot.State = LiveState::Fail;
+        snapshot.Verdict = snapshot.Early->Text;
+    }
+    return snapshot;
+}
+
+}  // namespace core::analysis
