@@ -20,6 +20,7 @@
 #include "desktop_session.h"
 #include "end_signals.h"
 #include "main_window.h"
+#include "qtshared/translations.h"
 #include "run_recording.h"
 
 // makeComm(const CommandLine&) gives the serial component as a unique_ptr.
@@ -34,7 +35,9 @@ int RunProgram(int argc, char** argv, Program program, MakeComm makeComm) {
         return 1;
     }
     const std::string recordFolder = CoreRecordFolder(line, argc, argv);  // before Qt takes its options out
+    qtshared::Translations translations;  // the user's language; outlives the application
     QApplication app(argc, argv);
+    translations.Install();
     const auto comm = makeComm(line);  // outlives the window; released when the program ends
     MainWindow window(*comm);          // a failed OpenPort shows its box before the window shows
     if (!recordFolder.empty()) {

@@ -18,6 +18,7 @@ target_sources(app_core PRIVATE
 foreach(program IN ITEMS korvalen korvalen-demo)
   add_executable(${program})
   target_link_libraries(${program} PRIVATE app_core)
+  add_dependencies(${program} translations)
   set_target_properties(${program} PROPERTIES WIN32_EXECUTABLE TRUE)
 endforeach()
 target_sources(korvalen PRIVATE program.h main.cpp)

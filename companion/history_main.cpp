@@ -28,6 +28,7 @@
 #include "history_qt.h"
 #include "picture_files.h"
 #include "qt_clock.h"
+#include "qtshared/translations.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ int main(int argc, char* argv[]) {
     // The pictures need fonts, so an application; made only for them. It
     // sees the program's name only: the tool's arguments are its own.
     int qtArgc = 1;
+    qtshared::Translations translations;  // the user's language; outlives the application
     std::optional<QApplication> gui;
     const auto withGui = [&] {
         if (!gui) {
@@ -72,6 +74,7 @@ int main(int argc, char* argv[]) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
             qInstallMessageHandler(QuietAboutTheRuntimeFolder);
             gui.emplace(qtArgc, argv);
+            translations.Install();
         }
     };
 

@@ -103,9 +103,14 @@ install(FILES ${packaging_dir}/copyright ${changelog_gz} DESTINATION ${KORVALEN_
 install(FILES ${packaging_dir}/korvalen.lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
         RENAME korvalen)
 
+# The compiled catalogues (l10n/), where the programs look for them beside
+# their bin/ folder.
+install(FILES ${KORVALEN_COMPILED_CATALOGUES} DESTINATION ${CMAKE_INSTALL_DATADIR}/korvalen/translations)
+
 # Everything above that is made at build time; the programs are targets of
 # their own. "./run package" builds these and the programs, nothing else.
 add_custom_target(install_files ALL DEPENDS ${icon_pngs} ${man_pages} ${changelog_gz})
+add_dependencies(install_files translations)
 install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The Debian package. dpkg-shlibdeps computes Depends from the libraries the
@@ -146,6 +151,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${KORVALEN_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming, fonts-dejavu-core")
+# Qt's own texts (the dialogs' buttons) in the languages the programs speak.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)
 
 # Installs into a temporary DESTDIR, validates the menu entries and, where

@@ -15,10 +15,13 @@
 #include "gbk_text.h"
 #include "history/history_file.h"
 #include "qt_clock.h"
+#include "qtshared/translations.h"
 #include "runs_window.h"
 
 int main(int argc, char* argv[]) {
+    qtshared::Translations translations;  // the user's language; outlives the application
     QApplication application(argc, argv);
+    translations.Install();
     QApplication::setApplicationName(QStringLiteral("korvalen-runs"));
     QApplication::setApplicationVersion(QStringLiteral(KORVALEN_VERSION));
 

@@ -1,0 +1,61 @@
+#include "qtshared/translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+
+namespace qtshared {
+
+namespace {
+
+// The folder of the running program, known before any application exists.
+QString ProgramFolder() {
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+}
+
+}  // namespace
+
+QString Translations::DefaultFolder() {
+    const QDir programs(ProgramFolder());
+    const QString built = programs.absoluteFilePath(QStringLiteral("../l10n"));
+    if (QFileInfo(built).isDir()) {
+        return QDir::cleanPath(built);
+    }
+    return QDir::cleanPath(programs.absoluteFilePath(QStringLiteral("../share/korvalen/translations")));
+}
+
+Translations::Translations() : Translations(DefaultFolder()) {}
+
+Translations::Translations(const QString& folder) {
+    const QLocale user = QLocale::system();
+    loaded_ = program_.load(user, QStringLiteral("korvalen"), QStringLiteral("_"), folder);
+    if (loaded_) {
+        // Qt's own texts only for a language the programs speak, so that
+        // dialogs never mix two languages.
+        static_cast<void>(qt_.load(QLocale(program_.language()), QStringLiteral("qtbase"), QStringLiteral("_"),
+                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    }
+}
+
+QString Translations::Translate(const char* context, const char* text) const {
+    if (loaded_) {
+        const QString translated = program_.translate(context, text);
+        if (!translated.isEmpty()) {
+            return translated;
+        }
+    }
+    return QString::fromUtf8(text);
+}
+
+void Translations::Install() {
+    if (loaded_) {
+        QCoreApplication::installTranslator(&program_);
+        if (!qt_.isEmpty()) {
+            QCoreApplication::installTranslator(&qt_);
+        }
+    }
+}
+
+}  // namespace qtshared

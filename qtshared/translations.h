@@ -1,0 +1,40 @@
+// The texts in the user's language: the catalogue of the first language of
+// the user's list (QLocale's uiLanguages: LANGUAGE, LC_ALL, LC_MESSAGES,
+// LANG) that has one, and Qt's own texts (the dialogs' buttons) in that
+// language where Qt's are installed. Without a catalogue every text stays as
+// written. Usable before the application exists (a program's --help), and
+// installed into it once it does.
+#pragma once
+
+#include <QString>
+#include <QTranslator>
+
+namespace qtshared {
+
+class Translations {
+public:
+    // Looks in `folder`; by default where the programs' catalogues are:
+    // l10n/ beside the program's build folder, or the installed
+    // share/korvalen/translations beside its bin/.
+    Translations();
+    explicit Translations(const QString& folder);
+    Translations(const Translations&) = delete;
+    Translations& operator=(const Translations&) = delete;
+
+    // The text in the user's language, or the text itself.
+    QString Translate(const char* context, const char* text) const;
+    // Whether a catalogue of the user's language was found.
+    bool Loaded() const { return loaded_; }
+    // So that tr() and QCoreApplication::translate find the texts: once the
+    // application exists, and while it does.
+    void Install();
+
+    static QString DefaultFolder();
+
+private:
+    QTranslator program_;
+    QTranslator qt_;
+    bool loaded_ = false;
+};
+
+}  // namespace qtshared
