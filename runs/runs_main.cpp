@@ -15,6 +15,7 @@
 #include "gbk_text.h"
 #include "history/history_file.h"
 #include "qt_clock.h"
+#include "qtshared/window_placement.h"
 #include "runs_window.h"
 
 int main(int argc, char* argv[]) {
@@ -55,6 +56,7 @@ int main(int argc, char* argv[]) {
             return 2;
         }
     }
+    qtshared::KeepWindowPlace(&window, QStringLiteral("RunBrowser"));  // on the screen, where it was left
     window.show();
     return QApplication::exec();
 }
