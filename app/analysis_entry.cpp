@@ -1,8 +1,20 @@
-// The module's one entry: the station resolves it by name once loaded.
-#include <QtGlobal>
+// The module's one object, a Qt plugin of the station's analysis contract
+// (analysis_plugin.h): the station reads its identifier, and so its
+// version, from the file before it loads it.
+#include <QObject>
+#include <QtPlugin>
 
 #include "analysis_follower.h"
+#include "analysis_plugin.h"
 
-extern "C" Q_DECL_EXPORT AnalysisFollower* korvalen_make_analysis(const AnalysisStart& start) {
-    return new LiveAnalysisFollower(start);
-}
+class RunAnalysisModule : public QObject, public AnalysisPlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID KORVALEN_ANALYSIS_IID)
+    Q_INTERFACES(AnalysisPlugin)
+public:
+    std::unique_ptr<AnalysisFollower> MakeFollower(const AnalysisStart& start) override {
+        return std::make_unique<LiveAnalysisFollower>(start);
+    }
+};
+
+#include "analysis_entry.moc"

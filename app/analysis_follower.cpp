@@ -1,44 +1,62 @@
 #include "analysis_follower.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
+#include <iostream>
+#include <vector>
 
 #include "analysis/report.h"
+#include "runsets/run_files.h"
 #include "analysis/run_summary.h"
+#include "history/file_system.h"
 #include "history/history_file.h"
 #include "profile_report.h"
 #include "qt_clock.h"
 #include "qtshared/run_inputs.h"
 #include "state/date_time_text.h"
+#include "state/errors.h"
 
 namespace {
 
 constexpr std::int32_t kLastPlotted = 999;
-constexpr int kReportTries = 5;  // the run's end, as the recorder stops there
 
 QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// The report beside a recorded run: "2026-12-16_09-41-07.txt" gives
+// "2026-12-16_09-41-07.pdf", then "2026-12-16_09-41-07_2.pdf", ...
+std::string ReportName(const std::string& historyFile, int suffix) {
+    const std::filesystem::path history = core::NativePath(historyFile);
+    std::filesystem::path name = history.stem();
+    if (suffix > 1) {
+        name += core::NativePath("_" + std::to_string(suffix));
+    }
+    name += core::NativePath(".pdf");
+    return core::Utf8Name(history.parent_path() / name);
+}
+
 }  // namespace
 
-LiveAnalysisFollower::LiveAnalysisFollower(const AnalysisStart& start, AnalysisDialogs dialogs)
+LiveAnalysisFollower::LiveAnalysisFollower(const AnalysisStart& start, AnalysisDialogs dialogs,
+                                           core::RecordFiles& files)
     : state_(*start.state),
+      recordFolder_(start.recordFolder),
       recordedFile_(start.recordedFile),
+      files_(files),
       window_(std::make_unique<AnalysisWindow>(std::move(dialogs))),
-      processWindow_(start.request.window),
-      reference_(start.request.reference),
-      referenceName_(start.request.referenceName),
-      tolerance_(start.request.tolerance),
-      update_([this] { UpdateBehindPaint(); }) {
+      processWindow_(start.window),
+      reference_(start.reference),
+      referenceName_(start.referenceName),
+      update_([this] { Update(); }) {
     if (processWindow_) {
         // As given, so that choosing it again reads the same file.
-        windowName_ = start.request.windowName.isEmpty() ? Utf8(processWindow_->Name) : start.request.windowName;
+        windowName_ = start.windowName.isEmpty() ? Utf8(processWindow_->Name) : start.windowName;
     }
-    settings_.AlignTemperature = start.request.alignAt;
-    settings_.Tolerance.Tolerance = start.request.tolerance;
+    settings_.AlignTemperature = start.alignAt;
+    settings_.Tolerance.Tolerance = start.tolerance;
     connect(window_.get(), &AnalysisWindow::WindowChosen, this, &LiveAnalysisFollower::ChooseWindow);
     connect(window_.get(), &AnalysisWindow::ReferenceChosen, this, &LiveAnalysisFollower::ChooseReference);
     connect(window_.get(), &AnalysisWindow::ReferenceCleared, this, &LiveAnalysisFollower::ClearReference);
@@ -50,9 +68,9 @@ LiveAnalysisFollower::LiveAnalysisFollower(const AnalysisStart& start, AnalysisD
 LiveAnalysisFollower::~LiveAnalysisFollower() = default;
 
 void LiveAnalysisFollower::RunStarted() {
+    waiting_ = false;
     opened_ = false;
     finished_ = false;
-    reportDue_ = false;
     Schedule();
 }
 
@@ -64,29 +82,49 @@ void LiveAnalysisFollower::ReadingPlotted() {
 }
 
 void LiveAnalysisFollower::RunEnded() {
-    if (!opened_) {
+    if (!opened_ && !waiting_) {
         finished_ = true;
-        reportDue_ = processWindow_.has_value() && recordedFile_;
-        reportTries_ = 0;
     }
     Schedule();
 }
 
 void LiveAnalysisFollower::RunOpened() {
+    waiting_ = false;
     opened_ = true;
     finished_ = true;
-    reportDue_ = false;
     Schedule();
 }
 
-void LiveAnalysisFollower::Schedule() { update_.Schedule(); }
-
-void LiveAnalysisFollower::UpdateBehindPaint() {
-    Update();
-    if (reportDue_) {
-        WriteRecordedReport();
+void LiveAnalysisFollower::RunRecorded(const std::string& historyFile) {
+    // A live run the record wrote, checked against a window.
+    if (!processWindow_ || waiting_ || opened_ || historyFile.empty()) {
+        return;
+    }
+    ReadRun();  // the run as the record wrote it, whether or not the window has shown it yet
+    if (historyFile == reportedRun_ && run_.Count == reportedReadings_) {
+        return;  // its report is written already
+    }
+    try {
+        const std::string bytes = ReportBytes();
+        if (historyFile != reportedRun_) {
+            reportFile_ = core::PlaceInNewFile(
+                files_, [&historyFile](int suffix) { return ReportName(historyFile, suffix); }, bytes);
+            reportedRun_ = historyFile;
+        } else {
+            files_.Replace(reportFile_, bytes);  // the same run went on: its own report again
+        }
+        reportedReadings_ = run_.Count;
+    } catch (const std::exception& error) {
+        const QString reason = QString::fromLocal8Bit(error.what());
+        window_->ShowProblem(QStringLiteral("The report could not be written: ") + reason);
+        const QString program = QCoreApplication::applicationName();
+        std::cerr << (program.isEmpty() ? std::string() : program.toLocal8Bit().toStdString() + ": ")
+                  << "report not written beside " << core::Visible(historyFile) << ": " << error.what() << '\n'
+                  << std::flush;
     }
 }
+
+void LiveAnalysisFollower::Schedule() { update_.Schedule(); }
 
 void LiveAnalysisFollower::ReadRun() {
     const std::int32_t count = std::clamp(opened_ ? state_.ProfileLength : state_.PlottedCount, 0, core::kLastReading);
@@ -112,7 +150,7 @@ void LiveAnalysisFollower::Update() {
                                                 processWindow_ ? &*processWindow_ : nullptr, settings_, finished_);
         ++updates_;
         window_->Show(snapshot_, {&run_, reference_ ? &*reference_ : nullptr,
-                                  processWindow_ ? &*processWindow_ : nullptr, tolerance_});
+                                  processWindow_ ? &*processWindow_ : nullptr, settings_.Tolerance.Tolerance, waiting_});
     } catch (const std::exception& error) {
         window_->ShowProblem(QStringLiteral("The analysis failed: ") + QString::fromLocal8Bit(error.what()));
     }
@@ -178,25 +216,27 @@ std::string LiveAnalysisFollower::ReportBytes() const {
 
 void LiveAnalysisFollower::WriteReport(const QString& path) {
     try {
-        core::ReplaceFile(path.toStdString(), ReportBytes());
+        // Never onto what the analysis reads or the record writes, under any
+        // name, nor onto any other history file: the companion's refusal.
+        std::vector<std::string> inputs;
+        if (reference_) {
+            inputs.push_back(referenceName_.toStdString());
+        }
+        if (processWindow_ && !core::analysis::BuiltInWindow(windowName_.toStdString())) {
+            inputs.push_back(windowName_.toStdString());
+        }
+        if (recordedFile_) {
+            inputs.push_back(recordedFile_());
+        }
+        inputs.push_back(recordFolder_);
+        std::erase(inputs, std::string());
+        const std::string output = path.toStdString();
+        if (const std::optional<std::string> reason = core::analysis::OutputReplacesARun(output, inputs)) {
+            throw core::SystemError(*reason);
+        }
+        core::ReplaceFile(output, ReportBytes());
         window_->ShowProblem(QString());
     } catch (const std::exception& error) {
         window_->ShowProblem(QStringLiteral("The report could not be written: ") + QString::fromLocal8Bit(error.what()));
     }
-}
-
-void LiveAnalysisFollower::WriteRecordedReport() {
-    // The record's own write of the ended run may still be queued: its file
-    // is named once written. A run the record never wrote has no report.
-    const QString history = QString::fromStdString(recordedFile_());
-    if (history.isEmpty()) {
-        reportDue_ = ++reportTries_ < kReportTries;
-        if (reportDue_) {
-            Schedule();
-        }
-        return;
-    }
-    reportDue_ = false;
-    const QFileInfo file(history);
-    WriteReport(file.dir().filePath(file.completeBaseName() + QStringLiteral(".pdf")));
 }

@@ -5,8 +5,11 @@
 // window show it. It never changes the recorder state; whatever goes wrong
 // in the analysis is shown in its window and goes no further.
 //
-// With --record and a window, a recorded run's report (the companion's
-// one-page PDF) is written beside its history file when the run ends.
+// With --record and a window, every recorded run gets its report (the
+// companion's one-page PDF) beside its history file whenever the record
+// says it wrote the run as far as it goes, however the run ended: created
+// as the record creates its files (a new name, "_2" when one is taken),
+// rewritten by the same run's later end.
 #pragma once
 
 #include <QObject>
@@ -18,20 +21,24 @@
 #include "reference/live_analysis.h"
 #include "analysis/process_window.h"
 #include "analysis/profile.h"
-#include "analysis_module.h"
+#include "analysis_plugin.h"
 #include "analysis_window.h"
 #include "behind_paint.h"
+#include "history/run_record.h"
 
 class LiveAnalysisFollower : public QObject, public AnalysisFollower {
     Q_OBJECT
 public:
-    explicit LiveAnalysisFollower(const AnalysisStart& start, AnalysisDialogs dialogs = FileDialogs());
+    // The recorded reports are written through `files` (tests stop them at any step).
+    explicit LiveAnalysisFollower(const AnalysisStart& start, AnalysisDialogs dialogs = FileDialogs(),
+                                  core::RecordFiles& files = core::SystemRecordFiles());
     ~LiveAnalysisFollower() override;
 
     void RunStarted() override;
     void ReadingPlotted() override;
     void RunEnded() override;
     void RunOpened() override;
+    void RunRecorded(const std::string& historyFile) override;
     QWidget* Window() override { return window_.get(); }
 
     AnalysisWindow* View() const { return window_.get(); }
@@ -41,7 +48,8 @@ public:
 
     // What the window's controls do, also callable directly. Each
     // recomputes at once; a file that cannot be read is refused with the
-    // reason in the window, and what was chosen before stays.
+    // reason in the window, and what was chosen before stays. The report is
+    // never written onto a file the analysis reads or the record writes.
     void ChooseWindow(const QString& nameOrFile);
     void ChooseReference(const QString& path);
     void ClearReference();
@@ -52,14 +60,14 @@ public:
 
 private:
     void Schedule();
-    void UpdateBehindPaint();
     void ReadRun();
     void ShowChoices();
-    void WriteRecordedReport();
     std::string ReportBytes() const;
 
     const core::RecorderState& state_;
+    std::string recordFolder_;
     std::function<std::string()> recordedFile_;
+    core::RecordFiles& files_;
     std::unique_ptr<AnalysisWindow> window_;
     std::optional<core::analysis::ProcessWindow> processWindow_;
     QString windowName_;  // as chosen: a built-in name or the file's path
@@ -70,10 +78,13 @@ private:
 
     core::analysis::Profile run_;
     core::analysis::LiveSnapshot snapshot_;
+    bool waiting_{true};    // no run yet, none opened
     bool opened_{false};    // the state holds an opened run
     bool finished_{false};  // the run ended, or was opened
-    bool reportDue_{false};
-    int reportTries_{0};
+    // The recorded run whose report was written, its report and readings.
+    std::string reportedRun_;
+    std::string reportFile_;
+    std::int32_t reportedReadings_{};
     BehindPaint update_;
     int updates_{0};
 };

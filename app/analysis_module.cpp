@@ -2,8 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibrary>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QPluginLoader>
 
+#include "main_window.h"
+#include "run_recording.h"
 #include "state/errors.h"
 
 #ifndef KORVALEN_MODULE_DIR
@@ -12,42 +16,105 @@
 
 namespace {
 
+#ifdef Q_OS_WIN
+constexpr const char* kModuleSuffix = ".dll";
+#else
+constexpr const char* kModuleSuffix = ".so";
+#endif
+
 // Where the module is looked for: beside the program (the build), then the
 // install's folder for it, relative to the program's.
 QStringList ModuleCandidates() {
     const QDir programDir(QCoreApplication::applicationDirPath());
-    return {programDir.filePath(QString::fromLatin1(kAnalysisModuleName)),
-            QDir::cleanPath(programDir.filePath(QStringLiteral(KORVALEN_MODULE_DIR "/") +
-                                                QString::fromLatin1(kAnalysisModuleName)))};
+    const QString file = QString::fromLatin1(kAnalysisModuleName) + QString::fromLatin1(kModuleSuffix);
+    return {QDir::toNativeSeparators(programDir.filePath(file)),
+            QDir::toNativeSeparators(
+                QDir::cleanPath(programDir.filePath(QStringLiteral(KORVALEN_MODULE_DIR "/") + file)))};
 }
 
-QLibrary& Module() {
-    static QLibrary library;  // never unloaded: its code runs until the program ends
-    return library;
+[[noreturn]] void Refuse(const QString& reason) { throw core::SystemError(reason.toLocal8Bit().toStdString()); }
+
+// The module's version from its interface identifier, or -1 when it is not
+// one of the station's analysis modules at all.
+int ContractVersion(const QString& iid) {
+    const QString stem = QStringLiteral(KORVALEN_ANALYSIS_IID_STEM);
+    if (!iid.startsWith(stem)) {
+        return -1;
+    }
+    bool ok = false;
+    const int version = iid.mid(stem.size()).toInt(&ok);
+    return ok && version >= 0 ? version : -1;
 }
 
 }  // namespace
 
-std::unique_ptr<AnalysisFollower> LoadAnalysis(const AnalysisStart& start) {
-    QLibrary& library = Module();
-    QString reasons;
-    if (!library.isLoaded()) {
-        for (const QString& candidate : ModuleCandidates()) {
-            library.setFileName(candidate);
-            if (library.load()) {
+AnalysisPlugin& LoadAnalysisModule() {
+    static QPluginLoader loader;  // never unloaded: its code runs until the program ends
+    if (!loader.isLoaded()) {
+        const QStringList candidates = ModuleCandidates();
+        QString path;
+        for (const QString& candidate : candidates) {
+            if (QFileInfo(candidate).isFile()) {
+                path = candidate;
                 break;
             }
-            reasons += QStringLiteral("\n  ") + library.errorString();
+        }
+        if (path.isEmpty()) {
+            Refuse(QStringLiteral("the run analysis module is missing: neither %1 nor %2 exists")
+                       .arg(candidates.value(0), candidates.value(1)));
+        }
+        loader.setFileName(path);
+        // Read from the file: none of the module's code runs before it is known good.
+        const QJsonObject metaData = loader.metaData();
+        if (metaData.isEmpty()) {
+            Refuse(QStringLiteral("the run analysis module %1 is damaged (%2); install it again")
+                       .arg(path, loader.errorString()));
+        }
+        const QString iid = metaData.value(QStringLiteral("IID")).toString();
+        const int version = ContractVersion(iid);
+        if (version < 0) {
+            Refuse(QStringLiteral("%1 is no run analysis module (a Qt plugin of \"%2\")").arg(path, iid));
+        }
+        if (version != kAnalysisContractVersion) {
+            Refuse(QStringLiteral("the run analysis module %1 is of version %2, this program takes version %3: "
+                                  "they come from different builds; install them together")
+                       .arg(path)
+                       .arg(version)
+                       .arg(kAnalysisContractVersion));
+        }
+        if (!loader.load()) {
+            Refuse(QStringLiteral("the run analysis module %1 cannot be loaded: %2").arg(path, loader.errorString()));
         }
     }
-    if (!library.isLoaded()) {
-        throw core::SystemError("the run analysis module cannot be loaded:" + reasons.toStdString());
+    auto* plugin = qobject_cast<AnalysisPlugin*>(loader.instance());
+    if (plugin == nullptr) {
+        Refuse(QStringLiteral("the run analysis module %1 makes no run analysis").arg(loader.fileName()));
     }
-    const auto make = reinterpret_cast<MakeAnalysisFunction>(library.resolve(kMakeAnalysisSymbol));
-    if (make == nullptr) {
-        throw core::SystemError("the run analysis module cannot be used: " + library.errorString().toStdString());
-    }
-    return std::unique_ptr<AnalysisFollower>(make(start));
+    return *plugin;
 }
 
-bool AnalysisModuleLoaded() { return Module().isLoaded(); }
+AnalysisStart AnalysisStartFor(const AnalysisRequest& request, MainWindow& window) {
+    AnalysisStart start;
+    start.window = request.window;
+    start.windowName = request.windowName;
+    start.reference = request.reference;
+    start.referenceName = request.referenceName;
+    start.alignAt = request.alignAt;
+    start.tolerance = request.tolerance;
+    start.state = &window.State();
+    if (const RunRecording* recording = window.Recording()) {
+        start.recordFolder = recording->Record().Folder();
+        start.recordedFile = [recording] { return recording->Record().Path(); };
+    }
+    return start;
+}
+
+AnalysisFollower& FollowAnalysis(MainWindow& window, std::unique_ptr<AnalysisFollower> follower) {
+    AnalysisFollower& analysis = *follower;
+    if (RunRecording* recording = window.Recording()) {
+        QObject::connect(recording, &RunRecording::RunRecorded, recording,
+                         [&analysis](const std::string& historyFile) { analysis.RunRecorded(historyFile); });
+    }
+    window.Follow(std::move(follower));
+    return analysis;
+}

@@ -1,46 +1,30 @@
-// The run analysis window lives in a module of its own (a shared library
-// beside the program, or in the install's library folder), loaded only when
-// an analysis option is given: the station without them loads none of the
-// chart library the window draws with.
-//
-// The module exports one C function, kMakeAnalysisSymbol, of type
-// MakeAnalysisFunction.
+// The run analysis window lives in a module of its own (a Qt plugin beside
+// the program, or in the install's library folder), loaded only when an
+// analysis option is given: the station without them loads none of the
+// chart library the window draws with. Its contract is analysis_plugin.h.
 #pragma once
 
-#include <QString>
-#include <QWidget>
-
-#include <functional>
 #include <memory>
-#include <string>
 
+#include "analysis_plugin.h"
 #include "command_line.h"
-#include "state/recorder_state.h"
-#include "station_follower.h"
 
-// What the analysis starts with.
-struct AnalysisStart {
-    AnalysisRequest request;
-    const core::RecorderState* state{};  // the station's, read after each event
-    // The history file the record of the current run writes (--record), or
-    // empty: with a window, a recorded run's report goes beside it.
-    std::function<std::string()> recordedFile;
-};
+class MainWindow;
 
-// The follower and its window ("Run analysis", top-level).
-class AnalysisFollower : public StationFollower {
-public:
-    virtual QWidget* Window() = 0;
-};
-
-using MakeAnalysisFunction = AnalysisFollower* (*)(const AnalysisStart& start);
-inline constexpr const char* kMakeAnalysisSymbol = "korvalen_make_analysis";
 inline constexpr const char* kAnalysisModuleName = "korvalen-analysis";
 
-// Loads the module from beside the program, else from the install's library
-// folder, and makes the follower; throws SystemError with the reason when
-// the module cannot be found or loaded.
-std::unique_ptr<AnalysisFollower> LoadAnalysis(const AnalysisStart& start);
+// The module beside the program, else in the install's library folder,
+// checked before any of its code runs (a Qt plugin of this station's
+// contract version, read from the file's metadata), then loaded. Throws
+// SystemError with the reason when it is missing, damaged, of another
+// version or cannot be loaded. Once loaded it stays until the program ends.
+AnalysisPlugin& LoadAnalysisModule();
 
-// Whether the module is loaded in this process.
-bool AnalysisModuleLoaded();
+// What the analysis of the window's runs starts with: the command line's
+// request, the window's recorder state and, when it records (--record, set
+// before), its folder and current file.
+AnalysisStart AnalysisStartFor(const AnalysisRequest& request, MainWindow& window);
+
+// Hands the follower to the window; when the window records, the record
+// tells it of every run it wrote. The window owns it from then on.
+AnalysisFollower& FollowAnalysis(MainWindow& window, std::unique_ptr<AnalysisFollower> follower);

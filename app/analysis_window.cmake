@@ -7,7 +7,7 @@ target_compile_definitions(app_core PRIVATE KORVALEN_MODULE_DIR="${module_dir_fr
 
 add_library(analysis_window STATIC
   analysis_window.h analysis_window.cpp
-  analysis_follower.h analysis_follower.cpp)
+  analysis_plugin.h analysis_follower.h analysis_follower.cpp)
 target_link_libraries(analysis_window PUBLIC runsets history qtshared_charts qtshared_inputs run_pictures
                                              core_interfaces Qt6::Widgets)
 target_include_directories(analysis_window PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})

@@ -15,6 +15,7 @@
 
 #include "analysis/check.h"
 #include "reference/early_verdict.h"
+#include "reference/run_figures.h"
 #include "analysis/run_summary.h"
 #include "qtshared/profile_chart_view.h"
 
@@ -200,14 +201,17 @@ void AnalysisWindow::SetTableText(int row, int column, const QString& text) {
 }
 
 void AnalysisWindow::Show(const LiveSnapshot& snapshot, const AnalysedRun& analysed) {
-    // The verdict: its text is what a screen reader reads.
-    if (verdict_->text() != Utf8(snapshot.Verdict)) {
-        verdict_->setText(Utf8(snapshot.Verdict));
+    // The verdict: its text is what a screen reader reads. Before the first
+    // run nothing runs: the station waits for a command.
+    const QString verdict = analysed.waiting ? QStringLiteral("Waiting for a run") : Utf8(snapshot.Verdict);
+    if (verdict_->text() != verdict) {
+        verdict_->setText(verdict);
         verdict_->setAccessibleName(verdict_->text());
-        const bool failed = snapshot.State == LiveState::Fail || snapshot.Early.has_value();
-        verdict_->setStyleSheet(failed                                 ? QStringLiteral("color: #b00000")
-                                : snapshot.State == LiveState::Pass ? QStringLiteral("color: #007000")
-                                                                      : QString());
+        const bool failed = !analysed.waiting && (snapshot.State == LiveState::Fail || snapshot.Early.has_value());
+        const bool passed = !analysed.waiting && snapshot.State == LiveState::Pass;
+        verdict_->setStyleSheet(failed   ? QStringLiteral("color: #b00000")
+                                : passed ? QStringLiteral("color: #007000")
+                                         : QString());
     }
 
     const bool withReference = analysed.reference != nullptr;
@@ -225,9 +229,10 @@ void AnalysisWindow::Show(const LiveSnapshot& snapshot, const AnalysedRun& analy
     }
 
     // The warnings only grow during a run; rewritten only when they changed.
+    // Each line as the companion's table and report write it.
     QStringList lines;
     for (const core::analysis::RunWarning& warning : snapshot.Warnings) {
-        lines << QStringLiteral("%1 s  channel %2  %3").arg(warning.Second).arg(warning.Channel).arg(Utf8(warning.Text));
+        lines << Utf8(core::analysis::WarningLine(warning));
     }
     bool same = warnings_->count() == lines.size();
     for (int i = 0; same && i < warnings_->count(); ++i) {

@@ -41,6 +41,7 @@ struct AnalysedRun {
     const core::analysis::Profile* reference{};
     const core::analysis::ProcessWindow* window{};
     int tolerance{};
+    bool waiting{};  // no run has started and none was opened: nothing runs yet
 };
 
 class AnalysisWindow : public QWidget {

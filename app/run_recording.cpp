@@ -14,6 +14,8 @@
 namespace {
 
 constexpr int kIndicatorMaxWidth = 360;
+// The last reading the poll limit lets a run draw: the run ends there.
+constexpr std::int32_t kLastPlotted = core::kLastReading - 1;
 
 // The folder's absolute name, "." and ".." steps and a trailing separator
 // gone, byte for byte otherwise.
@@ -40,6 +42,7 @@ std::string ErrorPrefix() {
 RunRecording::RunRecording(const std::string& folder, const core::RecorderState& state,
                            const core::DateTimeFormat& format, core::FileText& text, QStatusBar* statusBar)
     : QObject(),
+      state_(state),
       record_(AbsoluteFolder(folder), state, format, text, std::cerr, ErrorPrefix()),
       write_([this] { WriteIfDue(); }) {
     indicator_ = new QLabel(statusBar);
@@ -54,24 +57,31 @@ RunRecording::RunRecording(const std::string& folder, const core::RecorderState&
 
 void RunRecording::RunStarted() {
     record_.RunStarted();
+    ending_ = false;
     ShowIndicator();
 }
 
 void RunRecording::ReadingPlotted() {
-    if (record_.ReadingPlotted()) {
+    if (state_.PlottedCount >= kLastPlotted) {
+        ending_ = true;
+    }
+    if (record_.ReadingPlotted() || ending_) {
         Schedule();
     }
 }
 
+// Also with nothing left to write: the run's end is said behind the paint.
 void RunRecording::RunEnded() {
-    if (record_.RunEnded()) {
-        Schedule();
-    }
+    record_.RunEnded();
+    ending_ = true;
+    Schedule();
 }
 
 void RunRecording::Finish() {
     record_.Finish();
+    ending_ = false;
     ShowIndicator();
+    emit RunRecorded(record_.Path());
 }
 
 void RunRecording::Schedule() { write_.Schedule(); }
@@ -79,6 +89,10 @@ void RunRecording::Schedule() { write_.Schedule(); }
 void RunRecording::WriteIfDue() {
     record_.WriteIfDue();
     ShowIndicator();
+    if (ending_) {
+        ending_ = false;
+        emit RunRecorded(record_.Path());
+    }
 }
 
 void RunRecording::ShowIndicator() {

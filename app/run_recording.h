@@ -1,7 +1,9 @@
 // The record of every run on the window (--record DIR): the link's run
 // events go to the core's RunRecord, a due write runs once the reading is
 // on the screen, and a label at the right end of the status bar names the
-// file being recorded, or why the last write failed.
+// file being recorded, or why the last write failed. Each time a run has
+// been written as far as it goes (it ended, or was left behind) the record
+// says so (RunRecorded), while the state still holds the run.
 #pragma once
 
 #include <QObject>
@@ -37,12 +39,21 @@ public:
     QLabel* Indicator() const { return indicator_; }
     const core::RunRecord& Record() const { return record_; }
 
+signals:
+    // The run's history file holds the run as far as it goes: after the
+    // write of its end (Stop acknowledged, the port lost, its last reading),
+    // and when it is left behind. The file is empty when the record has not
+    // written the run (no reading drawn, or its first write failed).
+    void RunRecorded(const std::string& historyFile);
+
 private:
     void Schedule();
     void WriteIfDue();
     void ShowIndicator();
 
+    const core::RecorderState& state_;
     core::RunRecord record_;
+    bool ending_{false};  // the run ended: once its write is done, it is recorded
     BehindPaint write_;  // a due write, once the reading is on the screen
     QLabel* indicator_{};
 };

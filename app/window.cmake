@@ -9,7 +9,7 @@ target_sources(app_core PRIVATE
   main_window.h main_window.cpp
   behind_paint.h run_recording.h run_recording.cpp
   end_signals.h end_signals.cpp
-  station_follower.h analysis_module.h analysis_module.cpp
+  station_follower.h analysis_plugin.h analysis_module.h analysis_module.cpp
   command_line.h command_line.cpp
   desktop_session.h desktop_session.cpp
   resources/korvalen.qrc)
@@ -17,7 +17,7 @@ target_sources(app_core PRIVATE
 # The station on the serial port, and the demo with a simulated recorder.
 foreach(program IN ITEMS korvalen korvalen-demo)
   add_executable(${program})
-  target_link_libraries(${program} PRIVATE app_core)
+  target_link_libraries(${program} PRIVATE app_core window_placement)
   add_dependencies(${program} translations)
   set_target_properties(${program} PROPERTIES WIN32_EXECUTABLE TRUE)
 endforeach()

@@ -75,6 +75,25 @@ RecordFiles& SystemRecordFiles() {
     return files;
 }
 
+// An end at any moment leaves the name free or the file complete.
+std::string PlaceInNewFile(RecordFiles& files, const std::function<std::string(int suffix)>& name,
+                           const std::string& bytes) {
+    const std::string temporary = files.WriteBeside(name(1), bytes);
+    try {
+        for (int suffix = 1; suffix <= kMaxSuffix; ++suffix) {
+            const std::string path = name(suffix);
+            if (files.MoveToNewName(temporary, path)) {
+                return path;
+            }
+        }
+    } catch (...) {
+        files.Remove(temporary);
+        throw;
+    }
+    files.Remove(temporary);
+    throw SystemError(FileErrorText(EEXIST, name(1)));
+}
+
 std::string RecordFileName(double startDate, double startTime, int suffix) {
     const DateTimeFormat format = SortableFormat();
     std::string name = FormatShortDate(format, startDate) + "_" + FormatLongTime(format, startTime);
@@ -138,7 +157,8 @@ void RunRecord::Write() {
     files_.MakeFolder(folder_);
     const std::string bytes = HistoryFileBytes(state_, HeldProfile{}, format_, text_);
     if (path_.empty()) {
-        PlaceFirst(bytes);
+        // The first version takes the run's name, or the next suffix's.
+        path_ = PlaceInNewFile(files_, [this](int suffix) { return NameFor(suffix); }, bytes);
     } else {
         files_.Replace(path_, bytes);
     }
@@ -149,27 +169,6 @@ void RunRecord::Write() {
 
 std::string RunRecord::NameFor(int suffix) const {
     return Joined(folder_, RecordFileName(state_.StartDate, state_.StartTime, suffix));
-}
-
-// The first version goes to the disk under a temporary name and only then
-// takes the run's name, or the next suffix's when a file has it: an end at
-// any moment leaves the name free or the file complete.
-void RunRecord::PlaceFirst(const std::string& bytes) {
-    const std::string temporary = files_.WriteBeside(NameFor(1), bytes);
-    try {
-        for (int suffix = 1; suffix <= kMaxSuffix; ++suffix) {
-            const std::string path = NameFor(suffix);
-            if (files_.MoveToNewName(temporary, path)) {
-                path_ = path;
-                return;
-            }
-        }
-    } catch (...) {
-        files_.Remove(temporary);
-        throw;
-    }
-    files_.Remove(temporary);
-    throw SystemError(FileErrorText(EEXIST, NameFor(1)));
 }
 
 void RunRecord::Failed(const std::string& reason) {

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -54,6 +55,13 @@ public:
 // The record's files on the system itself.
 RecordFiles& SystemRecordFiles();
 
+// The bytes in a file of a name no file had: written under a temporary name
+// beside name(1), then moved to name(1), or to name(2), name(3), ... when a
+// file (or a link) has it, so nothing is written through a link or over a
+// file. The name taken; SystemError when none is free or a step fails.
+std::string PlaceInNewFile(RecordFiles& files, const std::function<std::string(int suffix)>& name,
+                           const std::string& bytes);
+
 class RunRecord {
 public:
     // Records the live run that the state holds into the folder (made when
@@ -93,7 +101,6 @@ public:
 
 private:
     void Write();
-    void PlaceFirst(const std::string& bytes);
     std::string NameFor(int suffix) const;
     void Failed(const std::string& reason);
 

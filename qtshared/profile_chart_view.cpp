@@ -109,7 +109,7 @@ ProfileChartView::ProfileChartView(QWidget* parent) : QChartView(parent) {
     channel2_ = AddLine(QStringLiteral("channel 2"), kChannel2, Qt::SolidLine, 2.0);
     forecast1_ = AddLine(QStringLiteral("expected 1"), kChannel1, Qt::DashLine, 1.5);
     forecast2_ = AddLine(QStringLiteral("expected 2"), kChannel2, Qt::DashLine, 1.5);
-    for (QLineSeries* hidden : {liquidus_, reference2_, forecast2_}) {
+    for (QLineSeries* hidden : {liquidus_, reference2_}) {
         for (QLegendMarker* marker : chart->legend()->markers(hidden)) {
             marker->setVisible(false);
         }
@@ -146,7 +146,7 @@ void ProfileChartView::Attach(QAbstractSeries* series) {
 // curves' legend names only what they show.
 void ProfileChartView::ShowRunLegend() {
     const bool run = !run1_.empty() || !run2_.empty() || curves_.empty();
-    for (QLineSeries* series : {channel1_, channel2_, reference1_, forecast1_}) {
+    for (QLineSeries* series : {channel1_, channel2_, reference1_, forecast1_, forecast2_}) {
         for (QLegendMarker* marker : chart()->legend()->markers(series)) {
             marker->setVisible(run);
         }

@@ -16,6 +16,7 @@
 #include "history/history_file.h"
 #include "qt_clock.h"
 #include "qtshared/translations.h"
+#include "qtshared/window_placement.h"
 #include "runs_window.h"
 
 int main(int argc, char* argv[]) {
@@ -58,6 +59,7 @@ int main(int argc, char* argv[]) {
             return 2;
         }
     }
+    qtshared::KeepWindowPlace(&window, QStringLiteral("RunBrowser"));  // on the screen, where it was left
     window.show();
     return QApplication::exec();
 }

@@ -31,17 +31,18 @@ void AnalysisWindowUpdate(benchmark::State& state, bool paint) {
         recorder.Channel1[static_cast<std::size_t>(k)] = Curve(k, 0);
         recorder.Channel2[static_cast<std::size_t>(k)] = Curve(k, -4);
     }
-    AnalysisRequest request;
-    request.wanted = true;
-    request.window = core::analysis::BuiltInWindow("sac305");
+    AnalysisStart start;
+    start.window = core::analysis::BuiltInWindow("sac305");
+    start.state = &recorder;
     core::analysis::Profile reference;
     for (int k = 1; k <= core::kLastReading; ++k) {
         reference.Channel1.push_back(Curve(k + 3, 2));
         reference.Channel2.push_back(Curve(k + 3, -1));
     }
     reference.Count = core::kLastReading;
-    request.reference = reference;
-    LiveAnalysisFollower follower({request, &recorder, {}}, {});
+    start.reference = reference;
+    LiveAnalysisFollower follower(start, {});
+    follower.RunStarted();  // a run, not the wait before one
     follower.View()->show();
     recorder.PlottedCount = 900;
     follower.Update();

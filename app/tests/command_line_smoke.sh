@@ -10,7 +10,8 @@ station=$1
 demo=$2
 out=$(mktemp)
 err=$(mktemp)
-trap 'rm -f "$out" "$err"' EXIT
+config=$(mktemp -d)  # the settings of a program that opens its analysis window
+trap 'rm -f "$out" "$err"; rm -rf "$config"' EXIT
 failures=0
 
 # expect STATUS STREAM PATTERN -- PROGRAM ARGS...
@@ -56,7 +57,8 @@ for program in "$station" "$demo"; do
   fi
 done
 loaded() {
-  env LD_DEBUG=files QT_QPA_PLATFORM=offscreen timeout -s KILL 8 "$demo" "$@" >/dev/null 2>"$err" </dev/null
+  env LD_DEBUG=files QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$config" timeout -s KILL 8 "$demo" "$@" \
+    >/dev/null 2>"$err" </dev/null
   grep -o 'file=[^ ]*' "$err" | sort -u
 }
 libraries=$(loaded)

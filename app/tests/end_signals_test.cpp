@@ -10,14 +10,46 @@
 #include <QTimer>
 
 #include <csignal>
+#include <cstddef>
+#include <iterator>
 
 #include "end_signals.h"
 
 namespace {
 
+constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
+
+extern "C" void EarlierHandler(int) {}
+
+// Each signal handled by a handler of the test's own while it lives, as a
+// program may have set one before the station's; the handling before it
+// again at its end.
+class EarlierHandlers {
+public:
+    EarlierHandlers() {
+        struct sigaction earlier {};
+        earlier.sa_handler = EarlierHandler;
+        sigemptyset(&earlier.sa_mask);
+        for (std::size_t i = 0; i < std::size(kEndSignals); ++i) {
+            EXPECT_EQ(sigaction(kEndSignals[i], &earlier, &before_[i]), 0);
+        }
+    }
+    ~EarlierHandlers() {
+        for (std::size_t i = 0; i < std::size(kEndSignals); ++i) {
+            sigaction(kEndSignals[i], &before_[i], nullptr);
+        }
+    }
+    EarlierHandlers(const EarlierHandlers&) = delete;
+    EarlierHandlers& operator=(const EarlierHandlers&) = delete;
+
+private:
+    struct sigaction before_[std::size(kEndSignals)] {};
+};
+
 class EndSignal : public ::testing::TestWithParam<int> {};
 
 TEST_P(EndSignal, ClosesTheWindowAndEndsTheLoopsOfModalBoxes) {
+    const EarlierHandlers earlier;
     int closed = 0;
     int boxResult = -1;
     int loopResult = -1;
@@ -37,10 +69,14 @@ TEST_P(EndSignal, ClosesTheWindowAndEndsTheLoopsOfModalBoxes) {
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(boxResult, QDialog::Rejected);
     EXPECT_EQ(loopResult, 0);
-    // Gone with it: the signal has its earlier handling again.
-    struct sigaction now {};
-    ASSERT_EQ(sigaction(GetParam(), nullptr, &now), 0);
-    EXPECT_EQ(now.sa_handler, SIG_DFL);
+    // Gone with it: every signal has its earlier handling again, the one
+    // raised (whose handling the station's handler had set to the default)
+    // and the two that were not.
+    for (const int signal : kEndSignals) {
+        struct sigaction now {};
+        ASSERT_EQ(sigaction(signal, nullptr, &now), 0);
+        EXPECT_EQ(now.sa_handler, &EarlierHandler) << "signal " << signal;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndSignal, ::testing::Values(SIGTERM, SIGHUP, SIGINT));

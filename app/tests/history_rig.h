@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "fake_comm.h"
 #include "gbk_text.h"
@@ -41,17 +42,28 @@ inline void WriteAll(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-// A history file of n readings in the system locale's formats.
-inline QByteArray HistoryFile(int n) {
+// A history file of the readings given in the system locale's formats.
+inline QByteArray HistoryFileOf(const std::vector<int>& channel1, const std::vector<int>& channel2) {
     const core::DateTimeFormat format = DateTimeFormatFor(QLocale::system());
     GbkFileText text;
     std::string out = text.ToFile(core::FormatShortDate(format, kMay12th2008)) + "\r\n" +
-                      text.ToFile(core::FormatLongTime(format, kNineFortyOneSeven)) + "\r\n" + std::to_string(n) +
-                      "\r\n231\r\n150\r\n90\r\n183\r\n60\r\n235\r\n40\r\n";
-    for (int k = 1; k <= n; ++k) {
-        out += std::to_string(20 + k % 200) + "\r\n" + std::to_string(25 + k % 150) + "\r\n";
+                      text.ToFile(core::FormatLongTime(format, kNineFortyOneSeven)) + "\r\n" +
+                      std::to_string(channel1.size()) + "\r\n231\r\n150\r\n90\r\n183\r\n60\r\n235\r\n40\r\n";
+    for (std::size_t k = 0; k < channel1.size(); ++k) {
+        out += std::to_string(channel1[k]) + "\r\n" + std::to_string(channel2.at(k)) + "\r\n";
     }
     return QByteArray::fromStdString(out);
+}
+
+// A history file of n readings in the system locale's formats.
+inline QByteArray HistoryFile(int n) {
+    std::vector<int> channel1;
+    std::vector<int> channel2;
+    for (int k = 1; k <= n; ++k) {
+        channel1.push_back(20 + k % 200);
+        channel2.push_back(25 + k % 150);
+    }
+    return HistoryFileOf(channel1, channel2);
 }
 
 struct HistoryRig {

@@ -2,7 +2,8 @@
 // korvalen-demo, offscreen, with --record, a run started in it by the
 // run_starter plugin, killed with SIGKILL mid-run (the file left behind is
 // a complete history file that the station opens), or asked to end by
-// SIGTERM or SIGHUP (the window closes and the record is completed).
+// SIGTERM or SIGHUP (the window closes and the record is completed; with a
+// window to check against, the run's report is written beside it).
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
@@ -14,6 +15,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <ostream>
 #include <string>
 
 #include <signal.h>
@@ -26,13 +28,19 @@
 
 namespace {
 
-// The demo, offscreen, with a run started in it, polling every 100 ms.
-void StartDemo(QProcess& demo, const QStringList& arguments) {
+// The demo, offscreen, with a run started in it, polling every 100 ms, its
+// settings in the test's folder; with ticks, the polling stops after that
+// many (run_starter_plugin.cpp).
+void StartDemo(QProcess& demo, const QTemporaryDir& dir, const QStringList& arguments, int ticks = 0) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(RUN_STARTER_PLUGIN_PATH));
     environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("run_starter"));
     environment.insert(QStringLiteral("RUN_STARTER_TICK_MS"), QStringLiteral("100"));
+    if (ticks > 0) {
+        environment.insert(QStringLiteral("RUN_STARTER_TICKS"), QString::number(ticks));
+    }
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
     demo.setProcessEnvironment(environment);
     demo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     demo.start(QStringLiteral(KORVALEN_DEMO_PATH), arguments);
@@ -53,7 +61,7 @@ TEST(RecordKill, ASuddenEndLeavesACompleteFileThatOpens) {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("line 1/runs"));
     QProcess demo;
-    StartDemo(demo, {QStringLiteral("--record"), folder});
+    StartDemo(demo, dir, {QStringLiteral("--record"), folder});
     ASSERT_TRUE(demo.waitForStarted(30000));
 
     // Mid-run: the file has been rewritten at least twice.
@@ -92,50 +100,66 @@ struct EndCase {
     const char* name;
     int signal;
     bool recording;
+    bool checked;  // --check sac305: the run's report too
 };
+
+void PrintTo(const EndCase& c, std::ostream* out) { *out << c.name; }
 
 class RecordEnd : public ::testing::TestWithParam<EndCase> {};
 
+// Twenty-five ticks after Run: the run holds at 22 or 23 drawn readings (the
+// first ticks go to the start of the run, the first reading is stored
+// only), after the periodic write of 20 and well before that of 30.
+constexpr int kHeldTicks = 25;
+
 // A shutdown, a logout, `systemctl stop`: the window closes as the user
 // would close it, so the record holds the readings drawn since its last
-// write, and the program ends with status 0, recording or not.
+// write, with a window the run's report is beside it, and the program ends
+// with status 0, recording or not. The signal comes once the run holds
+// (the demo says so) and its last periodic write is on disk, so it meets
+// no write on the way.
 TEST_P(RecordEnd, TheSystemsRequestToEndClosesTheWindow) {
+    const EndCase& c = GetParam();
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("runs"));
+    QStringList arguments;
+    if (c.recording) {
+        arguments << QStringLiteral("--record") << folder;
+    }
+    if (c.checked) {
+        arguments << QStringLiteral("--check") << QStringLiteral("sac305");
+    }
     QProcess demo;
-    StartDemo(demo, GetParam().recording ? QStringList{QStringLiteral("--record"), folder} : QStringList{});
+    StartDemo(demo, dir, arguments, kHeldTicks);
     ASSERT_TRUE(demo.waitForStarted(30000));
 
-    int written = 0;
-    if (GetParam().recording) {
-        // A periodic write has just come (20, 30, ...), and readings came
-        // after it: half a second at 100 ms, well before the next one.
-        QString path;
-        const QDeadlineTimer deadline(120000);
-        while (!deadline.hasExpired() && demo.state() == QProcess::Running) {
-            const QStringList records = RecordsIn(folder);
-            path = records.isEmpty() ? QString() : QDir(folder).filePath(records.front());
-            const int count = path.isEmpty() ? -1 : CountOnDisk(path);
-            if (count >= 20 && count % 10 == 0) {
-                QTest::qWait(500);
-                if (CountOnDisk(path) == count) {
-                    written = count;
-                    break;
-                }
-            }
+    QByteArray said;
+    const QDeadlineTimer deadline(120000);
+    const auto held = [&] {
+        said += demo.readAllStandardOutput();
+        return said.contains("run_starter: held after");
+    };
+    while (!deadline.hasExpired() && demo.state() == QProcess::Running && !held()) {
+        demo.waitForReadyRead(100);
+    }
+    ASSERT_EQ(demo.state(), QProcess::Running) << "the demo ended by itself";
+    ASSERT_TRUE(held()) << "the run did not hold in time: " << said.toStdString();
+    const auto written = [&] {
+        const QStringList records = RecordsIn(folder);
+        return records.isEmpty() ? -1 : CountOnDisk(QDir(folder).filePath(records.front()));
+    };
+    if (c.recording) {
+        while (!deadline.hasExpired() && written() != 20) {
             QTest::qWait(20);
         }
-        ASSERT_EQ(demo.state(), QProcess::Running) << "the demo ended by itself";
-        ASSERT_GT(written, 0) << "no periodic write seen in time";
-    } else {
-        QTest::qWait(1000);
-        ASSERT_EQ(demo.state(), QProcess::Running);
+        ASSERT_EQ(written(), 20) << "no periodic write of 20 readings in time";
     }
-    ::kill(static_cast<pid_t>(demo.processId()), GetParam().signal);
+    ::kill(static_cast<pid_t>(demo.processId()), c.signal);
     ASSERT_TRUE(demo.waitForFinished(30000));
     EXPECT_EQ(demo.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(demo.exitCode(), 0);
-    if (!GetParam().recording) {
+    if (!c.recording) {
+        EXPECT_FALSE(QFileInfo::exists(folder));
         return;
     }
 
@@ -144,14 +168,27 @@ TEST_P(RecordEnd, TheSystemsRequestToEndClosesTheWindow) {
     const QString path = QDir(folder).filePath(records.front());
     core::RecorderState st;
     ASSERT_NO_THROW(st = Opened(path));
-    // More than the last periodic write: not cut at a multiple of ten.
-    EXPECT_GT(st.ProfileLength, written);
-    EXPECT_NE(st.ProfileLength % 10, 0) << st.ProfileLength;
+    // More than the last periodic write: the readings drawn since.
+    EXPECT_GE(st.ProfileLength, 21);
+    EXPECT_LE(st.ProfileLength, 24);
+    const QStringList reports = QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    if (!c.checked) {
+        EXPECT_TRUE(reports.isEmpty());
+        return;
+    }
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(QFileInfo(reports.front()).completeBaseName(), QFileInfo(records.front()).completeBaseName());
+    QFile report(QDir(folder).filePath(reports.front()));
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(report.readAll().startsWith("%PDF"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, RecordEnd,
-                         ::testing::Values(EndCase{"Term", SIGTERM, true}, EndCase{"Hangup", SIGHUP, true},
-                                           EndCase{"TermNotRecording", SIGTERM, false}),
+                         ::testing::Values(EndCase{"Term", SIGTERM, true, false},
+                                           EndCase{"Hangup", SIGHUP, true, false},
+                                           EndCase{"TermNotRecording", SIGTERM, false, false},
+                                           EndCase{"TermWithReport", SIGTERM, true, true},
+                                           EndCase{"HangupWithReport", SIGHUP, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

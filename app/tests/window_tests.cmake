@@ -36,3 +36,27 @@ target_compile_definitions(record_tests PRIVATE
 # The run analysis window (its module's code linked directly).
 add_qt_test(analysis_window_tests analysis_window_test.cpp history_rig.h)
 target_link_libraries(analysis_window_tests PRIVATE analysis_window)
+
+# The analysis module as the real program finds it: missing, truncated, of
+# another version of the contract (a tiny plugin of its own), another plugin.
+add_library(other_version_module MODULE other_version_module.cpp)
+target_link_libraries(other_version_module PRIVATE Qt6::Widgets)
+target_include_directories(other_version_module PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/app)
+add_qt_test(analysis_module_tests analysis_module_test.cpp)
+add_dependencies(analysis_module_tests korvalen-demo korvalen-analysis other_version_module run_starter)
+target_compile_definitions(analysis_module_tests PRIVATE
+  KORVALEN_DEMO_PATH="$<TARGET_FILE:korvalen-demo>"
+  ANALYSIS_MODULE_PATH="$<TARGET_FILE:korvalen-analysis>"
+  OTHER_VERSION_MODULE_PATH="$<TARGET_FILE:other_version_module>"
+  RUN_STARTER_MODULE_PATH="$<TARGET_FILE:run_starter>")
+
+# Where the run analysis window and the browser's window open, on the
+# offscreen platform given screens of known sizes: one 1280 x 1024 screen,
+# and a 1920 x 1080 one with a 1280 x 1024 one beside it.
+add_executable(window_place_tests window_place_test.cpp)
+target_link_libraries(window_place_tests PRIVATE qt_test_main app_core analysis_window window_placement)
+foreach(screens IN ITEMS sxga two_screens)
+  gtest_discover_tests(window_place_tests TEST_PREFIX "${screens}." DISCOVERY_MODE PRE_TEST
+                       PROPERTIES ENVIRONMENT
+                       "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/screens/${screens}.json")
+endforeach()

@@ -174,7 +174,7 @@ TEST_F(NamedChart, NewCurvesReplaceTheOldAndShowTheWholeChart) {
     EXPECT_EQ(chart.view.Shown(), QRectF(QPointF(0, 0), QPointF(60, 300)));
     // With nothing else shown a run's legend is back, as the station shows it.
     chart.view.SetRun(Ramp(30, 25, 2), Ramp(30, 25, 2));
-    EXPECT_EQ(Legend(), (std::vector<std::string>{"reference 1", "channel 1", "channel 2", "expected 1"}));
+    EXPECT_EQ(Legend(), (std::vector<std::string>{"reference 1", "channel 1", "channel 2", "expected 1", "expected 2"}));
 }
 
 }  // namespace
