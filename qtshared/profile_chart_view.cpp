@@ -79,10 +79,8 @@ ProfileChartView::ProfileChartView(QWidget* parent) : QChartView(parent) {
 
     timeAxis_ = new QValueAxis(chart);
     timeAxis_->setTitleText(QStringLiteral("s"));
-    timeAxis_->setLabelFormat(QStringLiteral("%d"));
     temperatureAxis_ = new QValueAxis(chart);
     temperatureAxis_->setTitleText(QStringLiteral("°C"));
-    temperatureAxis_->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(timeAxis_, Qt::AlignBottom);
     chart->addAxis(temperatureAxis_, Qt::AlignLeft);
 
@@ -133,25 +131,31 @@ ProfileChartView::ProfileChartView(QWidget* parent) : QChartView(parent) {
     connect(timeAxis_, &QValueAxis::rangeChanged, this, &ProfileChartView::FitTicks);
     connect(temperatureAxis_, &QValueAxis::rangeChanged, this, &ProfileChartView::FitTicks);
     connect(chart, &QChart::plotAreaChanged, this, &ProfileChartView::FitTicks);
-    timeAxis_->setTickType(QValueAxis::TicksDynamic);
-    temperatureAxis_->setTickType(QValueAxis::TicksDynamic);
-    timeAxis_->setTickAnchor(0.0);
-    temperatureAxis_->setTickAnchor(0.0);
     FitTicks();
 }
 
+void SetRoundTicks(QValueAxis* axis, double length, double room, double finest) {
+    // Before the first layout the plot has no size: a few ticks until it has.
+    const int most = length > room ? static_cast<int>(length / room) : 5;
+    const AxisTicks ticks = RoundTicks(axis->min(), axis->max(), most, finest);
+    if (axis->tickType() != QValueAxis::TicksDynamic || axis->tickAnchor() != 0.0) {
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setTickAnchor(0.0);
+    }
+    if (axis->tickInterval() != ticks.Interval) {
+        axis->setTickInterval(ticks.Interval);
+    }
+    const QString format = QStringLiteral("%.%1f").arg(ticks.Decimals);
+    if (axis->labelFormat() != format) {
+        axis->setLabelFormat(format);
+    }
+}
+
 void ProfileChartView::FitTicks() {
+    // Whole seconds and degrees: the readings have no finer ones.
     const QRectF plot = chart()->plotArea();
-    const auto fit = [](QValueAxis* axis, double length, double room) {
-        // Before the first layout the plot has no size: a few ticks until it has.
-        const int most = length > room ? static_cast<int>(length / room) : 5;
-        const double interval = RoundTicks(axis->min(), axis->max(), most, 1.0).Interval;
-        if (axis->tickInterval() != interval) {
-            axis->setTickInterval(interval);
-        }
-    };
-    fit(timeAxis_, plot.width(), kTimeTickRoom);
-    fit(temperatureAxis_, plot.height(), kTemperatureTickRoom);
+    SetRoundTicks(timeAxis_, plot.width(), kTimeTickRoom, 1.0);
+    SetRoundTicks(temperatureAxis_, plot.height(), kTemperatureTickRoom, 1.0);
 }
 
 QLineSeries* ProfileChartView::AddLine(const QString& name, const QColor& color, Qt::PenStyle style, qreal width) {

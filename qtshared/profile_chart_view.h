@@ -72,6 +72,12 @@ struct LevelBand {
     QString Name;
 };
 
+// Marks an axis in round steps (RoundTicks) for what it shows now: at least
+// `room` pixels apart over its `length`, never finer than `finest` (0: any),
+// the labels with the decimals the step needs. Call it again when the range
+// or the plot's size changes.
+void SetRoundTicks(QValueAxis* axis, double length, double room, double finest);
+
 class ProfileChartView : public QChartView {
     Q_OBJECT
 public:

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QScreen>
 #include <QListWidget>
 #include <QSplitter>
 #include <QStatusBar>
@@ -216,11 +217,16 @@ RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* p
     connect(filter_, &QAbstractItemModel::rowsRemoved, this, [this] { trendLater_.start(); });
     connect(filter_, &QAbstractItemModel::dataChanged, this, [this] { trendLater_.start(); });
     connect(filter_, &QAbstractItemModel::layoutChanged, this, [this] { trendLater_.start(); });
-    resize(1400, 850);
+    resize(DefaultSize(screen()->availableGeometry().size()));
     Reload();
 }
 
 RunsWindow::~RunsWindow() = default;
+
+QSize RunsWindow::DefaultSize(const QSize& screen) {
+    // A tenth of the screen left free, for the frame and the desktop's panels.
+    return QSize(std::min(1400, screen.width() * 9 / 10), std::min(850, screen.height() * 9 / 10));
+}
 
 void RunsWindow::Reload() {
     loader_->Cancel();

@@ -56,6 +56,10 @@ public:
     RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* parent = nullptr);
     ~RunsWindow() override;
 
+    // The size the window opens at on a screen whose free area is `screen`:
+    // 1400 × 850, less where the screen is smaller, so it lies on it whole.
+    static QSize DefaultSize(const QSize& screen);
+
     // The window the verdicts are taken against: none, a built-in window's
     // name, or a window file (empty: none). The text of what went wrong, or
     // empty.

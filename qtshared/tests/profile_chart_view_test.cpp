@@ -20,6 +20,7 @@
 
 #include "qtshared/axis_ticks.h"
 #include "qtshared/profile_chart_view.h"
+#include "qtshared/tests/round_axis.h"
 
 namespace {
 
@@ -91,25 +92,6 @@ INSTANTIATE_TEST_SUITE_P(
         // Nothing to divide: the finest step.
         TicksCase{5, 5, 4, 1, {5, 1, 0}}, TicksCase{5, 2, 4, 0, {5, 1, 0}},
         TicksCase{0, std::nan(""), 4, 1, {0, 1, 0}}));
-
-// Whether an axis's ticks are round: dynamic, 1, 2 or 5 × 10^n apart from
-// 0, and between 2 and 15 of them on the axis.
-::testing::AssertionResult RoundTicksOn(const QValueAxis* axis) {
-    if (axis->tickType() != QValueAxis::TicksDynamic || axis->tickAnchor() != 0.0) {
-        return ::testing::AssertionFailure() << "fixed ticks: " << axis->tickCount() << " over " << axis->min()
-                                             << " to " << axis->max();
-    }
-    const double interval = axis->tickInterval();
-    const double power = std::pow(10.0, std::floor(std::log10(interval)));
-    const double leading = interval / power;
-    const bool round = std::abs(leading - 1) < 1e-9 || std::abs(leading - 2) < 1e-9 || std::abs(leading - 5) < 1e-9;
-    const double ticks = std::floor(axis->max() / interval) - std::ceil(axis->min() / interval) + 1;
-    if (!round || ticks < 2 || ticks > 15) {
-        return ::testing::AssertionFailure() << "ticks every " << interval << " over " << axis->min() << " to "
-                                             << axis->max();
-    }
-    return ::testing::AssertionSuccess();
-}
 
 const QValueAxis* AxisOf(const ProfileChartView& view, Qt::Orientation orientation) {
     return qobject_cast<const QValueAxis*>(view.chart()->axes(orientation).front());

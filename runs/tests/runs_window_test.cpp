@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -16,6 +18,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QValueAxis>
 
 #include <atomic>
 #include <filesystem>
@@ -26,7 +29,9 @@
 #include <set>
 
 #include "analysis/load_profile.h"
+#include "app/tests/wait_until.h"
 #include "qtshared/profile_chart_view.h"
+#include "qtshared/tests/round_axis.h"
 #include "run_folder.h"
 #include "run_table_model.h"
 #include "runs_window.h"
@@ -345,6 +350,67 @@ TEST_F(Browser, TheTrendMarksTheRunsOutOfTheirWindowAndAClickSelectsOne) {
     window->RefreshTrend();
     EXPECT_EQ(window->TrendFiles().size(), 2U);
     EXPECT_TRUE(window->Trend()->OutRows("peak").empty());
+}
+
+TEST(RunsWindowSize, OpensAt1400By850OrLessOnASmallerScreen) {
+    EXPECT_EQ(runs::RunsWindow::DefaultSize({1920, 1040}), QSize(1400, 850));
+    EXPECT_EQ(runs::RunsWindow::DefaultSize({1280, 984}), QSize(1152, 850));
+    EXPECT_EQ(runs::RunsWindow::DefaultSize({800, 600}), QSize(720, 540));
+}
+
+// The trend's six charts at the window's size on a 1920 x 1080 screen and on
+// a 1280 x 1024 one (each less a 40-pixel panel), and in a small window: an
+// even grid of charts alike, each plot large enough to read its points,
+// each heading whole, round ticks and whole runs along the bottom;
+// scrolling where the window is too small for them.
+TEST_F(Browser, TheTrendsChartsLieInAnEvenGridWithReadablePlotsAndRoundTicks) {
+    OpenFolder();
+    window->ChooseWindow(ca::BuiltInWindow("sac305"));
+    window->Tabs()->setCurrentWidget(window->Trend());
+    window->RefreshTrend();
+    struct Case {
+        QSize Size;
+        int PerRow;
+        bool Scrolls;
+    };
+    for (const Case& c : {Case{runs::RunsWindow::DefaultSize({1920, 1040}), 2, false},
+                          Case{runs::RunsWindow::DefaultSize({1280, 984}), 1, true}, Case{QSize(700, 500), 1, true}}) {
+        SCOPED_TRACE(std::to_string(c.Size.width()) + " x " + std::to_string(c.Size.height()));
+        window->resize(c.Size);
+        const std::vector<QChartView*>& charts = window->Trend()->Charts();
+        ASSERT_EQ(charts.size(), 6U);
+        // The grid and then the charts lay themselves out by posted events.
+        ASSERT_TRUE(DrainPostedEvents());
+        const auto laidOut = [&] {
+            return std::all_of(charts.begin(), charts.end(), [](const QChartView* view) {
+                return view->chart()->size() == QSizeF(view->viewport()->size()) && !view->chart()->plotArea().isEmpty();
+            });
+        };
+        EXPECT_EVENTUALLY(laidOut());
+        for (const QChartView* view : charts) {
+            SCOPED_TRACE(view->accessibleName().toStdString());
+            EXPECT_NEAR(view->width(), charts.front()->width(), 1);  // an odd pixel aside
+            EXPECT_NEAR(view->height(), charts.front()->height(), 1);
+            const QRectF plot = view->chart()->plotArea();
+            EXPECT_GE(plot.width(), 200);
+            EXPECT_GE(plot.height(), 120);
+            const QString title = view->chart()->title();
+            EXPECT_LE(QFontMetrics(view->chart()->titleFont()).horizontalAdvance(title), view->width() - 8)
+                << title.toStdString();
+            for (const Qt::Orientation side : {Qt::Horizontal, Qt::Vertical}) {
+                const auto* axis = qobject_cast<const QValueAxis*>(view->chart()->axes(side).front());
+                EXPECT_TRUE(RoundTicksOn(axis));
+                if (side == Qt::Horizontal) {
+                    EXPECT_GE(axis->tickInterval(), 1.0);  // runs are counted whole
+                }
+            }
+        }
+        EXPECT_EQ(window->Trend()->PerRow(), c.PerRow);
+        const bool scrolls = window->Trend()->widget()->height() > window->Trend()->viewport()->height() ||
+                             window->Trend()->widget()->width() > window->Trend()->viewport()->width();
+        EXPECT_EQ(scrolls, c.Scrolls) << window->Trend()->widget()->height() << " in "
+                                      << window->Trend()->viewport()->height();
+    }
 }
 
 TEST_F(Browser, TheTableExportsItsVisibleRowsInTheirOrderAndNeverOverARun) {
