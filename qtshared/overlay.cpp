@@ -61,18 +61,11 @@ QString Stamp(const NamedRun& run) {
 // have no legend entry (MakePicture leaves such runs out before).
 bool IsCurve(std::span<const std::int32_t> readings) { return readings.size() >= core::analysis::kCurveReadings; }
 
-// A drawn curve: its readings and its legend line.
-struct Curve {
-    std::span<const std::int32_t> Readings;
-    LegendLine Line;
-    std::int64_t Shift{};  // reading k drawn at second k + Shift
-};
+}  // namespace
 
-// The reference's channels first (drawn beneath), then each run's; each
-// deviation computed once.
-std::vector<Curve> Curves(const OverlayInput& input) {
+std::vector<OverlayCurve> OverlayCurves(const OverlayInput& input) {
     const std::vector<int> channels = core::analysis::DrawnChannels(input.Channels);
-    std::vector<Curve> curves;
+    std::vector<OverlayCurve> curves;
     if (input.Reference != nullptr) {
         for (const int channel : channels) {
             const auto readings = ChannelReadings(input.Reference->Run, channel);
@@ -107,15 +100,17 @@ std::vector<Curve> Curves(const OverlayInput& input) {
     return curves;
 }
 
+namespace {
+
 double LegendHeight(std::size_t entries, double row) { return static_cast<double>(entries) * row + row / 2; }
 double TextStart(double row) { return row * (kMarkerShare + 0.5); }
 QFont LegendFont(double row) { return ChartFont(static_cast<int>(std::round(row * 10 / kLegendRow))); }
 
 // The narrowest legend that writes every line's lead and figures whole,
 // with at least the ellipsis of its name.
-double NarrowestLegend(const std::vector<Curve>& curves, const QFontMetricsF& metrics, double row) {
+double NarrowestLegend(const std::vector<OverlayCurve>& curves, const QFontMetricsF& metrics, double row) {
     double widest = 0.0;
-    for (const Curve& curve : curves) {
+    for (const OverlayCurve& curve : curves) {
         widest = std::max(widest,
                           metrics.horizontalAdvance(curve.Line.Lead + kEllipsis + curve.Line.Figures));
     }
@@ -127,13 +122,13 @@ double NarrowestLegend(const std::vector<Curve>& curves, const QFontMetricsF& me
 // the plot, one line of `row` units each.
 class OverlaySheet {
 public:
-    OverlaySheet(std::vector<Curve> curves, QSizeF size, double row)
+    OverlaySheet(std::vector<OverlayCurve> curves, QSizeF size, double row)
         : curves_(std::move(curves)), sheet_(size), row_(row) {
         double first = 0.0;
         double longest = 0.0;
         double low = 0.0;
         double high = 0.0;
-        for (const Curve& curve : curves_) {
+        for (const OverlayCurve& curve : curves_) {
             first = std::min(first, static_cast<double>(curve.Shift));
             longest = std::max(longest, static_cast<double>(curve.Readings.size()) + static_cast<double>(curve.Shift));
             const auto [min, max] = std::minmax_element(curve.Readings.begin(), curve.Readings.end());
@@ -170,7 +165,7 @@ private:
         painter.save();
         painter.setClipRect(plot.adjusted(-1, -1, 1, 1));
         QList<QPointF> points;
-        for (const Curve& curve : curves_) {
+        for (const OverlayCurve& curve : curves_) {
             points.resize(static_cast<qsizetype>(curve.Readings.size()));
             for (std::size_t i = 0; i < curve.Readings.size(); ++i) {
                 // Reading i + 1 at second i + 1 + shift.
@@ -192,7 +187,7 @@ private:
         const double left = sheet_.PlotArea().left();
         const double width = legendRight_ - left - TextStart(row_);
         double top = legendTop_ + row_ / 4;
-        for (const Curve& curve : curves_) {
+        for (const OverlayCurve& curve : curves_) {
             const double middle = top + row_ / 2;
             QPen pen = curve.Line.Pen;
             pen.setWidthF(std::min(pen.widthF(), row_ / 3));
@@ -205,7 +200,7 @@ private:
         }
     }
 
-    std::vector<Curve> curves_;
+    std::vector<OverlayCurve> curves_;
     ChartSheet sheet_;
     double row_;
     QValueAxis* x_{};
@@ -218,7 +213,7 @@ private:
 
 std::vector<LegendLine> OverlayLegend(const OverlayInput& input) {
     std::vector<LegendLine> lines;
-    for (Curve& curve : Curves(input)) {
+    for (OverlayCurve& curve : OverlayCurves(input)) {
         lines.push_back(std::move(curve.Line));
     }
     return lines;
@@ -234,7 +229,7 @@ QString FittedText(const LegendLine& line, const QFontMetricsF& metrics, double 
 }
 
 QImage OverlayImage(const OverlayInput& input, QSize size) {
-    std::vector<Curve> curves = Curves(input);
+    std::vector<OverlayCurve> curves = OverlayCurves(input);
     // A long legend makes the picture taller, the chart keeping half the
     // height asked for; lines whose figures alone are wider make it wider.
     const double legend = LegendHeight(curves.size(), kLegendRow);
@@ -257,7 +252,7 @@ QImage OverlayImage(const OverlayInput& input, QSize size) {
 std::string OverlayPdf(const OverlayInput& input) {
     PdfPages pdf(QStringLiteral("Overlay"));
     const QRectF page = pdf.Page();
-    std::vector<Curve> curves = Curves(input);
+    std::vector<OverlayCurve> curves = OverlayCurves(input);
     // The page is as it is: a long legend is set in smaller type, down to the
     // smallest that prints legibly; beyond that the page cannot hold the runs.
     const std::size_t entries = curves.size();

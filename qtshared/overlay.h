@@ -10,6 +10,8 @@
 #include <QSize>
 #include <QString>
 
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -37,9 +39,25 @@ struct LegendLine {
     QString Figures;
 };
 
-// The legend's lines in the order drawn: the reference's channels, then each
-// run's (a run without channel 2 has no line for it).
+// A drawn curve: its readings (reading k drawn at second k + Shift) and its
+// legend line.
+struct OverlayCurve {
+    std::span<const std::int32_t> Readings;
+    LegendLine Line;
+    std::int64_t Shift{};
+};
+
+// The curves in the order drawn: the reference's channels, then each run's
+// (a run without channel 2 has no curve for it); each deviation computed
+// once. The readings are the input's.
+std::vector<OverlayCurve> OverlayCurves(const OverlayInput& input);
+// Their legend's lines.
 std::vector<LegendLine> OverlayLegend(const OverlayInput& input);
+
+// The most curves an overlay draws where one legend names them all: an A4
+// page's legend in its smallest type holds no more, and the run browser
+// draws no more either.
+inline constexpr std::size_t kMostOverlayCurves = 23;
 // The line's text as written in `width` units measured by `metrics` (the
 // text's own width, after its marker); the whole text when it fits.
 QString FittedText(const LegendLine& line, const QFontMetricsF& metrics, double width);

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "qtshared/axis_ticks.h"
+
 namespace qtshared {
 
 namespace {
@@ -22,6 +24,9 @@ constexpr double kMarkEnd = 2000.0;
 constexpr double kWheelStep = 1.25;
 constexpr int kMinimumSeconds = 60;
 constexpr int kMinimumTop = 300;
+// Room for a tick's label: the pixels between two ticks at the least.
+constexpr double kTimeTickRoom = 70.0;
+constexpr double kTemperatureTickRoom = 40.0;
 
 const QColor kChannel1(Qt::red);
 const QColor kChannel2(Qt::blue);
@@ -74,10 +79,8 @@ ProfileChartView::ProfileChartView(QWidget* parent) : QChartView(parent) {
 
     timeAxis_ = new QValueAxis(chart);
     timeAxis_->setTitleText(QStringLiteral("s"));
-    timeAxis_->setLabelFormat(QStringLiteral("%d"));
     temperatureAxis_ = new QValueAxis(chart);
     temperatureAxis_->setTitleText(QStringLiteral("°C"));
-    temperatureAxis_->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(timeAxis_, Qt::AlignBottom);
     chart->addAxis(temperatureAxis_, Qt::AlignLeft);
 
@@ -124,6 +127,35 @@ ProfileChartView::ProfileChartView(QWidget* parent) : QChartView(parent) {
     };
     connect(timeAxis_, &QValueAxis::rangeChanged, this, zoomedByUser);
     connect(temperatureAxis_, &QValueAxis::rangeChanged, this, zoomedByUser);
+    // Round ticks for whatever the axes show and however large the plot is.
+    connect(timeAxis_, &QValueAxis::rangeChanged, this, &ProfileChartView::FitTicks);
+    connect(temperatureAxis_, &QValueAxis::rangeChanged, this, &ProfileChartView::FitTicks);
+    connect(chart, &QChart::plotAreaChanged, this, &ProfileChartView::FitTicks);
+    FitTicks();
+}
+
+void SetRoundTicks(QValueAxis* axis, double length, double room, double finest) {
+    // Before the first layout the plot has no size: a few ticks until it has.
+    const int most = length > room ? static_cast<int>(length / room) : 5;
+    const AxisTicks ticks = RoundTicks(axis->min(), axis->max(), most, finest);
+    if (axis->tickType() != QValueAxis::TicksDynamic || axis->tickAnchor() != 0.0) {
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setTickAnchor(0.0);
+    }
+    if (axis->tickInterval() != ticks.Interval) {
+        axis->setTickInterval(ticks.Interval);
+    }
+    const QString format = QStringLiteral("%.%1f").arg(ticks.Decimals);
+    if (axis->labelFormat() != format) {
+        axis->setLabelFormat(format);
+    }
+}
+
+void ProfileChartView::FitTicks() {
+    // Whole seconds and degrees: the readings have no finer ones.
+    const QRectF plot = chart()->plotArea();
+    SetRoundTicks(timeAxis_, plot.width(), kTimeTickRoom, 1.0);
+    SetRoundTicks(temperatureAxis_, plot.height(), kTemperatureTickRoom, 1.0);
 }
 
 QLineSeries* ProfileChartView::AddLine(const QString& name, const QColor& color, Qt::PenStyle style, qreal width) {
@@ -162,12 +194,15 @@ void ProfileChartView::ShowCurves(std::vector<NamedCurve> curves, const std::vec
     curves_ = std::move(curves);
     levelBands_ = bands;
 
-    std::size_t seconds = 0;
+    double start = 0.0;
+    double end = kMarkEnd;
     for (const NamedCurve& curve : curves_) {
-        seconds = std::max(seconds, curve.Readings.size());
+        start = std::min(start, static_cast<double>(curve.Shift));
+        end = std::max(end, static_cast<double>(curve.Readings.size()) + static_cast<double>(curve.Shift));
     }
-    const double end = std::max(kMarkEnd, static_cast<double>(seconds));
-    const auto level = [end](double value) { return QList<QPointF>{QPointF(0.0, value), QPointF(end, value)}; };
+    const auto level = [start, end](double value) {
+        return QList<QPointF>{QPointF(start, value), QPointF(end, value)};
+    };
     for (const LevelBand& band : levelBands_) {
         QAbstractSeries* series = nullptr;
         if (band.Low == band.High) {
@@ -193,7 +228,7 @@ void ProfileChartView::ShowCurves(std::vector<NamedCurve> curves, const std::vec
     }
     for (const NamedCurve& curve : curves_) {
         auto* series = new QLineSeries;
-        series->replace(Points(1, curve.Readings));
+        series->replace(Points(1 + curve.Shift, curve.Readings));
         series->setName(curve.Name);
         series->setPen(curve.Pen);
         Attach(series);
@@ -310,8 +345,10 @@ void ProfileChartView::FitAxes() {
     if (bands_ && bands_->PeakHigh) {
         top = std::max(top, static_cast<std::int32_t>(std::ceil(*bands_->PeakHigh)));
     }
+    std::int64_t first = 0;
     for (const NamedCurve& curve : curves_) {
-        seconds = std::max(seconds, static_cast<std::int64_t>(curve.Readings.size()));
+        first = std::min(first, curve.Shift);
+        seconds = std::max(seconds, static_cast<std::int64_t>(curve.Readings.size()) + curve.Shift);
         top = std::max(top, Highest(curve.Readings));
     }
     for (const LevelBand& band : levelBands_) {
@@ -321,7 +358,7 @@ void ProfileChartView::FitAxes() {
     const double timeMax = static_cast<double>(std::max<std::int64_t>(seconds, kMinimumSeconds));
     const double temperatureMax = std::max(kMinimumTop, (top / 50 + 1) * 50);
     fitting_ = true;
-    timeAxis_->setRange(0.0, timeMax);
+    timeAxis_->setRange(static_cast<double>(first), timeMax);
     temperatureAxis_->setRange(0.0, temperatureMax);
     fitting_ = false;
 }
@@ -360,10 +397,12 @@ QString ProfileChartView::CurvesTextAt(const QPoint& position) const {
     QString text = QStringLiteral("second %1:").arg(second);
     bool any = false;
     for (const NamedCurve& curve : curves_) {
-        if (second >= 1 && static_cast<unsigned long long>(second) <= curve.Readings.size()) {
+        // Reading k is drawn at second k + Shift.
+        const long long reading = second - curve.Shift;
+        if (reading >= 1 && static_cast<unsigned long long>(reading) <= curve.Readings.size()) {
             text += QStringLiteral("%1 %2 %3 °C")
                         .arg(any ? QStringLiteral(",") : QString(), curve.Name)
-                        .arg(curve.Readings[static_cast<std::size_t>(second - 1)]);
+                        .arg(curve.Readings[static_cast<std::size_t>(reading - 1)]);
             any = true;
         }
     }

@@ -7,7 +7,8 @@
 // laid over each other) and named bands and lines, each in its own colour.
 // The mouse wheel zooms about the pointer, a dragged rectangle zooms into
 // it, a double click shows everything again; hovering shows the second and
-// the readings there, as a tool tip and through ReadoutChanged.
+// the readings there, as a tool tip and through ReadoutChanged. Both axes
+// are marked in round steps (axis_ticks.h), chosen again after each zoom.
 //
 // It draws what it is given and computes nothing about the runs.
 #pragma once
@@ -54,11 +55,12 @@ struct ChartReference {
 };
 
 // A curve with its name in the legend and its pen: reading i + 1 at second
-// i + 1.
+// i + 1 + Shift (a run aligned with a reference is drawn shifted).
 struct NamedCurve {
     QString Name;
     std::vector<std::int32_t> Readings;
     QPen Pen;
+    std::int64_t Shift{};
 };
 
 // A horizontal band from Low to High, or with Low == High a dashed line,
@@ -69,6 +71,12 @@ struct LevelBand {
     QColor Colour;
     QString Name;
 };
+
+// Marks an axis in round steps (RoundTicks) for what it shows now: at least
+// `room` pixels apart over its `length`, never finer than `finest` (0: any),
+// the labels with the decimals the step needs. Call it again when the range
+// or the plot's size changes.
+void SetRoundTicks(QValueAxis* axis, double length, double room, double finest);
 
 class ProfileChartView : public QChartView {
     Q_OBJECT
@@ -112,6 +120,7 @@ protected:
 
 private:
     void FitAxes();
+    void FitTicks();
     void ShowRunLegend();
     void SetReadout(const QString& text);
     QString CurvesTextAt(const QPoint& position) const;

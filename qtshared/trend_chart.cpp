@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "chart_sheet.h"
+#include "qtshared/axis_ticks.h"
 
 namespace companion {
 
@@ -18,19 +19,6 @@ using core::analysis::TrendColumn;
 constexpr int kChartsPerRow = 3;
 const QColor kMeanColour(90, 90, 90);
 const QColor kLimitColour(190, 0, 0);
-
-// A round step (1, 2 or 5 times a power of ten) giving at most about ten
-// ticks over the span.
-double RoundStep(double span) {
-    const double rough = std::max(span, 1.0) / 10.0;
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    for (const double factor : {1.0, 2.0, 5.0}) {
-        if (factor * power >= rough) {
-            return factor * power;
-        }
-    }
-    return 10.0 * power;
-}
 
 // Two lines with one legend entry.
 void AddPair(ChartSheet& sheet, double low, double high, double start, double end, const QPen& pen,
@@ -135,7 +123,8 @@ QString TrendHeading(const TrendColumn& column) {
     return heading;
 }
 
-double RunAxisStep(double span) { return std::max(1.0, RoundStep(span)); }
+// At most about ten ticks over the span, whole runs apart.
+double RunAxisStep(double span) { return qtshared::RoundTicks(0.0, std::max(span, 1.0), 10, 1.0).Interval; }
 
 QImage TrendImage(const core::analysis::TrendTable& table, QSize size) {
     QImage image(size, QImage::Format_RGB32);

@@ -1,24 +1,31 @@
 #include "runs_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QScreen>
 #include <QListWidget>
+#include <QPainter>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -26,11 +33,12 @@
 #include <exception>
 #include <set>
 
-#include "reference/deviation.h"
 #include "analysis/load_profile.h"
 #include "runsets/picture_runs.h"
+#include "reference/run_figures.h"
 #include "reference/watchdog.h"
 #include "chart_sheet.h"
+#include "overlay.h"
 #include "picture_files.h"
 #include "qtshared/profile_chart_view.h"
 #include "run_loader.h"
@@ -53,6 +61,75 @@ QString FileName(const std::string& path) {
     return text.mid(text.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
+// The File column: the path below the folder given, elided in the middle
+// when narrow (the table's elide mode), the whole path as its tool tip.
+class FileDelegate : public QStyledItemDelegate {
+public:
+    FileDelegate(std::function<QString(const QString&)> shown, QObject* parent)
+        : QStyledItemDelegate(parent), shown_(std::move(shown)) {}
+    QString displayText(const QVariant& value, const QLocale&) const override { return shown_(value.toString()); }
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+        if (event->type() != QEvent::ToolTip || !index.isValid()) {
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        }
+        QString tip = index.data().toString();
+        if (const QString reason = index.data(Qt::ToolTipRole).toString(); !reason.isEmpty()) {
+            tip += QLatin1Char('\n') + reason;
+        }
+        QToolTip::showText(event->globalPos(), tip, view);
+        return true;
+    }
+
+private:
+    std::function<QString(const QString&)> shown_;
+};
+
+// A legend line's parts, so that a narrow legend elides the file name in the
+// middle and keeps the lead, date, time and figures whole, as the
+// companion's legend does (FittedText).
+constexpr int kLeadRole = Qt::UserRole;
+constexpr int kNameRole = Qt::UserRole + 1;
+constexpr int kFiguresRole = Qt::UserRole + 2;
+
+class LegendDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QStyle* style = item.widget != nullptr ? item.widget->style() : QApplication::style();
+        if (index.data(kNameRole).isValid()) {
+            const companion::LegendLine line{QPen(), index.data(kLeadRole).toString(),
+                                             index.data(kNameRole).toString(), index.data(kFiguresRole).toString()};
+            const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget);
+            constexpr int kTextMargins = 8;  // the style's margins inside the text's rectangle
+            item.text = companion::FittedText(line, QFontMetricsF(item.font), text.width() - kTextMargins);
+        }
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+    }
+};
+
+// A legend entry's marker: a curve's line in its pen, a band's colour.
+QIcon Swatch(const QPen& pen, const QColor& fill) {
+    QPixmap pixmap(32, 14);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    if (fill.isValid()) {
+        painter.fillRect(QRect(2, 2, 28, 10), fill);
+    } else {
+        QPen thin = pen;
+        thin.setWidthF(std::min(pen.widthF(), 3.0));
+        painter.setPen(thin);
+        painter.drawLine(QPointF(1, 7), QPointF(31, 7));
+    }
+    return QIcon(pixmap);
+}
+
+ca::ChannelChoice ChannelsOf(int choice) {
+    return choice == 0 ? ca::ChannelChoice::Both : choice == 2 ? ca::ChannelChoice::Two : ca::ChannelChoice::One;
+}
+
 }  // namespace
 
 RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* parent)
@@ -64,8 +141,13 @@ RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* p
       loader_(new RunLoader(io_.Load, ca::SettingsOf(plain_, ca::BuiltInWindows()), io_.Threads, this)),
       table_(new QTableView),
       chart_(new qtshared::ProfileChartView),
+      hint_(new QLabel(QStringLiteral("Select a run"))),
+      chartStack_(new QStackedWidget),
       checks_(new QTableWidget),
       warnings_(new QListWidget),
+      legend_(new QListWidget),
+      below_(new QStackedWidget),
+      overlayNote_(new QLabel),
       overlayChannel_(new QComboBox),
       trend_(new TrendView),
       tabs_(new QTabWidget),
@@ -87,6 +169,21 @@ RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* p
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
     table_->verticalHeader()->hide();
     table_->setWordWrap(false);
+    // The file below its folder, elided in the middle; the verdict and the
+    // PWI beside it, so they show without scrolling.
+    table_->setTextElideMode(Qt::ElideMiddle);
+    table_->setItemDelegateForColumn(
+        kFile, new FileDelegate([this](const QString& path) { return ShownName(path.toStdString()); }, table_));
+    QHeaderView* header = table_->horizontalHeader();
+    header->moveSection(header->visualIndex(kVerdict), kFile + 1);
+    header->moveSection(header->visualIndex(kPwi), kFile + 2);
+    const QFontMetrics cells = table_->fontMetrics();
+    const QFontMetrics headings = header->fontMetrics();
+    table_->setColumnWidth(kFile, cells.averageCharWidth() * 30);
+    table_->setColumnWidth(kVerdict, std::max(cells.horizontalAdvance(QStringLiteral("unreadable")),
+                                              headings.horizontalAdvance(QStringLiteral("Verdict"))) +
+                                         24);
+    table_->setColumnWidth(kPwi, headings.horizontalAdvance(QStringLiteral("PWI (%)")) + 24);
 
     nameFilter_->setPlaceholderText(QStringLiteral("Filter by file name"));
     nameFilter_->setAccessibleName(QStringLiteral("Filter"));
@@ -97,6 +194,7 @@ RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* p
         windowChoice_->addItem(QString::fromStdString(window.Name), QString::fromStdString(window.Name));
     }
     windowChoice_->addItem(QStringLiteral("Window file…"), QStringLiteral("…"));
+    windowChoice_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(new QLabel(QStringLiteral("Window:")));
@@ -118,6 +216,17 @@ RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* p
     checks_->verticalHeader()->hide();
     readout_->setAccessibleName(QStringLiteral("Readout"));
     chart_->setAccessibleName(QStringLiteral("Chart"));
+    hint_->setAccessibleName(QStringLiteral("Chart hint"));
+    hint_->setAlignment(Qt::AlignCenter);
+    hint_->setWordWrap(true);
+    chartStack_->addWidget(hint_);
+    chartStack_->addWidget(chart_);
+    legend_->setAccessibleName(QStringLiteral("Legend"));
+    legend_->setItemDelegate(new LegendDelegate(legend_));
+    legend_->setTextElideMode(Qt::ElideMiddle);
+    legend_->setSelectionMode(QAbstractItemView::NoSelection);
+    legend_->setIconSize(QSize(32, 14));
+    overlayNote_->setAccessibleName(QStringLiteral("Overlay note"));
     auto* runPage = new QWidget;
     auto* runLayout = new QVBoxLayout(runPage);
     warnings_->setAccessibleName(QStringLiteral("Warnings"));
@@ -129,16 +238,20 @@ RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* p
     auto* overlayBar = new QHBoxLayout;
     overlayBar->addWidget(new QLabel(QStringLiteral("Overlay of several runs:")));
     overlayBar->addWidget(overlayChannel_);
+    overlayBar->addWidget(overlayNote_);
     overlayBar->addStretch(1);
     runLayout->addLayout(overlayBar);
-    auto* below = new QSplitter;
-    below->addWidget(checks_);
-    below->addWidget(warnings_);
-    below->setStretchFactor(0, 3);
-    below->setStretchFactor(1, 1);
+    // Under the chart: one run's check and warnings, or the overlay's legend.
+    auto* checked = new QSplitter;
+    checked->addWidget(checks_);
+    checked->addWidget(warnings_);
+    checked->setStretchFactor(0, 3);
+    checked->setStretchFactor(1, 1);
+    below_->addWidget(checked);
+    below_->addWidget(legend_);
     auto* runSplit = new QSplitter(Qt::Vertical);
-    runSplit->addWidget(chart_);
-    runSplit->addWidget(below);
+    runSplit->addWidget(chartStack_);
+    runSplit->addWidget(below_);
     runSplit->setStretchFactor(0, 3);
     runLayout->addWidget(runSplit, 1);
     runLayout->addWidget(readout_);
@@ -216,11 +329,16 @@ RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* p
     connect(filter_, &QAbstractItemModel::rowsRemoved, this, [this] { trendLater_.start(); });
     connect(filter_, &QAbstractItemModel::dataChanged, this, [this] { trendLater_.start(); });
     connect(filter_, &QAbstractItemModel::layoutChanged, this, [this] { trendLater_.start(); });
-    resize(1400, 850);
+    resize(DefaultSize(screen()->availableGeometry().size()));
     Reload();
 }
 
 RunsWindow::~RunsWindow() = default;
+
+QSize RunsWindow::DefaultSize(const QSize& screen) {
+    // A tenth of the screen left free, for the frame and the desktop's panels.
+    return QSize(std::min(1400, screen.width() * 9 / 10), std::min(850, screen.height() * 9 / 10));
+}
 
 void RunsWindow::Reload() {
     loader_->Cancel();
@@ -331,14 +449,23 @@ void RunsWindow::ShowStatus() {
 QString RunsWindow::StatusText() const { return status_->text(); }
 
 QString RunsWindow::ChooseWindow(const std::optional<ca::ProcessWindow>& window) {
-    Chosen(window);
-    const QString name = window ? QString::fromStdString(window->Name) : QString();
-    for (int i = 0; i < windowChoice_->count(); ++i) {
-        if (windowChoice_->itemData(i).toString() == name || (!window && i == 0)) {
-            windowChoice_->setCurrentIndex(i);
-            break;
+    int item = 0;
+    if (window) {
+        // The item that holds this very window (a window file may share a
+        // built-in window's name, not its limits), or a new one.
+        item = -1;
+        for (int i = 1; i < windowChoice_->count() && item < 0; ++i) {
+            item = WindowOfItem(i) == window ? i : -1;
+        }
+        if (item < 0) {
+            fileWindows_.push_back(*window);
+            windowFiles_.emplace_back();
+            item = windowChoice_->count() - 1;
+            windowChoice_->insertItem(item, QString::fromStdString(window->Name),
+                                      kFileWindowData + static_cast<int>(fileWindows_.size()) - 1);
         }
     }
+    UseWindowItem(item);
     return {};
 }
 
@@ -349,12 +476,39 @@ QString RunsWindow::ChooseWindowFile(const std::string& path) {
     } catch (const std::exception& error) {
         return QString::fromStdString(error.what());
     }
-    fileWindows_.push_back(window);
-    windowChoice_->insertItem(windowChoice_->count() - 1, QString::fromStdString(window.Name),
-                              kFileWindowData + static_cast<int>(fileWindows_.size()) - 1);
-    windowChoice_->setCurrentIndex(windowChoice_->count() - 2);
-    Chosen(window);
+    // A window file's item names the file too, so that it never reads as the
+    // built-in window of the same name; the same file chosen again is read again.
+    const QString text = QStringLiteral("%1 (%2)").arg(QString::fromStdString(window.Name), FileName(path));
+    const auto known = std::find(windowFiles_.begin(), windowFiles_.end(), path);
+    int item = 0;
+    if (known != windowFiles_.end()) {
+        const int index = static_cast<int>(known - windowFiles_.begin());
+        fileWindows_[static_cast<std::size_t>(index)] = window;
+        item = windowChoice_->findData(kFileWindowData + index);
+        windowChoice_->setItemText(item, text);
+    } else {
+        fileWindows_.push_back(window);
+        windowFiles_.push_back(path);
+        item = windowChoice_->count() - 1;
+        windowChoice_->insertItem(item, text, kFileWindowData + static_cast<int>(fileWindows_.size()) - 1);
+    }
+    UseWindowItem(item);
     return {};
+}
+
+std::optional<ca::ProcessWindow> RunsWindow::WindowOfItem(int index) const {
+    const QVariant data = windowChoice_->itemData(index);
+    if (data.typeId() == QMetaType::Int && data.toInt() >= kFileWindowData) {
+        return fileWindows_[static_cast<std::size_t>(data.toInt() - kFileWindowData)];
+    }
+    return data.toString().isEmpty() ? std::nullopt : ca::BuiltInWindow(data.toString().toStdString());
+}
+
+// The item the box shows is the window in use, always.
+void RunsWindow::UseWindowItem(int index) {
+    windowItem_ = index;
+    windowChoice_->setCurrentIndex(index);
+    Chosen(WindowOfItem(index));
 }
 
 void RunsWindow::Chosen(const std::optional<ca::ProcessWindow>& window) {
@@ -380,25 +534,20 @@ void RunsWindow::Chosen(const std::optional<ca::ProcessWindow>& window) {
 }
 
 void RunsWindow::WindowChosen(int index) {
-    const QVariant data = windowChoice_->itemData(index);
-    if (data.toString() == QStringLiteral("…")) {
-        const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Window file"), QString(),
-                                                          QStringLiteral("Window files (*.json);;All files (*)"));
-        const QString error = path.isEmpty() ? QString() : ChooseWindowFile(path.toStdString());
-        if (!error.isEmpty()) {
-            QMessageBox::warning(this, QStringLiteral("Window file"), error);
-        }
-        if (path.isEmpty() || !error.isEmpty()) {
-            // Back to the window in use.
-            ChooseWindow(model_->Window());
-        }
+    if (windowChoice_->itemData(index).toString() != QStringLiteral("…")) {
+        UseWindowItem(index);
         return;
     }
-    if (data.typeId() == QMetaType::Int && data.toInt() >= kFileWindowData) {
-        Chosen(fileWindows_[static_cast<std::size_t>(data.toInt() - kFileWindowData)]);
+    // Until a window file is read, the box shows the window in use.
+    windowChoice_->setCurrentIndex(windowItem_);
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Window file"), QString(),
+                                                      QStringLiteral("Window files (*.json);;All files (*)"));
+    if (path.isEmpty()) {
         return;
     }
-    Chosen(data.toString().isEmpty() ? std::nullopt : ca::BuiltInWindow(data.toString().toStdString()));
+    if (const QString error = ChooseWindowFile(path.toStdString()); !error.isEmpty()) {
+        QMessageBox::warning(this, QStringLiteral("Window file"), error);
+    }
 }
 
 std::vector<int> RunsWindow::SelectedRows() const {
@@ -446,6 +595,20 @@ void RunsWindow::TableMenu(const QPoint& at) {
     }
 }
 
+bool RunsWindow::ChartShown() const { return chartStack_->currentWidget() == chart_; }
+
+QString RunsWindow::ShownName(const std::string& path) const {
+    // The deepest folder given that holds the file.
+    std::size_t below = 0;
+    for (const std::string& root : roots_) {
+        const std::string folder = !root.empty() && root.back() == '/' ? root : root + "/";
+        if (folder.size() > 1 && path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0) {
+            below = std::max(below, folder.size());
+        }
+    }
+    return below > 0 ? QString::fromStdString(path.substr(below)) : FileName(path);
+}
+
 void RunsWindow::ShowSelection() {
     std::vector<int> rows;
     for (const int row : SelectedRows()) {
@@ -455,8 +618,13 @@ void RunsWindow::ShowSelection() {
     }
     checks_->setRowCount(0);
     warnings_->clear();
+    legend_->clear();
+    overlayNote_->clear();
     if (rows.empty()) {
         chart_->Clear();
+        hint_->setText(QStringLiteral("Select a run"));
+        chartStack_->setCurrentWidget(hint_);
+        below_->setCurrentIndex(0);
         return;
     }
     const std::optional<ca::ProcessWindow>& window = model_->Window();
@@ -471,103 +639,139 @@ void RunsWindow::ShowSelection() {
         bands.push_back({static_cast<double>(settings.Liquidus), static_cast<double>(settings.Liquidus),
                          QColor(0xa0, 0x30, 0x30), QStringLiteral("Liquidus")});
     }
-    std::vector<qtshared::NamedCurve> curves;
     try {
         if (rows.size() == 1) {
-            const ca::RunEntry& entry = model_->Entry(rows.front());
-            const ca::Profile profile = io_.Load(entry.File.Path);
-            for (const int channel : {1, 2}) {
-                const std::span<const std::int32_t> readings = ca::ChannelReadings(profile, channel);
-                if (!readings.empty()) {
-                    curves.push_back({QStringLiteral("Probe %1").arg(channel),
-                                      std::vector<std::int32_t>(readings.begin(), readings.end()),
-                                      companion::RunPen(channel - 1, 2)});
-                }
-            }
-            for (const ca::RunWarning& warning : ca::WatchProbes(profile)) {
-                warnings_->addItem(QStringLiteral("%1 s, probe %2: %3")
-                                       .arg(warning.Second)
-                                       .arg(warning.Channel)
-                                       .arg(QString::fromStdString(warning.Text)));
-            }
-            if (const std::optional<ca::RunSummary> summary = model_->Summary(rows.front())) {
-                for (const ca::StatisticLine& line : summary->Lines) {
-                    const int r = checks_->rowCount();
-                    checks_->insertRow(r);
-                    const QString cells[] = {companion::LabelText(line), companion::ChannelText(line.Channel),
-                                             companion::ValueText(line), companion::WindowText(line),
-                                             line.Limits ? companion::ShareText(line) + QStringLiteral(", ") +
-                                                               companion::VerdictText(line)
-                                                         : QString()};
-                    for (int c = 0; c < 5; ++c) {
-                        auto* item = new QTableWidgetItem(cells[c]);
-                        if (line.Limits && !line.In) {
-                            item->setForeground(QColor(0xc0, 0x10, 0x10));
-                        }
-                        checks_->setItem(r, c, item);
-                    }
-                }
-                if (summary->Window) {
-                    const int r = checks_->rowCount();
-                    checks_->insertRow(r);
-                    checks_->setItem(r, 0, new QTableWidgetItem(QStringLiteral("PWI")));
-                    checks_->setItem(r, 2, new QTableWidgetItem(companion::PwiText(summary->Pwi)));
-                    checks_->setItem(r, 4, new QTableWidgetItem(summary->Pass ? QStringLiteral("PASS")
-                                                                              : QStringLiteral("FAIL")));
-                }
-            }
+            ShowRun(rows.front(), bands);
         } else {
-            // The probes laid over each other, as the companion's --channel: one, or both
-            // (each curve then named with its probe).
-            const int chosen = overlayChannel_->currentData().toInt();
-            const std::vector<int> channels = chosen == 0 ? std::vector<int>{1, 2} : std::vector<int>{chosen};
-            const auto named = [&](const std::string& path, int channel) {
-                return chosen == 0 ? QStringLiteral("%1 (probe %2)").arg(FileName(path)).arg(channel) : FileName(path);
-            };
-            std::optional<ca::Profile> reference;
-            if (!reference_.empty()) {
-                reference = io_.Load(reference_);
-                for (const int channel : channels) {
-                    const std::span<const std::int32_t> readings = ca::ChannelReadings(*reference, channel);
-                    if (!readings.empty()) {
-                        curves.push_back({named(reference_, channel) + QStringLiteral(" (reference)"),
-                                          std::vector<std::int32_t>(readings.begin(), readings.end()),
-                                          QPen(QColor(0x90, 0x90, 0x90), 5,
-                                               channel == 1 ? Qt::SolidLine : Qt::DashLine)});
-                    }
-                }
-            }
-            int i = 0;
-            for (const int row : rows) {
-                const std::string& path = model_->Entry(row).File.Path;
-                if (path == reference_) {
-                    continue;
-                }
-                const ca::Profile profile = io_.Load(path);
-                for (const int channel : channels) {
-                    const std::span<const std::int32_t> readings = ca::ChannelReadings(profile, channel);
-                    if (readings.empty()) {
-                        continue;  // a run of one probe
-                    }
-                    QString name = named(path, channel);
-                    if (reference) {
-                        if (const auto deviation = ca::ChannelDeviation(*reference, profile, channel)) {
-                            name += QStringLiteral(": max %1 °C at %2 s, RMS %3 °C")
-                                        .arg(deviation->Largest)
-                                        .arg(deviation->SecondOfLargest)
-                                        .arg(deviation->Rms, 0, 'f', 1);
-                        }
-                    }
-                    curves.push_back({name, std::vector<std::int32_t>(readings.begin(), readings.end()),
-                                      companion::RunPen(i++, 2)});
-                }
-            }
+            ShowOverlay(rows, bands);
         }
+        chartStack_->setCurrentWidget(chart_);
     } catch (const std::exception& error) {
         // The file changed since it was listed; the watcher brings its row up to date.
-        readout_->setText(QString::fromStdString(error.what()));
+        chart_->Clear();
+        legend_->clear();
+        hint_->setText(QString::fromStdString(error.what()));
+        chartStack_->setCurrentWidget(hint_);
     }
+}
+
+void RunsWindow::ShowRun(int row, const std::vector<qtshared::LevelBand>& bands) {
+    const ca::RunEntry& entry = model_->Entry(row);
+    const ca::Profile profile = io_.Load(entry.File.Path);
+    std::vector<qtshared::NamedCurve> curves;
+    for (const int channel : {1, 2}) {
+        const std::span<const std::int32_t> readings = ca::ChannelReadings(profile, channel);
+        if (!readings.empty()) {
+            curves.push_back({QStringLiteral("Probe %1").arg(channel),
+                              std::vector<std::int32_t>(readings.begin(), readings.end()),
+                              companion::RunPen(channel - 1, 2)});
+        }
+    }
+    for (const ca::RunWarning& warning : ca::WatchProbes(profile)) {
+        warnings_->addItem(QStringLiteral("%1 s, probe %2: %3")
+                               .arg(warning.Second)
+                               .arg(warning.Channel)
+                               .arg(QString::fromStdString(warning.Text)));
+    }
+    if (const std::optional<ca::RunSummary> summary = model_->Summary(row)) {
+        for (const ca::StatisticLine& line : summary->Lines) {
+            const int r = checks_->rowCount();
+            checks_->insertRow(r);
+            const QString cells[] = {companion::LabelText(line), companion::ChannelText(line.Channel),
+                                     companion::ValueText(line), companion::WindowText(line),
+                                     line.Limits ? companion::ShareText(line) + QStringLiteral(", ") +
+                                                       companion::VerdictText(line)
+                                                 : QString()};
+            for (int c = 0; c < 5; ++c) {
+                auto* item = new QTableWidgetItem(cells[c]);
+                if (line.Limits && !line.In) {
+                    item->setForeground(QColor(0xc0, 0x10, 0x10));
+                }
+                checks_->setItem(r, c, item);
+            }
+        }
+        if (summary->Window) {
+            const int r = checks_->rowCount();
+            checks_->insertRow(r);
+            checks_->setItem(r, 0, new QTableWidgetItem(QStringLiteral("PWI")));
+            checks_->setItem(r, 2, new QTableWidgetItem(companion::PwiText(summary->Pwi)));
+            checks_->setItem(r, 4,
+                             new QTableWidgetItem(summary->Pass ? QStringLiteral("PASS") : QStringLiteral("FAIL")));
+        }
+    }
+    // A run's probes and bands are named in the chart's own legend.
+    chart_->chart()->legend()->setVisible(true);
     chart_->ShowCurves(std::move(curves), bands);
+    below_->setCurrentIndex(0);
+}
+
+ca::NamedRun RunsWindow::NamedRunOf(const std::string& path) const {
+    ca::NamedRun run;
+    run.Name = ShownName(path).toStdString();
+    run.Run = io_.Load(path);
+    return run;
+}
+
+// The companion's overlay (qtshared/overlay): the same curves, shifts and
+// legend lines with the same deviation figures, from the same core
+// functions; its settings (aligned at 100 °C, tolerance 10 °C) the
+// companion's defaults.
+void RunsWindow::ShowOverlay(const std::vector<int>& rows, const std::vector<qtshared::LevelBand>& bands) {
+    const ca::ChannelChoice channels = ChannelsOf(overlayChannel_->currentData().toInt());
+    const std::size_t perRun = ca::DrawnChannels(channels).size();
+    const ca::LiveSettings settings;
+    std::optional<ca::NamedRun> reference;
+    if (!reference_.empty()) {
+        reference = NamedRunOf(reference_);
+    }
+    // No more curves than a legend names: the first runs in the list's order;
+    // only those are read.
+    const std::size_t most = (companion::kMostOverlayCurves - (reference ? perRun : 0)) / perRun;
+    std::vector<ca::NamedRun> runs;
+    std::size_t selected = 0;
+    for (const int row : rows) {
+        const std::string& path = model_->Entry(row).File.Path;
+        if (path == reference_) {
+            continue;
+        }
+        ++selected;
+        if (runs.size() < most) {
+            ca::NamedRun run = NamedRunOf(path);
+            if (ca::HasCurve(run.Run)) {
+                runs.push_back(std::move(run));
+            }
+        }
+    }
+    ca::CompareNamedRuns(runs, reference ? &*reference : nullptr, settings);
+    auto* alignment = new QListWidgetItem(QString::fromStdString(ca::AlignmentSettingText(settings)), legend_);
+    alignment->setFlags(Qt::ItemIsEnabled);
+    for (const qtshared::LevelBand& band : bands) {
+        auto* item = new QListWidgetItem(band.Name, legend_);
+        item->setIcon(band.Low == band.High ? Swatch(QPen(band.Colour, 1.5, Qt::DashLine), QColor())
+                                            : Swatch(QPen(), band.Colour));
+    }
+    std::vector<qtshared::NamedCurve> curves;
+    for (const companion::OverlayCurve& curve :
+         companion::OverlayCurves({runs, reference ? &*reference : nullptr, channels})) {
+        const companion::LegendLine& line = curve.Line;
+        const QString name = line.Lead + line.Name + line.Figures;
+        auto* item = new QListWidgetItem(Swatch(line.Pen, QColor()), name, legend_);
+        item->setData(kLeadRole, line.Lead);
+        item->setData(kNameRole, line.Name);
+        item->setData(kFiguresRole, line.Figures);
+        item->setToolTip(name);
+        curves.push_back({name, std::vector<std::int32_t>(curve.Readings.begin(), curve.Readings.end()), line.Pen,
+                          curve.Shift});
+    }
+    if (runs.size() < selected) {
+        overlayNote_->setText(QStringLiteral("%1 of %2 selected runs shown")
+                                  .arg(GroupedNumber(static_cast<long long>(runs.size())),
+                                       GroupedNumber(static_cast<long long>(selected))));
+    }
+    // The legend under the chart names every curve whole.
+    chart_->chart()->legend()->setVisible(false);
+    chart_->ShowCurves(std::move(curves), bands);
+    below_->setCurrentIndex(1);
 }
 
 void RunsWindow::RefreshTrend() {
@@ -592,10 +796,20 @@ void RunsWindow::RefreshTrend() {
     trend_->Show(ca::BuildTrend(runs, 1));
 }
 
+// Everything an output must not replace: every file listed (runs or not),
+// the folders and files given, the reference and every window file chosen.
 std::vector<std::string> RunsWindow::Inputs() const {
-    std::vector<std::string> inputs;
+    std::vector<std::string> inputs = roots_;
     for (const auto& [path, file] : known_) {
         inputs.push_back(path);
+    }
+    if (!reference_.empty()) {
+        inputs.push_back(reference_);
+    }
+    for (const std::string& path : windowFiles_) {
+        if (!path.empty()) {
+            inputs.push_back(path);
+        }
     }
     return inputs;
 }

@@ -1,7 +1,9 @@
 // The run browser's window: the list of runs under the folders given (read
 // on worker threads, followed as the folders change), the chart of the run
-// selected or the overlay of several, the trend over the listed runs, the
-// window choice and the exports.
+// selected or the overlay of several (the companion's curves, shifts and
+// deviation figures, at most as many curves as one legend names), the trend
+// over the listed runs, the window choice and the exports, none of which
+// replaces an input.
 #pragma once
 
 #include <QMainWindow>
@@ -14,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "runsets/picture_runs.h"
 #include "analysis/process_window.h"
 #include "analysis/profile.h"
 #include "runsets/run_list.h"
@@ -28,10 +31,12 @@ class QProgressBar;
 class QTableView;
 class QTableWidget;
 class QListWidget;
+class QStackedWidget;
 class QTabWidget;
 
 namespace qtshared {
 class ProfileChartView;
+struct LevelBand;
 }
 
 namespace runs {
@@ -56,6 +61,10 @@ public:
     RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* parent = nullptr);
     ~RunsWindow() override;
 
+    // The size the window opens at on a screen whose free area is `screen`:
+    // 1400 × 850, less where the screen is smaller, so it lies on it whole.
+    static QSize DefaultSize(const QSize& screen);
+
     // The window the verdicts are taken against: none, a built-in window's
     // name, or a window file (empty: none). The text of what went wrong, or
     // empty.
@@ -69,6 +78,9 @@ public:
 
     // The reference of the overlay (empty: none).
     void SetReference(const std::string& path);
+    // How a file is named in the list and the overlay: its path below the
+    // folder given, or its name when it was given itself.
+    QString ShownName(const std::string& path) const;
 
     // Outputs; the text of what went wrong, or empty.
     QString ExportTable(const std::string& path);
@@ -84,6 +96,15 @@ public:
     qtshared::ProfileChartView* Chart() const { return chart_; }
     QTableWidget* CheckTable() const { return checks_; }
     QListWidget* Warnings() const { return warnings_; }
+    // The overlay's legend: the alignment, the window's bands, each curve
+    // with its figures; and how many of the runs selected it shows, when
+    // not all.
+    QListWidget* Legend() const { return legend_; }
+    QLabel* OverlayNote() const { return overlayNote_; }
+    // In place of the chart while it has nothing to show: "Select a run", or
+    // why the run could not be drawn.
+    QLabel* ChartHint() const { return hint_; }
+    bool ChartShown() const;
     // The overlay's probes: "Probe 1", "Probe 2" or "Both".
     QComboBox* OverlayChannel() const { return overlayChannel_; }
     TrendView* Trend() const { return trend_; }
@@ -102,7 +123,12 @@ private:
     void Loaded(std::vector<core::analysis::RunEntry> entries);
     void ShowStatus();
     void ShowSelection();
+    void ShowRun(int row, const std::vector<qtshared::LevelBand>& bands);
+    void ShowOverlay(const std::vector<int>& rows, const std::vector<qtshared::LevelBand>& bands);
+    core::analysis::NamedRun NamedRunOf(const std::string& path) const;
     void WindowChosen(int index);
+    std::optional<core::analysis::ProcessWindow> WindowOfItem(int index) const;
+    void UseWindowItem(int index);
     void TableMenu(const QPoint& at);
     void Watch(const std::vector<std::string>& folders);
     std::vector<int> SelectedRows() const;
@@ -114,6 +140,8 @@ private:
     std::vector<std::string> roots_;
     core::analysis::Limits plain_;
     std::vector<core::analysis::ProcessWindow> fileWindows_;  // the window files chosen so far
+    std::vector<std::string> windowFiles_;                    // and their paths
+    int windowItem_{0};                                       // the Window box's item in use
     std::map<std::string, core::analysis::ListedFile> known_;   // every file listed, runs or not
     std::string reference_;
     std::vector<std::string> trendFiles_;
@@ -123,8 +151,13 @@ private:
     RunLoader* loader_;
     QTableView* table_;
     qtshared::ProfileChartView* chart_;
+    QLabel* hint_;
+    QStackedWidget* chartStack_;
     QTableWidget* checks_;
     QListWidget* warnings_;
+    QListWidget* legend_;
+    QStackedWidget* below_;
+    QLabel* overlayNote_;
     QComboBox* overlayChannel_;
     TrendView* trend_;
     QTabWidget* tabs_;

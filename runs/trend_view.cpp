@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLegend>
 #include <QLineSeries>
+#include <QResizeEvent>
 #include <QScatterSeries>
 #include <QValueAxis>
 
@@ -12,13 +13,22 @@
 #include <cmath>
 
 #include "analysis/process_window.h"
+#include "qtshared/profile_chart_view.h"
 #include "trend_chart.h"
 
 namespace runs {
 
 namespace {
 
-constexpr int kPerRow = 3;
+constexpr int kMostPerRow = 3;
+// A chart's least size: room for its heading, a plot whose points and round
+// ticks read, and the axes' labels.
+constexpr int kLeastWidth = 300;
+constexpr int kMostWidth = 640;
+constexpr int kLeastHeight = 240;
+constexpr int kHeadingRoom = 48;  // the chart's margins beside its heading
+constexpr double kRunTickRoom = 40.0;
+constexpr double kValueTickRoom = 30.0;
 
 QLineSeries* Level(double value, double runs, const QPen& pen) {
     auto* line = new QLineSeries;
@@ -30,8 +40,11 @@ QLineSeries* Level(double value, double runs, const QPen& pen) {
 
 }  // namespace
 
-TrendView::TrendView(QWidget* parent) : QWidget(parent), grid_(new QGridLayout(this)) {
+TrendView::TrendView(QWidget* parent) : QScrollArea(parent), sheet_(new QWidget), grid_(new QGridLayout(sheet_)) {
     setAccessibleName(QStringLiteral("Trend"));
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setWidget(sheet_);
 }
 
 void TrendView::Show(const core::analysis::TrendTable& table) {
@@ -39,6 +52,7 @@ void TrendView::Show(const core::analysis::TrendTable& table) {
         delete item->widget();
         delete item;
     }
+    charts_.clear();
     table_ = table;
     headings_.clear();
     const double runs = static_cast<double>(table.Rows.size());
@@ -46,6 +60,8 @@ void TrendView::Show(const core::analysis::TrendTable& table) {
         const core::analysis::TrendColumn& column = table.Columns[c];
         auto* chart = new QChart;
         chart->legend()->hide();
+        chart->setMargins(QMargins(4, 4, 4, 4));
+        chart->setBackgroundRoundness(0);
         auto* line = new QLineSeries;
         auto* in = new QScatterSeries;
         auto* out = new QScatterSeries;
@@ -96,7 +112,6 @@ void TrendView::Show(const core::analysis::TrendTable& table) {
         headings_.push_back(heading);
         auto* x = new QValueAxis;
         x->setRange(0.5, std::max(1.0, runs) + 0.5);
-        x->setLabelFormat(QStringLiteral("%d"));
         x->setTitleText(QStringLiteral("Run"));
         auto* y = new QValueAxis;
         const double margin = (high - low) * 0.05 + 0.5;
@@ -108,6 +123,13 @@ void TrendView::Show(const core::analysis::TrendTable& table) {
             s->attachAxis(x);
             s->attachAxis(y);
         }
+        // Round ticks for the plot's size: whole runs along the bottom.
+        const auto ticks = [chart, x, y] {
+            qtshared::SetRoundTicks(x, chart->plotArea().width(), kRunTickRoom, 1.0);
+            qtshared::SetRoundTicks(y, chart->plotArea().height(), kValueTickRoom, 0.0);
+        };
+        ticks();
+        connect(chart, &QChart::plotAreaChanged, chart, ticks);
         for (QScatterSeries* points : {in, out}) {
             connect(points, &QScatterSeries::clicked, this, [this](const QPointF& point) {
                 const long long row = std::llround(point.x()) - 1;
@@ -119,8 +141,48 @@ void TrendView::Show(const core::analysis::TrendTable& table) {
         auto* view = new QChartView(chart);
         view->setRenderHint(QPainter::Antialiasing);
         view->setAccessibleName(QString::fromStdString(column.Key));
-        grid_->addWidget(view, static_cast<int>(c) / kPerRow, static_cast<int>(c) % kPerRow);
+        view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        const int headingWidth = QFontMetrics(chart->titleFont()).horizontalAdvance(heading) + kHeadingRoom;
+        view->setMinimumSize(std::clamp(headingWidth, kLeastWidth, kMostWidth), kLeastHeight);
+        charts_.push_back(view);
     }
+    perRow_ = 0;
+    Arrange();
+}
+
+// As many charts a row as fit at their least width, up to three, all rows
+// and columns alike.
+void TrendView::Arrange() {
+    int least = kLeastWidth;
+    for (const QChartView* view : charts_) {
+        least = std::max(least, view->minimumWidth());
+    }
+    const int spacing = std::max(0, grid_->horizontalSpacing());
+    const QMargins margins = grid_->contentsMargins();
+    const int room = viewport()->width() - margins.left() - margins.right();
+    const int perRow = std::clamp((room + spacing) / (least + spacing), 1, kMostPerRow);
+    if (perRow == perRow_ && grid_->count() == static_cast<int>(charts_.size())) {
+        return;
+    }
+    perRow_ = perRow;
+    while (QLayoutItem* item = grid_->takeAt(0)) {
+        delete item;  // the chart stays, placed again below
+    }
+    for (int c = 0; c < kMostPerRow; ++c) {
+        grid_->setColumnStretch(c, c < perRow ? 1 : 0);
+    }
+    const int rows = (static_cast<int>(charts_.size()) + perRow - 1) / perRow;
+    for (int r = 0; r < std::max(rows, grid_->rowCount()); ++r) {
+        grid_->setRowStretch(r, r < rows ? 1 : 0);
+    }
+    for (std::size_t i = 0; i < charts_.size(); ++i) {
+        grid_->addWidget(charts_[i], static_cast<int>(i) / perRow, static_cast<int>(i) % perRow);
+    }
+}
+
+void TrendView::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    Arrange();
 }
 
 std::vector<int> TrendView::OutRows(const std::string& key) const {

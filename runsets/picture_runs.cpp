@@ -79,8 +79,9 @@ std::string Draw(const PictureOptions& options, std::span<const NamedRun> runs, 
     return io.Report(runs);
 }
 
-// Each run's figures, and where the overlay draws it.
-void Compare(std::vector<NamedRun>& runs, const NamedRun* reference, const LiveSettings& settings) {
+}  // namespace
+
+void CompareNamedRuns(std::span<NamedRun> runs, const NamedRun* reference, const LiveSettings& settings) {
     for (NamedRun& run : runs) {
         run.Figures = AnalyseFinishedRun(run.Run, reference != nullptr ? &reference->Run : nullptr, settings);
         const std::optional<Alignment> aligned =
@@ -92,8 +93,6 @@ void Compare(std::vector<NamedRun>& runs, const NamedRun* reference, const LiveS
         run.Shift = aligned ? aligned->Shift : 0;
     }
 }
-
-}  // namespace
 
 std::vector<int> DrawnChannels(ChannelChoice choice) {
     switch (choice) {
@@ -152,7 +151,7 @@ int MakePicture(const PictureOptions& options, const PictureIo& io) {
         return 1;
     }
     if (options.Kind != PictureKind::Trend) {
-        Compare(runs, reference ? &*reference : nullptr, options.Live);
+        CompareNamedRuns(runs, reference ? &*reference : nullptr, options.Live);
     }
     try {
         io.WriteFile(options.Output, Draw(options, runs, reference ? &*reference : nullptr, io));

@@ -63,6 +63,12 @@ struct NamedRun {
     LiveSettings Settings{};      // the comparison's settings
 };
 
+// Each run's figures (AnalyseFinishedRun against the reference, if any) and
+// where the overlay draws it (Shift, Aligned), as MakePicture fills them;
+// the run browser's overlay takes the same. Without a reference the runs
+// are aligned to the first.
+void CompareNamedRuns(std::span<NamedRun> runs, const NamedRun* reference, const LiveSettings& settings);
+
 struct PictureIo {
     std::function<Profile(const std::string& path)> Load;
     // The run's statistics, checked against the window when one was given.

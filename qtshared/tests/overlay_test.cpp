@@ -130,6 +130,12 @@ TEST(OverlayPdf, ALongLegendShrinksToThePageOrIsRefused) {
     for (int i = 0; i < 20; ++i) {
         EXPECT_TRUE(text.contains(QStringLiteral("run%1.txt").arg(i))) << i;
     }
+    // As many curves as the browser draws at most, and not one more.
+    EXPECT_NO_THROW(companion::OverlayPdf(
+        {ManyRuns(static_cast<int>(companion::kMostOverlayCurves)), nullptr, OverlayChannels::One}));
+    EXPECT_THROW(companion::OverlayPdf(
+                     {ManyRuns(static_cast<int>(companion::kMostOverlayCurves) + 1), nullptr, OverlayChannels::One}),
+                 core::SystemError);
     const std::vector<NamedRun> many = ManyRuns(60);
     try {
         companion::OverlayPdf({many, nullptr, OverlayChannels::One});
@@ -188,7 +194,17 @@ TEST_P(OverlayLegendLines, EveryLineWithItsFiguresOnThePdfPage) {
                                                             << text.toStdString();
         }
     }
-    EXPECT_FALSE(text.contains(QString(200, QLatin1Char('a')) + QString(200, QLatin1Char('z'))));
+    // Each file's name whole where it fits the page; the long one elided in
+    // the middle, its start and end on either side of the ellipsis.
+    for (const NamedRun& run : GetParam().Runs) {
+        const QString name = QString::fromStdString(run.Name);
+        if (name.size() < 100) {
+            EXPECT_TRUE(text.contains(name)) << run.Name;
+        } else {
+            EXPECT_FALSE(text.contains(name));
+            EXPECT_TRUE(text.contains(QStringLiteral("aaaa…zzzz"))) << text.toStdString();
+        }
+    }
 }
 
 // Every legend line's text lies inside the picture: no dark pixel of the

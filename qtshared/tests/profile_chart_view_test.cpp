@@ -1,6 +1,7 @@
 // The interactive profile chart: what hovering reads, and zooming by wheel
 // that stays while readings come in until a double click shows everything;
-// named curves and bands, their legend and readout, zoom and reset.
+// named curves and bands, their legend and readout, zoom and reset; round
+// ticks on both axes, also after a zoom.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,12 +10,17 @@
 #include <QSignalSpy>
 #include <QLineSeries>
 #include <QTest>
+#include <QValueAxis>
 #include <QWheelEvent>
 
+#include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "qtshared/axis_ticks.h"
 #include "qtshared/profile_chart_view.h"
+#include "qtshared/tests/round_axis.h"
 
 namespace {
 
@@ -48,6 +54,48 @@ struct ShownChart {
         QApplication::sendEvent(view.viewport(), &wheel);
     }
 };
+
+struct TicksCase {
+    double Low, High;
+    int Most;
+    double Finest;
+    qtshared::AxisTicks Expected;
+};
+
+void PrintTo(const TicksCase& c, std::ostream* out) { *out << c.Low << " to " << c.High << " in " << c.Most; }
+
+class RoundTicks : public ::testing::TestWithParam<TicksCase> {};
+
+TEST_P(RoundTicks, AreOneTwoOrFiveTimesAPowerOfTen) {
+    const TicksCase& c = GetParam();
+    EXPECT_EQ(qtshared::RoundTicks(c.Low, c.High, c.Most, c.Finest), c.Expected)
+        << c.Low << " to " << c.High << ": " << qtshared::RoundTicks(c.Low, c.High, c.Most, c.Finest).First << " by "
+        << qtshared::RoundTicks(c.Low, c.High, c.Most, c.Finest).Interval;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RoundTicks,
+    ::testing::Values(
+        // A run of 245 s over five intervals (Qt's own ticks: 0, 61, 122, 183, 245).
+        TicksCase{0, 245, 5, 1, {0, 50, 0}}, TicksCase{0, 311, 4, 1, {0, 100, 0}},
+        TicksCase{0, 300, 10, 1, {0, 50, 0}},
+        // Zoomed into odd ends.
+        TicksCase{37.4, 118.9, 8, 1, {40, 20, 0}}, TicksCase{143.2, 151.7, 10, 1, {144, 1, 0}},
+        TicksCase{221.9, 267.2, 5, 1, {230, 10, 0}},
+        // Seconds never finer than one apart.
+        TicksCase{10.2, 11.9, 10, 1, {11, 1, 0}},
+        // Without a finest step: fractions, with the decimals their labels need.
+        TicksCase{0.4, 3.6, 8, 0, {0.5, 0.5, 1}}, TicksCase{-6.8, -0.3, 6, 0, {-6, 2, 0}},
+        TicksCase{1.93, 2.07, 7, 0, {1.94, 0.02, 2}},
+        // Trend runs 1 to 14, plotted from 0.5 to 14.5: whole runs.
+        TicksCase{0.5, 14.5, 10, 1, {2, 2, 0}}, TicksCase{0.5, 3.5, 10, 1, {1, 1, 0}},
+        // Nothing to divide: the finest step.
+        TicksCase{5, 5, 4, 1, {5, 1, 0}}, TicksCase{5, 2, 4, 0, {5, 1, 0}},
+        TicksCase{0, std::nan(""), 4, 1, {0, 1, 0}}));
+
+const QValueAxis* AxisOf(const ProfileChartView& view, Qt::Orientation orientation) {
+    return qobject_cast<const QValueAxis*>(view.chart()->axes(orientation).front());
+}
 
 TEST(ProfileChartView, HoverReadsTheSecondAndBothProbes) {
     ShownChart chart;
@@ -88,6 +136,27 @@ TEST(ProfileChartView, WheelZoomStaysUntilADoubleClick) {
     EXPECT_EQ(chart.view.Shown(), QRectF(QPointF(0, 0), QPointF(101, 300)));
     chart.Wheel(chart.At(50, 100), -120);  // out
     EXPECT_GT(chart.view.Shown().width(), 101);
+}
+
+TEST(ProfileChartView, TicksAreRoundOnBothAxesAlsoAfterAZoom) {
+    ShownChart chart;
+    chart.view.SetRun(Ramp(245, 25, 1), Ramp(245, 20, 1));
+    QApplication::processEvents();
+    EXPECT_TRUE(RoundTicksOn(AxisOf(chart.view, Qt::Horizontal)));
+    EXPECT_TRUE(RoundTicksOn(AxisOf(chart.view, Qt::Vertical)));
+    // A wheel step off the middle and a rectangle leave odd ends.
+    chart.Wheel(chart.At(77, 131), 120);
+    chart.Wheel(chart.At(91, 143), 120);
+    QApplication::processEvents();
+    EXPECT_NE(std::fmod(chart.view.Shown().left(), 1.0), 0.0);
+    EXPECT_TRUE(RoundTicksOn(AxisOf(chart.view, Qt::Horizontal)));
+    EXPECT_TRUE(RoundTicksOn(AxisOf(chart.view, Qt::Vertical)));
+    QTest::mousePress(chart.view.viewport(), Qt::LeftButton, {}, chart.At(83.3, 151.7));
+    QTest::mouseMove(chart.view.viewport(), chart.At(97.9, 117.2));
+    QTest::mouseRelease(chart.view.viewport(), Qt::LeftButton, {}, chart.At(97.9, 117.2));
+    QApplication::processEvents();
+    EXPECT_TRUE(RoundTicksOn(AxisOf(chart.view, Qt::Horizontal)));
+    EXPECT_TRUE(RoundTicksOn(AxisOf(chart.view, Qt::Vertical)));
 }
 
 // Named curves: a ramp of 300 s and a flat curve of 100 s, a soak band and a
@@ -162,6 +231,26 @@ TEST_F(NamedChart, TheWheelAndARectangleZoomAndADoubleClickResets) {
     const QRectF rectangle = view.Shown();
     EXPECT_NEAR(rectangle.left(), 100, 3);
     EXPECT_NEAR(rectangle.right(), 150, 3);
+}
+
+TEST_F(NamedChart, AShiftedCurveIsDrawnAndReadAtItsShiftedSeconds) {
+    // "late" is drawn 20 s earlier: its reading 21 (61 °C) at second 1, its
+    // first at second -19, where the axis now starts.
+    std::vector<std::int32_t> late;
+    for (int s = 1; s <= 100; ++s) {
+        late.push_back(40 + s);
+    }
+    chart.view.ShowCurves({NamedCurve{"late", late, QPen(Qt::red), -20},
+                           NamedCurve{"on time", std::vector<std::int32_t>(90, 100), QPen(Qt::blue)}},
+                          {});
+    EXPECT_EQ(chart.view.Shown().left(), -20);
+    EXPECT_EQ(chart.view.Shown().right(), 90);
+    QTest::mouseMove(chart.view.viewport(), chart.At(1, 50));
+    EXPECT_EQ(chart.view.Readout().toStdString(), "second 1: late 61 °C, on time 100 °C");
+    QTest::mouseMove(chart.view.viewport(), chart.At(-10, 50));
+    EXPECT_EQ(chart.view.Readout().toStdString(), "second -10: late 50 °C");
+    QTest::mouseMove(chart.view.viewport(), chart.At(85, 50));
+    EXPECT_EQ(chart.view.Readout().toStdString(), "second 85: on time 100 °C");
 }
 
 TEST_F(NamedChart, NewCurvesReplaceTheOldAndShowTheWholeChart) {

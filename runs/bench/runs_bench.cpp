@@ -1,10 +1,14 @@
 // The browser over a year of runs: 10 000 history files of 1000 readings
 // made in a temporary folder, then the window opened on it (offscreen):
 // first 100 rows, all listed, resident memory, a sort of every row, a
-// window change, and a new file listed. Goals: 0.5 s, 3 s, 150 MB, 100 ms,
-// 200 ms, 2 s.
+// window change, every run selected (the overlay draws what its legend
+// names: time, and the peak resident memory while it is drawn, then the
+// memory once one run is selected again), and a new file listed. Goals:
+// 0.5 s, 3 s, 150 MB, 100 ms, 200 ms, select all 0.5 s and 50 MB more at
+// its peak, 2 s.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLocale>
 #include <QTableView>
 #include <QTest>
@@ -19,22 +23,30 @@
 #include "analysis/load_profile.h"
 #include "gbk_text.h"
 #include "qt_clock.h"
+#include "qtshared/profile_chart_view.h"
 #include "run_folder.h"
 #include "run_table_model.h"
 #include "runs_window.h"
 
 namespace {
 
-long ResidentKilobytes() {
+// A figure of /proc/self/status in kB: "VmRSS:" resident now, "VmHWM:" the
+// most resident since the start or the last ResetPeak.
+long StatusKilobytes(const std::string& key) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::atol(line.c_str() + 6);
+        if (line.rfind(key, 0) == 0) {
+            return std::atol(line.c_str() + key.size());
         }
     }
     return -1;
 }
+
+long ResidentKilobytes() { return StatusKilobytes("VmRSS:"); }
+
+// The peak resident size starts again from now (Linux 4.0 on).
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 std::vector<std::int32_t> LongCurve(int peak) {
     std::vector<std::int32_t> curve = runstest::Curve(peak);
@@ -107,6 +119,23 @@ int main(int argc, char* argv[]) {
         window.ChooseWindow(core::analysis::BuiltInWindow(name));
         QApplication::processEvents();
         std::printf("window changed to %s: %lld ms\n", name, static_cast<long long>(change.elapsed()));
+    }
+    {
+        const long resident = ResidentKilobytes();
+        ResetPeak();
+        const long long selectCpu = CpuMilliseconds();
+        QElapsedTimer selecting;
+        selecting.start();
+        window.Table()->selectAll();
+        QApplication::processEvents();
+        std::printf("select all %d runs: %lld ms (%lld ms CPU), %zu curves drawn (\"%s\"), peak resident %ld MB "
+                    "(%ld MB before)\n",
+                    count, static_cast<long long>(selecting.elapsed()), CpuMilliseconds() - selectCpu,
+                    window.Chart()->Curves().size(), qPrintable(window.OverlayNote()->text()),
+                    StatusKilobytes("VmHWM:") / 1024, resident / 1024);
+        window.Table()->selectRow(0);
+        QApplication::processEvents();
+        std::printf("one run selected again: resident %ld MB\n", ResidentKilobytes() / 1024);
     }
     QElapsedTimer appear;
     appear.start();
