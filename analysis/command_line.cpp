@@ -255,6 +255,12 @@ int Flushed(int status, const ToolIo& io) {
     return io.Out ? status : OutputFailed(io);
 }
 
+// A run out of its window, for stderr: "run.txt: FAIL against sac305: peak (channel 2)".
+std::string OutOfWindow(const std::string& path, const RunCheck& check) {
+    const RunTexts texts;
+    return texts.OutOfWindow(Visible(path), Visible(check.Window), texts.OutList(check));
+}
+
 // Loads one file; a failure goes on stderr with the file's name.
 std::optional<Profile> LoadOrReport(const std::string& path, const ToolIo& io) {
     try {
@@ -306,7 +312,7 @@ int PrintStatistics(const Options& options, const std::optional<ProcessWindow>& 
             return OutputFailed(io);
         }
         if (check && !check->Pass) {
-            io.Err << Visible(path) << ": FAIL against " << Visible(check->Window) << ": " << OutList(*check) << "\n";
+            io.Err << OutOfWindow(path, *check) << "\n";
             out = true;
         }
         first = false;
@@ -374,7 +380,7 @@ int WritePicture(const Options& options, const std::optional<ProcessWindow>& win
         const ProfileReport report = AnalyseProfile(path, run, settings);
         if (window) {
             if (const RunCheck check = CheckRun(report, *window); !check.Pass) {
-                io.Err << Visible(path) << ": FAIL against " << Visible(check.Window) << ": " << OutList(check) << "\n";
+                io.Err << OutOfWindow(path, check) << "\n";
                 out = true;
             }
         }

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "chart_sheet.h"
+#include "statistic_text.h"
 
 namespace companion {
 
@@ -32,6 +33,10 @@ double RoundStep(double span) {
     return 10.0 * power;
 }
 
+using core::analysis::RunWord;
+
+QString Word(RunWord word) { return Text(Texts().Word(word)); }
+
 // Two lines with one legend entry.
 void AddPair(ChartSheet& sheet, double low, double high, double start, double end, const QPen& pen,
              const QString& name) {
@@ -54,7 +59,7 @@ void DrawColumn(QPainter& painter, const QRectF& target, const TrendColumn& colu
     const double end = std::max(2.0, runs);
     std::vector<double> shown;
     auto* values = new QLineSeries;
-    values->setName(QStringLiteral("run"));
+    values->setName(Word(RunWord::TrendRun));
     values->setPen(RunPen(0, 1.5));
     values->setPointsVisible(runs <= 100);
     QList<QPointF> points;
@@ -83,7 +88,7 @@ void DrawColumn(QPainter& painter, const QRectF& target, const TrendColumn& colu
     low -= pad;
     high += pad;
 
-    QValueAxis* x = sheet.AddRangeAxis(Qt::AlignBottom, QStringLiteral("Run"), start, end);
+    QValueAxis* x = sheet.AddRangeAxis(Qt::AlignBottom, Word(RunWord::TrendRunAxis), start, end);
     x->setTickType(QValueAxis::TicksDynamic);
     x->setTickAnchor(0.0);
     x->setTickInterval(RunAxisStep(end - start));
@@ -92,20 +97,20 @@ void DrawColumn(QPainter& painter, const QRectF& target, const TrendColumn& colu
 
     if (column.Window) {
         AddPair(sheet, column.Window->Low, column.Window->High, start, end, QPen(kLimitColour, 1.5, Qt::DashLine),
-                QStringLiteral("window"));
+                Word(RunWord::TrendWindow));
     }
     if (column.Summary) {
-        sheet.Add(Level(column.Summary->Mean, start, end, QPen(kMeanColour, 1.5), QStringLiteral("mean")));
+        sheet.Add(Level(column.Summary->Mean, start, end, QPen(kMeanColour, 1.5), Word(RunWord::TrendMean)));
         if (column.Summary->StandardDeviation) {
             AddPair(sheet, column.Summary->Mean - sigma3, column.Summary->Mean + sigma3, start, end,
-                    QPen(kMeanColour, 1.2, Qt::DotLine), QStringLiteral("mean ± 3 sd"));
+                    QPen(kMeanColour, 1.2, Qt::DotLine), Word(RunWord::TrendSpread));
         }
     }
     sheet.Add(values);
     if (!outPoints.isEmpty()) {
         // The run is out of its window as a whole: marked on every statistic's chart.
         auto* out = new QScatterSeries;
-        out->setName(QStringLiteral("out of window"));
+        out->setName(Word(RunWord::TrendOutOfWindow));
         out->setMarkerShape(QScatterSeries::MarkerShapeCircle);
         out->setMarkerSize(10.0);
         out->setColor(QColor::fromRgb(kOutOfWindowColour));
@@ -119,21 +124,7 @@ void DrawColumn(QPainter& painter, const QRectF& target, const TrendColumn& colu
 
 }  // namespace
 
-QString TrendHeading(const TrendColumn& column) {
-    QString heading = QString::fromStdString(column.Label) + QStringLiteral(" (") +
-                      QString::fromStdString(column.Unit) + QLatin1Char(')');
-    const auto figure = [](const std::optional<double>& value) {
-        return value ? QString::number(*value, 'f', 2) : QStringLiteral("n/a");
-    };
-    if (column.Summary) {
-        heading += QStringLiteral(": mean ") + figure(column.Summary->Mean) + QStringLiteral(", sd ") +
-                   figure(column.Summary->StandardDeviation);
-    }
-    if (column.Window) {
-        heading += QStringLiteral(", Cpk ") + figure(column.Capability);
-    }
-    return heading;
-}
+QString TrendHeading(const TrendColumn& column) { return Text(Texts().TrendHeading(column)); }
 
 double RunAxisStep(double span) { return std::max(1.0, RoundStep(span)); }
 

@@ -271,17 +271,18 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EarlyVerdict,
     ::testing::Values(
         EarlyCase{"PeakAboveTheTop", {{1, 25}, {76, 175}, {136, 175}, {175, 253}},
-                  "FAIL at 174 s: peak 251 °C above 230–250 °C"},
+                  "FAIL at 174 s: peak 251 °C above 230 to 250 °C"},
         EarlyCase{"LongAboveLiquidus", {{1, 25}, {76, 175}, {136, 175}, {160, 223}, {400, 223}},
-                  "FAIL at 248 s: time above liquidus 91 s above 30–90 s"},
-        EarlyCase{"RiseTooSteep", {{1, 25}, {40, 181}}, "FAIL at 11 s: max rise 4.00 °C/s above 1–3 °C/s"},
+                  "FAIL at 248 s: time above liquidus 91 s above 30 to 90 s"},
+        EarlyCase{"RiseTooSteep", {{1, 25}, {40, 181}}, "FAIL at 11 s: max rise 4.00 °C/s above 1 to 3 °C/s"},
         EarlyCase{"FallTooSteep", {{1, 25}, {76, 175}, {136, 175}, {171, 245}, {190, 245}, {220, 35}},
-                  "FAIL at 199 s: max fall -6.30 °C/s below -6–-1 °C/s"},
+                  "FAIL at 199 s: max fall -6.30 °C/s below -6 to -1 °C/s"},
         // The preheat began at second 64 (151 °C) and 121 s later the band's
         // top is still not reached.
-        EarlyCase{"PreheatTooLong", {{1, 25}, {76, 175}, {300, 175}}, "FAIL at 185 s: preheat time 121 s above 60–120 s"},
+        EarlyCase{"PreheatTooLong", {{1, 25}, {76, 175}, {300, 175}},
+                  "FAIL at 185 s: preheat time 121 s above 60 to 120 s"},
         EarlyCase{"PreheatTooLongReachedLater", {{1, 25}, {76, 175}, {200, 175}, {210, 205}},
-                  "FAIL at 185 s: preheat time 121 s above 60–120 s"},
+                  "FAIL at 185 s: preheat time 121 s above 60 to 120 s"},
         // Still able to come back: a peak below the bottom may rise, a short
         // time above liquidus may grow, a preheat within its time.
         EarlyCase{"PeakBelowTheBottom", {{1, 25}, {76, 175}, {136, 175}, {160, 223}, {175, 223}}, "Running"},
@@ -293,7 +294,7 @@ TEST(EarlyVerdict, EarlyFailWinsOverTheForecastAndEndsAsTheFinalCheck) {
     const Profile reference = Reference();
     const Profile hot = TwoProbes(Curve({{1, 25}, {76, 175}, {136, 175}, {175, 253}, {190, 253}, {250, 73}}));
     const LiveSnapshot running = AnalyseLive(FirstReadings(hot, 180), &reference, &kSac305, LiveSettings{}, false);
-    EXPECT_EQ(running.Verdict, "FAIL at 174 s: peak 251 °C above 230–250 °C");
+    EXPECT_EQ(running.Verdict, "FAIL at 174 s: peak 251 °C above 230 to 250 °C");
     EXPECT_TRUE(running.Forecast1.has_value());
     const LiveSnapshot done = AnalyseLive(hot, &reference, &kSac305, LiveSettings{}, true);
     EXPECT_EQ(done.Verdict, "FAIL, PWI 130 %");
@@ -425,7 +426,7 @@ TEST(LiveInput, ExtremesAndShortRunsGiveASnapshot) {
     }
     const LiveSnapshot live = AnalyseLive(wild, &wild, &kSac305, {}, false);
     // Channel 2, the readings backwards, starts at the top.
-    EXPECT_EQ(live.Verdict, "FAIL at 1 s: peak 2147483647 °C above 230–250 °C");
+    EXPECT_EQ(live.Verdict, "FAIL at 1 s: peak 2147483647 °C above 230 to 250 °C");
     ASSERT_GE(live.Warnings.size(), 2U);
     EXPECT_EQ(live.Warnings[0], (RunWarning{1, 2, "implausible"}));
     EXPECT_EQ(live.Warnings[1], (RunWarning{2, 1, "spike"}));
