@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -396,6 +397,60 @@ TEST(LiveWarnings, WatchdogAndDeviationByTheSecond) {
 
 namespace {
 
+// What holds of every snapshot, whatever the readings: the verdict says the
+// state (a finished run is judged, a running one runs or has failed for
+// good), an alignment or why there is none ("off" always aligns from the
+// start), no deviation without one, warnings by second and channel, a share
+// within the window exactly when its line is in, and a finished run's PWI
+// the largest share of its checked lines (none when one has no value).
+void ExpectConsistent(const LiveSnapshot& live, const Profile& run, bool finished,
+                      const std::optional<std::int32_t>& at) {
+    if (finished) {
+        EXPECT_TRUE(live.State == LiveState::Pass || live.State == LiveState::Fail);
+        EXPECT_EQ(live.Verdict.rfind(live.State == LiveState::Pass ? "PASS, PWI " : "FAIL, PWI ", 0), 0U)
+            << live.Verdict;
+        EXPECT_FALSE(live.Early);
+        EXPECT_FALSE(live.Forecast1);
+        EXPECT_FALSE(live.Forecast2);
+    } else {
+        EXPECT_EQ(live.State == LiveState::Fail, live.Early.has_value());
+        if (live.Early) {
+            EXPECT_EQ(live.Verdict, live.Early->Text);
+        } else {
+            EXPECT_EQ(live.Verdict.rfind("Running", 0), 0U) << live.Verdict;
+        }
+    }
+    EXPECT_EQ(live.Aligned.has_value(), live.AlignmentWhy.empty()) << live.AlignmentWhy;
+    if (!at) {
+        EXPECT_EQ(live.Aligned, (Alignment{1, 0}));
+    }
+    if (!live.Aligned) {
+        EXPECT_FALSE(live.Deviation1);
+        EXPECT_FALSE(live.Deviation2);
+        EXPECT_FALSE(live.Forecast1);
+    }
+    const auto bySecond = [](const RunWarning& a, const RunWarning& b) {
+        return a.Second != b.Second ? a.Second < b.Second : a.Channel < b.Channel;
+    };
+    EXPECT_TRUE(std::is_sorted(live.Warnings.begin(), live.Warnings.end(), bySecond));
+    std::optional<double> largest = 0.0;
+    for (const core::analysis::LiveRow& row : live.Rows) {
+        if (row.Share && row.In) {
+            EXPECT_EQ(*row.In, std::abs(*row.Share) <= 100.0) << *row.Share;
+        }
+        if (row.Limits) {
+            largest = row.Share && largest ? std::optional<double>(std::max(*largest, std::abs(*row.Share)))
+                                           : std::nullopt;
+        }
+    }
+    if (finished) {
+        EXPECT_EQ(live.Pwi, largest);
+    }
+    if (live.Forecast1) {
+        EXPECT_EQ(live.Forecast1->FirstSecond, static_cast<std::int64_t>(run.Channel1.size()) + 1);
+    }
+}
+
 // Whatever a file or a probe holds, the analysis gives a snapshot: extreme
 // readings, an empty or one-reading reference, a run far longer than it.
 TEST(LiveInput, ExtremesAndShortRunsGiveASnapshot) {
@@ -415,11 +470,11 @@ TEST(LiveInput, ExtremesAndShortRunsGiveASnapshot) {
                 for (const auto& at : std::vector<std::optional<std::int32_t>>{100, std::nullopt, lo, hi}) {
                     LiveSettings settings;
                     settings.AlignTemperature = at;
-                    const LiveSnapshot live = AnalyseLive(run, &reference, &kSac305, settings, finished);
-                    EXPECT_FALSE(live.Verdict.empty());
-                    if (live.Forecast1) {
-                        EXPECT_EQ(live.Forecast1->FirstSecond, static_cast<std::int64_t>(run.Channel1.size()) + 1);
-                    }
+                    SCOPED_TRACE(testing::Message() << "run of " << run.Channel1.size() << " readings, reference of "
+                                                    << reference.Channel1.size() << ", align "
+                                                    << (at ? std::to_string(*at) : "off")
+                                                    << (finished ? ", finished" : ", running"));
+                    ExpectConsistent(AnalyseLive(run, &reference, &kSac305, settings, finished), run, finished, at);
                 }
             }
         }
