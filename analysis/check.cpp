@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <utility>
 
 #include "state/errors.h"
-#include "state/int_text.h"
 
 namespace core::analysis {
 
@@ -21,33 +19,32 @@ struct Figure {
 Figure Known(double value) { return {value, {}}; }
 Figure Unknown(std::string why) { return {std::nullopt, std::move(why)}; }
 
-Figure ChannelFigure(Statistic statistic, const ChannelStatistics& s, const Limits& settings) {
+Figure ChannelFigure(Statistic statistic, const ChannelStatistics& s, const Limits& settings, const RunTexts& texts) {
     if (s.Length == 0) {
-        return Unknown("no readings");
+        return Unknown(texts.NoReadings());
     }
     switch (statistic) {
         case Statistic::PreheatTime:
             return s.PreheatSeconds ? Known(static_cast<double>(*s.PreheatSeconds))
-                                    : Unknown("never reaches " + IntToStr(settings.SoakHigh) + " °C");
+                                    : Unknown(texts.NeverReaches(settings.SoakHigh));
         case Statistic::TimeAboveLiquidus: return Known(static_cast<double>(s.SecondsAboveLiquidus));
         case Statistic::Peak: return Known(s.PeakReading->Temperature);
         case Statistic::MaxRise:
         case Statistic::MaxFall:
             if (!s.Slope) {
-                return Unknown("no slope: the run is not longer than the " + IntToStr(settings.Window) +
-                               " s slope window");
+                return Unknown(texts.NoSlope(settings.Window));
             }
             return Known(statistic == Statistic::MaxRise ? s.Slope->MaxRise : s.Slope->MaxFall);
         case Statistic::ProbeDifference: break;
     }
-    return Unknown("not a statistic of one channel");
+    return Unknown(texts.NotOneChannel());
 }
 
-Figure ProbeDifference(const ProfileReport& report) {
+Figure ProbeDifference(const ProfileReport& report, const RunTexts& texts) {
     if (!report.Channel2) {
-        return Unknown("channel 2 not present");
+        return Unknown(texts.NoChannel2());
     }
-    return report.ProbeDifference ? Known(static_cast<double>(*report.ProbeDifference)) : Unknown("no readings");
+    return report.ProbeDifference ? Known(static_cast<double>(*report.ProbeDifference)) : Unknown(texts.NoReadings());
 }
 
 CheckLine Line(const WindowLimit& limit, int channel, Figure figure) {
@@ -65,35 +62,11 @@ CheckLine Line(const WindowLimit& limit, int channel, Figure figure) {
 // How bad a line is: a missing value is worse than any share.
 double Badness(const CheckLine& line) { return line.Share ? std::abs(*line.Share) : HUGE_VAL; }
 
-
-std::string ValueText(const CheckLine& line) { return line.Value ? StatisticValueText(line.Of, *line.Value) : "n/a"; }
-
-std::string ChannelText(int channel) { return channel == 0 ? "1, 2" : IntToStr(channel); }
-
-
 }  // namespace
 
-std::string StatisticValueText(Statistic statistic, double value) {
-    const std::string unit(NameOf(statistic).Unit);
-    if (statistic == Statistic::MaxRise || statistic == Statistic::MaxFall) {
-        char text[64];
-        const int length = std::snprintf(text, sizeof text, "%.2f", value);
-        return std::string(text, static_cast<std::size_t>(std::max(length, 0))) + " " + unit;
-    }
-    return NumberText(value) + " " + unit;
-}
+std::string StatisticValueText(Statistic statistic, double value) { return RunTexts().Value(statistic, value); }
 
-std::string PercentText(double share, bool sign) {
-    double whole = std::round(std::min(std::abs(share), 1e15));
-    if (std::abs(share) > 100 && whole <= 100) {
-        whole = 101;
-    }
-    const bool negative = share < 0 && whole > 0;
-    if (whole > kMostPercent) {
-        return negative && sign ? "< -999 %" : "> 999 %";
-    }
-    return (negative ? "-" : sign && whole > 0 ? "+" : "") + IntToStr(static_cast<std::int64_t>(whole)) + " %";
-}
+std::string PercentText(double share, bool sign) { return RunTexts().Share(share, sign); }
 
 double WindowShare(double value, const Range& range) {
     const double centre = (range.Low + range.High) / 2;
@@ -101,17 +74,17 @@ double WindowShare(double value, const Range& range) {
     return 100 * (value - centre) / half;
 }
 
-RunCheck CheckRun(const ProfileReport& report, const ProcessWindow& window) {
+RunCheck CheckRun(const ProfileReport& report, const ProcessWindow& window, const RunTexts& texts) {
     RunCheck check;
     check.Window = window.Name;
     for (const WindowLimit& limit : window.Checks) {
         if (limit.Of == Statistic::ProbeDifference) {
-            check.Lines.push_back(Line(limit, 0, ProbeDifference(report)));
+            check.Lines.push_back(Line(limit, 0, ProbeDifference(report, texts)));
             continue;
         }
-        check.Lines.push_back(Line(limit, 1, ChannelFigure(limit.Of, report.Channel1, window.Settings)));
+        check.Lines.push_back(Line(limit, 1, ChannelFigure(limit.Of, report.Channel1, window.Settings, texts)));
         if (report.Channel2) {
-            check.Lines.push_back(Line(limit, 2, ChannelFigure(limit.Of, *report.Channel2, window.Settings)));
+            check.Lines.push_back(Line(limit, 2, ChannelFigure(limit.Of, *report.Channel2, window.Settings, texts)));
         }
     }
     check.Pass = std::all_of(check.Lines.begin(), check.Lines.end(), [](const CheckLine& line) { return line.In; });
@@ -126,25 +99,23 @@ RunCheck CheckRun(const ProfileReport& report, const ProcessWindow& window) {
     return check;
 }
 
-std::string FormatCheck(const RunCheck& check) {
+std::string FormatCheck(const RunCheck& check, const RunTexts& texts) {
     struct Row {
         std::string Cells[5];
         std::string Rest;
     };
-    std::vector<Row> rows{{{"statistic", "channel", "value", "window", "share"}, {}}};
+    std::vector<Row> rows{{{texts.Word(RunWord::StatisticColumn), texts.Word(RunWord::ChannelColumn),
+                            texts.Word(RunWord::ValueColumn), texts.Word(RunWord::WindowColumn),
+                            texts.Word(RunWord::ShareColumn)},
+                           {}}};
     for (std::size_t i = 0; i < check.Lines.size(); ++i) {
         const CheckLine& line = check.Lines[i];
-        const StatisticName& name = NameOf(line.Of);
-        std::string rest = line.In ? "in" : "out";
-        if (!line.Why.empty()) {
-            rest += " (" + line.Why + ")";
-        }
-        if (i == check.Worst) {
-            rest += "  <- worst";
-        }
-        rows.push_back({{std::string(name.Label), ChannelText(line.Channel), ValueText(line),
-                         RangeText(line.Limits, name.Unit), line.Share ? PercentText(*line.Share, true) : ""},
-                        rest});
+        const std::string verdict = texts.InOrOut(line.In, line.Why);
+        rows.push_back({{texts.Label(line.Of), texts.Channel(line.Channel),
+                         line.Value ? texts.Value(line.Of, *line.Value) : texts.Word(RunWord::NotAvailable),
+                         texts.RangeOf(line.Limits, NameOf(line.Of).Unit),
+                         line.Share ? texts.Share(*line.Share, true) : ""},
+                        i == check.Worst ? texts.Worst(verdict) : verdict});
     }
     std::size_t widths[5] = {};
     for (const Row& row : rows) {
@@ -152,7 +123,7 @@ std::string FormatCheck(const RunCheck& check) {
             widths[c] = std::max(widths[c], DisplayWidth(row.Cells[c]));
         }
     }
-    std::string text = "  check against " + Visible(check.Window) + "\n";
+    std::string text = "  " + texts.CheckAgainst(Visible(check.Window)) + "\n";
     for (const Row& row : rows) {
         std::string line = " ";
         for (std::size_t c = 0; c < 5; ++c) {
@@ -167,8 +138,7 @@ std::string FormatCheck(const RunCheck& check) {
         }
         text += line + "\n";
     }
-    text += "  PWI " + (check.Pwi ? PercentText(*check.Pwi, false) : std::string("n/a")) + "  " +
-            (check.Pass ? "PASS" : "FAIL") + "\n";
+    text += "  " + texts.CheckVerdict(check.Pwi, check.Pass) + "\n";
     return text;
 }
 
@@ -191,26 +161,6 @@ JsonValue CheckJson(const RunCheck& check) {
                       {"pass", check.Pass}};
 }
 
-std::string OutList(const RunCheck& check) {
-    std::string list;
-    for (const StatisticName& name : kStatisticNames) {
-        std::vector<std::string> channels;
-        for (const CheckLine& line : check.Lines) {
-            if (line.Of == name.Of && !line.In) {
-                channels.push_back(ChannelText(line.Channel));
-            }
-        }
-        if (channels.empty()) {
-            continue;
-        }
-        list += (list.empty() ? "" : ", ") + std::string(name.Label) + " (channel";
-        list += channels.size() > 1 || channels.front().size() > 1 ? "s " : " ";
-        for (std::size_t i = 0; i < channels.size(); ++i) {
-            list += (i == 0 ? "" : ", ") + channels[i];
-        }
-        list += ")";
-    }
-    return list;
-}
+std::string OutList(const RunCheck& check, const RunTexts& texts) { return texts.OutList(check); }
 
 }  // namespace core::analysis

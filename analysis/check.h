@@ -25,6 +25,7 @@
 #include "analysis/json_value.h"
 #include "analysis/process_window.h"
 #include "analysis/report.h"
+#include "analysis/run_texts.h"
 
 namespace core::analysis {
 
@@ -51,7 +52,8 @@ struct RunCheck {
 double WindowShare(double value, const Range& range);
 
 // A statistic's value with its unit, as the check's table writes it: "253
-// °C", "42 s", slopes to two decimals, "3.50 °C/s".
+// °C", "42 s", slopes to two decimals, "3.50 °C/s"; in English
+// (RunTexts::Value).
 std::string StatisticValueText(Statistic statistic, double value);
 
 // A share or a PWI as a whole percent, to the nearest ("+37 %", "-100 %",
@@ -60,24 +62,26 @@ std::string StatisticValueText(Statistic statistic, double value);
 // says no more than that: "> 999 %", and "< -999 %" for a signed share below
 // (a run far out of its window, or a file's absurd reading, reads the same
 // width as any other). The table, the check and the report's pictures all
-// write them so; the JSON keeps the exact figure.
+// write them so (RunTexts::Share; this is its English); the JSON keeps the
+// exact figure.
 inline constexpr double kMostPercent = 999;
 std::string PercentText(double share, bool sign);
 
-// The report must have been taken with the window's settings.
-RunCheck CheckRun(const ProfileReport& report, const ProcessWindow& window);
+// The report must have been taken with the window's settings. The reasons
+// a value is missing are in the language of `texts`.
+RunCheck CheckRun(const ProfileReport& report, const ProcessWindow& window, const RunTexts& texts = {});
 
 // The check under the statistics table: one line per statistic and channel
 // with the worst marked, then "PWI 64 %  PASS" (or FAIL). Shares show as
 // whole percents, to the nearest, and a share just past an edge as 101 %,
 // never as 100 %.
-std::string FormatCheck(const RunCheck& check);
+std::string FormatCheck(const RunCheck& check, const RunTexts& texts = {});
 
 // Every figure, for the JSON output.
 JsonValue CheckJson(const RunCheck& check);
 
 // The statistics that are out, for the error stream: "peak (channel 2),
 // max fall (channels 1, 2)".
-std::string OutList(const RunCheck& check);
+std::string OutList(const RunCheck& check, const RunTexts& texts = {});
 
 }  // namespace core::analysis

@@ -8,7 +8,6 @@
 
 #include "analysis/json_text.h"
 #include "history/file_system.h"
-#include "state/int_text.h"
 
 namespace core::analysis {
 
@@ -244,22 +243,18 @@ std::string NumberText(double value) {
     return std::string(text, result.ptr);
 }
 
-std::string RangeText(const Range& range, std::string_view unit) {
-    return NumberText(range.Low) + " to " + NumberText(range.High) + " " + std::string(unit);
-}
+std::string RangeText(const Range& range, std::string_view unit) { return RunTexts().RangeOf(range, unit); }
 
-std::string FormatWindows(const std::vector<ProcessWindow>& windows) {
+std::string FormatWindows(const std::vector<ProcessWindow>& windows, const RunTexts& texts) {
     std::string text;
     for (const ProcessWindow& window : windows) {
         const Limits& settings = window.Settings;
         text += (text.empty() ? "" : "\n") + window.Name + "\n";
-        text += "  liquidus " + IntToStr(settings.Liquidus) + " °C, soak band " + IntToStr(settings.SoakLow) + " to " +
-                IntToStr(settings.SoakHigh) + " °C, slope window " + IntToStr(settings.Window) + " s\n";
+        text += "  " + texts.WindowSettings(settings.Liquidus, SoakBandOf(settings), settings.Window) + "\n";
         for (const WindowLimit& check : window.Checks) {
-            const StatisticName& name = NameOf(check.Of);
-            std::string label(name.Label);
+            std::string label = texts.Label(check.Of);
             label.resize(std::max<std::size_t>(label.size(), 22), ' ');
-            text += "  " + label + RangeText(check.Limits, name.Unit) + "\n";
+            text += "  " + label + texts.RangeOf(check.Limits, NameOf(check.Of).Unit) + "\n";
         }
     }
     return text;

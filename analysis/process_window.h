@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/json_value.h"
+#include "analysis/run_texts.h"
 #include "analysis/statistics.h"
 #include "state/errors.h"
 
@@ -22,17 +23,17 @@ enum class Statistic { PreheatTime, TimeAboveLiquidus, Peak, MaxRise, MaxFall, P
 struct StatisticName {
     Statistic Of;
     std::string_view Key;    // in window files and JSON output
-    std::string_view Label;  // in tables
+    std::string_view Label;  // in tables, English (RunTexts::Label in the reader's language)
     std::string_view Unit;   // "s", "°C", "°C/s"
 };
 
 inline constexpr std::array<StatisticName, 6> kStatisticNames{{
-    {Statistic::PreheatTime, "preheat_seconds", "preheat time", "s"},
-    {Statistic::TimeAboveLiquidus, "seconds_above_liquidus", "time above liquidus", "s"},
-    {Statistic::Peak, "peak", "peak", "°C"},
-    {Statistic::MaxRise, "max_rise", "max rise", "°C/s"},
-    {Statistic::MaxFall, "max_fall", "max fall", "°C/s"},
-    {Statistic::ProbeDifference, "probe_difference", "probe difference", "°C"},
+    {Statistic::PreheatTime, "preheat_seconds", KORVALEN_TEXT("RunTexts", "preheat time"), "s"},
+    {Statistic::TimeAboveLiquidus, "seconds_above_liquidus", KORVALEN_TEXT("RunTexts", "time above liquidus"), "s"},
+    {Statistic::Peak, "peak", KORVALEN_TEXT("RunTexts", "peak"), "°C"},
+    {Statistic::MaxRise, "max_rise", KORVALEN_TEXT("RunTexts", "max rise"), "°C/s"},
+    {Statistic::MaxFall, "max_fall", KORVALEN_TEXT("RunTexts", "max fall"), "°C/s"},
+    {Statistic::ProbeDifference, "probe_difference", KORVALEN_TEXT("RunTexts", "probe difference"), "°C"},
 }};
 
 const StatisticName& NameOf(Statistic statistic);
@@ -43,6 +44,11 @@ struct Range {
     double High{};
     bool operator==(const Range&) const = default;
 };
+
+// The soak band of the statistics' settings, both ends included.
+inline Range SoakBandOf(const Limits& settings) {
+    return {static_cast<double>(settings.SoakLow), static_cast<double>(settings.SoakHigh)};
+}
 
 struct WindowLimit {
     Statistic Of{};
@@ -96,9 +102,10 @@ ProcessWindow WindowFromText(std::string_view text, const std::string& file);
 JsonValue WindowJson(const ProcessWindow& window);
 
 // The windows as a table, one block each, UTF-8, each line ended by LF.
-std::string FormatWindows(const std::vector<ProcessWindow>& windows);
+std::string FormatWindows(const std::vector<ProcessWindow>& windows, const RunTexts& texts = {});
 
-// "150 to 200" with the unit: "150 to 200 °C", "-6 to -1 °C/s".
+// "150 to 200" with the unit: "150 to 200 °C", "-6 to -1 °C/s"; in English
+// (RunTexts::RangeOf).
 std::string RangeText(const Range& range, std::string_view unit);
 
 // Shortest text of a number, "." as decimal mark, no locale.

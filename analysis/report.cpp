@@ -1,13 +1,13 @@
 #include "analysis/report.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <span>
-#include <system_error>
 #include <utility>
 
+#include "analysis/process_window.h"
 #include "state/errors.h"
 #include "state/int_text.h"
 
@@ -17,12 +17,6 @@ namespace {
 
 std::span<const std::int32_t> Readings(const std::vector<std::int32_t>& channel, const Profile& profile) {
     return std::span<const std::int32_t>(channel).first(ReadingCount(profile));
-}
-
-std::string FixedText(double value, int decimals) {
-    char text[64];
-    const auto result = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, decimals);
-    return result.ec == std::errc{} ? std::string(text, result.ptr) : std::string("n/a");
 }
 
 // ---- table ----
@@ -38,27 +32,37 @@ std::string Padded(std::string text, std::size_t width) {
     return text;
 }
 
-std::string TemperatureText(std::int32_t value) { return IntToStr(value) + " °C"; }
-std::string SecondsText(std::int64_t value) { return IntToStr(value) + " s"; }
-std::string SlopeText(double value) { return FixedText(value, 2) + " °C/s"; }
-
 struct TableRow {
     std::string Label;
-    std::string (*Cell)(const ChannelStatistics&);
+    std::function<std::string(const ChannelStatistics&)> Cell;
 };
 
-std::string PeakCell(const ChannelStatistics& s) {
-    return s.PeakReading ? TemperatureText(s.PeakReading->Temperature) + " at " + SecondsText(s.PeakReading->Second)
-                         : "n/a";
+std::vector<TableRow> TableRows(const Limits& limits, const RunTexts& texts) {
+    const Range band = SoakBandOf(limits);
+    const auto seconds = [&texts](std::int64_t value) { return texts.Seconds(value); };
+    const auto slope = [&texts](const ChannelStatistics& s, double Slopes::*field) {
+        return s.Slope ? texts.Figure((*s.Slope).*field, NameOf(Statistic::MaxRise).Unit)
+                       : texts.Word(RunWord::NotAvailable);
+    };
+    return {
+        {texts.Label(Statistic::Peak),
+         [&texts](const ChannelStatistics& s) {
+             return s.PeakReading ? texts.PeakAt(s.PeakReading->Temperature, s.PeakReading->Second)
+                                  : texts.Word(RunWord::NotAvailable);
+         }},
+        {texts.AboveLiquidus(limits.Liquidus),
+         [seconds](const ChannelStatistics& s) { return seconds(s.SecondsAboveLiquidus); }},
+        {texts.Word(RunWord::LongestAbove),
+         [seconds](const ChannelStatistics& s) { return seconds(s.LongestAboveLiquidus); }},
+        {texts.PreheatBand(band),
+         [&texts, seconds](const ChannelStatistics& s) {
+             return s.PreheatSeconds ? seconds(*s.PreheatSeconds) : texts.Word(RunWord::NotAvailable);
+         }},
+        {texts.InBand(band), [seconds](const ChannelStatistics& s) { return seconds(s.SecondsInBand); }},
+        {texts.MaxRiseOver(limits.Window), [slope](const ChannelStatistics& s) { return slope(s, &Slopes::MaxRise); }},
+        {texts.MaxFallOver(limits.Window), [slope](const ChannelStatistics& s) { return slope(s, &Slopes::MaxFall); }},
+    };
 }
-std::string AboveCell(const ChannelStatistics& s) { return SecondsText(s.SecondsAboveLiquidus); }
-std::string LongestCell(const ChannelStatistics& s) { return SecondsText(s.LongestAboveLiquidus); }
-std::string PreheatCell(const ChannelStatistics& s) {
-    return s.PreheatSeconds ? SecondsText(*s.PreheatSeconds) : "n/a";
-}
-std::string InBandCell(const ChannelStatistics& s) { return SecondsText(s.SecondsInBand); }
-std::string RiseCell(const ChannelStatistics& s) { return s.Slope ? SlopeText(s.Slope->MaxRise) : "n/a"; }
-std::string FallCell(const ChannelStatistics& s) { return s.Slope ? SlopeText(s.Slope->MaxFall) : "n/a"; }
 
 // Label and value columns as wide as their widest text plus two blanks, and
 // never narrower than the defaults' table.
@@ -115,20 +119,8 @@ ProfileReport AnalyseProfile(std::string name, const Profile& profile, const Lim
     return report;
 }
 
-std::string FormatTable(const ProfileReport& report, const Profile& profile) {
-    const Limits& limits = report.Settings;
-    const std::string liquidus = TemperatureText(limits.Liquidus);
-    const std::string window = "(" + SecondsText(limits.Window) + ")";
-    const std::string band = IntToStr(limits.SoakLow) + "-" + TemperatureText(limits.SoakHigh);
-    const TableRow rows[] = {
-        {"peak", PeakCell},
-        {"above " + liquidus, AboveCell},
-        {"longest above", LongestCell},
-        {"preheat " + band, PreheatCell},
-        {"in band " + band, InBandCell},
-        {"max rise " + window, RiseCell},
-        {"max fall " + window, FallCell},
-    };
+std::string FormatTable(const ProfileReport& report, const Profile& profile, const RunTexts& texts) {
+    const std::vector<TableRow> rows = TableRows(report.Settings, texts);
     Columns columns;
     for (const TableRow& row : rows) {
         columns.Label = std::max(columns.Label, DisplayWidth(row.Label) + 2);
@@ -137,22 +129,23 @@ std::string FormatTable(const ProfileReport& report, const Profile& profile) {
     const auto line = [&](const std::string& label, const std::string& rest) { return Line(columns, label, rest); };
 
     std::string table = Visible(report.Name) + "\n";
-    table += line("start", Visible(profile.StartDateText) + " " + Visible(profile.StartTimeText));
-    table += line("count, peak", IntToStr(profile.Count) + ", " + TemperatureText(profile.PeakTemp) + " (as stored)");
-    table += line("Temp1, Time1", TemperatureText(profile.Temp1) + ", " + SecondsText(profile.Time1));
-    table += line("Temp2, Time2", TemperatureText(profile.Temp2) + ", " + SecondsText(profile.Time2));
-    table += line("Temp3, Time3", TemperatureText(profile.Temp3) + ", " + SecondsText(profile.Time3));
-    table += line("length", SecondsText(report.Channel1.Length));
-    table += line("", Padded("channel 1", columns.Cell) + (report.Channel2 ? "channel 2" : ""));
+    table += line(texts.Word(RunWord::Start), Visible(profile.StartDateText) + " " + Visible(profile.StartTimeText));
+    table += line(texts.Word(RunWord::CountAndPeak), texts.CountAndPeak(profile.Count, profile.PeakTemp));
+    table += line(texts.Word(RunWord::Parameters1), texts.TemperatureAndTime(profile.Temp1, profile.Time1));
+    table += line(texts.Word(RunWord::Parameters2), texts.TemperatureAndTime(profile.Temp2, profile.Time2));
+    table += line(texts.Word(RunWord::Parameters3), texts.TemperatureAndTime(profile.Temp3, profile.Time3));
+    table += line(texts.Word(RunWord::Length), texts.Seconds(report.Channel1.Length));
+    table += line("", Padded(texts.ChannelName(1), columns.Cell) + (report.Channel2 ? texts.ChannelName(2) : ""));
     for (const TableRow& row : rows) {
         table += line(row.Label, Padded(row.Cell(report.Channel1), columns.Cell) +
                                      (report.Channel2 ? row.Cell(*report.Channel2) : ""));
     }
     if (!report.Channel2) {
-        table += line("channel 2", "not present");
+        table += line(texts.ChannelName(2), texts.Word(RunWord::NotPresent));
     } else {
-        table += line("probe difference",
-                      report.ProbeDifference ? IntToStr(*report.ProbeDifference) + " °C" : std::string("n/a"));
+        table += line(texts.Label(Statistic::ProbeDifference),
+                      report.ProbeDifference ? texts.Temperature(*report.ProbeDifference)
+                                             : texts.Word(RunWord::NotAvailable));
     }
     return table;
 }

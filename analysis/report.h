@@ -8,6 +8,7 @@
 
 #include "analysis/json_value.h"
 #include "analysis/profile.h"
+#include "analysis/run_texts.h"
 #include "analysis/statistics.h"
 
 namespace core::analysis {
@@ -26,7 +27,7 @@ struct ProfileReport {
 ProfileReport AnalyseProfile(std::string name, const Profile& profile, const Limits& limits);
 
 // A human-readable block, UTF-8, ending with a line feed.
-std::string FormatTable(const ProfileReport& report, const Profile& profile);
+std::string FormatTable(const ProfileReport& report, const Profile& profile, const RunTexts& texts = {});
 
 // A text's width in a terminal's columns: characters, not bytes (UTF-8
 // continuation bytes do not count).

@@ -31,11 +31,11 @@ const Range* LimitsOf(const ProcessWindow& window, Statistic statistic) {
     return found == window.Checks.end() ? nullptr : &found->Limits;
 }
 
-RunSummary SummariseRun(const ProfileReport& report, const ProcessWindow* window) {
+RunSummary SummariseRun(const ProfileReport& report, const ProcessWindow* window, const RunTexts& texts) {
     RunSummary summary;
     const std::optional<RunCheck> check =
-        window != nullptr ? std::optional<RunCheck>(CheckRun(report, *window)) : std::nullopt;
-    for (const CheckLine& figure : CheckRun(report, EveryStatistic(report.Settings)).Lines) {
+        window != nullptr ? std::optional<RunCheck>(CheckRun(report, *window, texts)) : std::nullopt;
+    for (const CheckLine& figure : CheckRun(report, EveryStatistic(report.Settings), texts).Lines) {
         StatisticLine line{figure.Of, figure.Channel, figure.Value, figure.Why, std::nullopt, std::nullopt, true, false};
         const auto checked = check ? std::find_if(check->Lines.begin(), check->Lines.end(),
                                                   [&](const CheckLine& c) {

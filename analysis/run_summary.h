@@ -44,7 +44,9 @@ struct RunSummary {
 const Range* LimitsOf(const ProcessWindow& window, Statistic statistic);
 
 // The report's statistics, checked against the window when one is given (the
-// report must have been taken with the window's settings).
-RunSummary SummariseRun(const ProfileReport& report, const ProcessWindow* window = nullptr);
+// report must have been taken with the window's settings); the reasons a
+// value is missing in the language of `texts`.
+RunSummary SummariseRun(const ProfileReport& report, const ProcessWindow* window = nullptr,
+                        const RunTexts& texts = {});
 
 }  // namespace core::analysis

@@ -9,7 +9,10 @@
 #include <cstdio>
 #include <iterator>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -52,16 +55,6 @@ constexpr const char* kQtOptionsWithValue[] = {
     "session",  "display",            "geometry",      "title",  "icon",            "style",       "stylesheet",
 };
 constexpr const char* kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "testability"};
-
-// A whole number of degrees in a sensible range for an option, or none.
-std::optional<int> DegreesOption(const QString& text, int low, int high) {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    if (!ok || value < low || value > high) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 }  // namespace
 
@@ -149,12 +142,13 @@ CommandLine ReadCommandLine(const QStringList& arguments, Program program,
         QStringLiteral("FILE"));
     const QCommandLineOption align(
         QStringLiteral("align"),
-        QStringLiteral("Align the runs where each first reaches T °C on channel 1 (default 100), or compare by "
-                       "seconds from the start (off)."),
+        QStringLiteral("Align the runs where each first reaches T °C on channel 1 (1 to 500, default 100), or "
+                       "compare by seconds from the start (off)."),
         QStringLiteral("T|off"));
     const QCommandLineOption tolerance(
         QStringLiteral("tolerance"),
-        QStringLiteral("Warn when a probe stays more than T °C from the reference for 5 seconds (default 10)."),
+        QStringLiteral("Warn when a probe stays more than T °C (1 to 500, default 10) from the reference for 5 "
+                       "seconds."),
         QStringLiteral("T"));
     for (const QCommandLineOption* option : {&analysis, &check, &reference, &align, &tolerance}) {
         parser.addOption(*option);
@@ -189,34 +183,23 @@ CommandLine ReadCommandLine(const QStringList& arguments, Program program,
         return wrong(QStringLiteral("--record needs a folder."));
     }
     line.recordFolder = folders.isEmpty() ? QString() : folders.front();
+    // The analysis options as korvalen-history reads them.
+    std::vector<std::pair<std::string, std::string>> given;
     for (const QCommandLineOption* option : {&check, &reference, &align, &tolerance}) {
-        const QStringList values = parser.values(*option);
-        if (values.size() > 1) {
-            return wrong(QStringLiteral("--%1 given more than once.").arg(option->names().front()));
-        }
-        if (!values.isEmpty() && values.front().isEmpty()) {
-            return wrong(QStringLiteral("--%1 needs a value.").arg(option->names().front()));
+        for (const QString& value : parser.values(*option)) {
+            given.emplace_back(option->names().front().toStdString(), value.toStdString());
         }
     }
     AnalysisRequest& wanted = line.analysis;
+    try {
+        const core::analysis::AnalysisOptions options = core::analysis::ReadAnalysisOptions(given);
+        wanted.alignAt = options.Align;
+        wanted.tolerance = options.Tolerance;
+    } catch (const core::analysis::UsageError& error) {
+        return wrong(QString::fromUtf8(error.what()));
+    }
     wanted.wanted = parser.isSet(analysis) || parser.isSet(check) || parser.isSet(reference) ||
                     parser.isSet(align) || parser.isSet(tolerance);
-    if (parser.isSet(align)) {
-        const QString value = parser.value(align);
-        if (value == QStringLiteral("off")) {
-            wanted.alignAt.reset();
-        } else if (!(wanted.alignAt = DegreesOption(value, 1, 500))) {
-            return wrong(QStringLiteral("--align takes a temperature from 1 to 500 °C or off, not '%1'.").arg(value));
-        }
-    }
-    if (parser.isSet(tolerance)) {
-        const std::optional<int> degrees = DegreesOption(parser.value(tolerance), 1, 500);
-        if (!degrees) {
-            return wrong(QStringLiteral("--tolerance takes a temperature from 1 to 500 °C, not '%1'.")
-                             .arg(parser.value(tolerance)));
-        }
-        wanted.tolerance = *degrees;
-    }
     // The files are read now, so that one that cannot be read ends the
     // program before any window opens.
     try {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "reference/analysis_options.h"
 #include "analysis/process_window.h"
 #include "analysis/profile.h"
 
@@ -45,8 +46,8 @@ struct AnalysisRequest {
     std::optional<core::analysis::ProcessWindow> window;  // that window, read
     QString referenceName;                                // --reference FILE, as given
     std::optional<core::analysis::Profile> reference;     // that file, read
-    std::optional<int> alignAt{100};                      // --align T; none: --align off
-    int tolerance{10};                                    // --tolerance T, in °C
+    std::optional<int> alignAt{core::analysis::AnalysisOptions{}.Align};  // --align T; none: --align off
+    int tolerance{core::analysis::AnalysisOptions{}.Tolerance};           // --tolerance T, in °C
 };
 
 // What the command line asks for.
@@ -67,8 +68,10 @@ struct CommandLine {
 // -style and the others every Qt program takes) are left to the
 // application object. An unknown option, a missing or repeated --port
 // or --record value, or an argument that is no option gives the usage on err and
-// status 2. A --check window or --reference file that cannot be read gives
-// its reason on err and status 2, without the usage.
+// status 2; so does a wrong analysis option, with the same text as
+// korvalen-history's (analysis/analysis_options.h). A --check window or
+// --reference file that cannot be read gives its reason on err and status 2,
+// without the usage.
 CommandLine ReadCommandLine(const QStringList& arguments, Program program,
                             const std::function<std::vector<PortEntry>()>& ports = AvailablePorts);
 

@@ -86,7 +86,6 @@ bool IsPicture(Action mode) { return mode == Action::Report || mode == Action::O
 // channels.
 void ReadPicture(const CommandLineWords& words, Options& options) {
     const std::optional<std::string> channel = Last(words, "channel");
-    options.Reference = Last(words, "reference");
     const bool takesReference = options.Mode == Action::Table || options.Mode == Action::Json ||
                                 options.Mode == Action::Report || options.Mode == Action::Overlay;
     if (options.Reference && !takesReference) {
@@ -142,28 +141,19 @@ void ReadLimits(const CommandLineWords& words, Limits& limits) {
     }
 }
 
-// --align T|off and --tolerance T: whole °C within what a reflow profile can
-// hold; --align with a reference or the overlay, --tolerance with a
-// reference.
-void ReadComparison(const CommandLineWords& words, Options& options) {
-    const auto temperature = [](const std::string& option, const std::string& text) {
-        const std::int32_t value = Number(option, text);
-        if (value < kTemperatureRange.Low || value > kTemperatureRange.High) {
-            throw UsageError("--" + option + ": from 0 to 6553 °C");
-        }
-        return value;
-    };
-    if (const auto align = Last(words, "align")) {
-        if (!options.Reference && options.Mode != Action::Overlay) {
-            throw UsageError("--align goes with --reference or --overlay");
-        }
-        options.Align = *align == "off" ? std::nullopt : std::optional<std::int32_t>(temperature("align", *align));
+// --check, --reference, --align and --tolerance as the station reads them;
+// --align with a reference or the overlay, --tolerance with a reference.
+void ReadAnalysis(const CommandLineWords& words, Options& options) {
+    const AnalysisOptions analysis = ReadAnalysisOptions(words.Values);
+    options.Check = analysis.Check;
+    options.Reference = analysis.Reference;
+    options.Align = analysis.Align;
+    options.Tolerance = analysis.Tolerance;
+    if (Last(words, "align") && !options.Reference && options.Mode != Action::Overlay) {
+        throw UsageError("--align goes with --reference or --overlay");
     }
-    if (const auto tolerance = Last(words, "tolerance")) {
-        if (!options.Reference) {
-            throw UsageError("--tolerance goes with --reference");
-        }
-        options.Tolerance = temperature("tolerance", *tolerance);
+    if (Last(words, "tolerance") && !options.Reference) {
+        throw UsageError("--tolerance goes with --reference");
     }
 }
 
@@ -202,14 +192,10 @@ Options OptionsFrom(const CommandLineWords& words) {
         return options;
     }
     ReadMode(words, options);
+    ReadAnalysis(words, options);
     ReadPicture(words, options);
-    ReadComparison(words, options);
     ReadLimits(words, options.Settings);
-    const std::vector<std::string> checks = ValuesOf(words, "check");
-    if (checks.size() > 1) {
-        throw UsageError("--check takes one window");
-    }
-    if (!checks.empty()) {
+    if (options.Check) {
         if (options.Mode != Action::Table && options.Mode != Action::Json && options.Mode != Action::Report &&
             options.Mode != Action::Trend) {
             throw UsageError("--check goes with the table, --json, --report or --trend");
@@ -217,7 +203,6 @@ Options OptionsFrom(const CommandLineWords& words) {
         if (GivesLimits(words)) {
             throw UsageError("--check takes the liquidus, soak band and slope window from its window");
         }
-        options.Check = checks.front();
     }
     options.Files = words.Files;
     options.Verbose = Has(words, "verbose");
@@ -253,6 +238,12 @@ int Flushed(int status, const ToolIo& io) {
     errno = 0;
     io.Out.flush();
     return io.Out ? status : OutputFailed(io);
+}
+
+// A run out of its window, for stderr: "run.txt: FAIL against sac305: peak (channel 2)".
+std::string OutOfWindow(const std::string& path, const RunCheck& check) {
+    const RunTexts texts;
+    return texts.OutOfWindow(Visible(path), Visible(check.Window), texts.OutList(check));
 }
 
 // Loads one file; a failure goes on stderr with the file's name.
@@ -306,7 +297,7 @@ int PrintStatistics(const Options& options, const std::optional<ProcessWindow>& 
             return OutputFailed(io);
         }
         if (check && !check->Pass) {
-            io.Err << Visible(path) << ": FAIL against " << Visible(check->Window) << ": " << OutList(*check) << "\n";
+            io.Err << OutOfWindow(path, *check) << "\n";
             out = true;
         }
         first = false;
@@ -374,7 +365,7 @@ int WritePicture(const Options& options, const std::optional<ProcessWindow>& win
         const ProfileReport report = AnalyseProfile(path, run, settings);
         if (window) {
             if (const RunCheck check = CheckRun(report, *window); !check.Pass) {
-                io.Err << Visible(path) << ": FAIL against " << Visible(check.Window) << ": " << OutList(check) << "\n";
+                io.Err << OutOfWindow(path, check) << "\n";
                 out = true;
             }
         }

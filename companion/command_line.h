@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "reference/analysis_options.h"
 #include "analysis/json_value.h"
 #include "reference/live_analysis.h"
 #include "runsets/picture_runs.h"
@@ -36,10 +37,10 @@ struct Options {
     PictureFormat Format{PictureFormat::Pdf};
     std::optional<std::string> Reference;
     ChannelChoice Channels{ChannelChoice::One};
-    // The comparison with the reference (--align, --tolerance), the
-    // defaults those of the station's analysis window.
-    std::optional<std::int32_t> Align{LiveSettings{}.AlignTemperature};
-    std::int32_t Tolerance{ToleranceSettings{}.Tolerance};
+    // The comparison with the reference (--align, --tolerance), read as the
+    // station reads them (analysis_options.h).
+    std::optional<std::int32_t> Align{AnalysisOptions{}.Align};
+    std::int32_t Tolerance{AnalysisOptions{}.Tolerance};
     bool operator==(const Options&) const = default;
 };
 
@@ -53,12 +54,6 @@ struct CommandLineWords {
     std::vector<std::pair<std::string, std::string>> Values;
     std::vector<std::string> Files;
     std::string Error;
-};
-
-// A command line the tool cannot run; the text says why.
-class UsageError : public SystemError {
-public:
-    using SystemError::SystemError;
 };
 
 inline constexpr std::string_view kUsage =
@@ -80,10 +75,10 @@ inline constexpr std::string_view kUsage =
     "                      --overlay --json on standard output, one object per\n"
     "                      line)\n"
     "  --align T|off       align the runs where channel 1 first reaches T °C\n"
-    "                      (default 100); off compares second by second from\n"
-    "                      the start; with --reference or --overlay\n"
-    "  --tolerance T       warn of a probe more than T °C from the reference for\n"
-    "                      5 s running (default 10); with --reference\n"
+    "                      (1 to 500, default 100); off compares second by\n"
+    "                      second from the start; with --reference or --overlay\n"
+    "  --tolerance T       warn of a probe more than T °C (1 to 500, default 10)\n"
+    "                      from the reference for 5 s running; with --reference\n"
     "  --channel C         with --overlay: 1, 2 or both; with --trend: 1 or 2\n"
     "                      (default 1)\n"
     "  --trend OUT         each statistic run by run in recorded order, with mean\n"

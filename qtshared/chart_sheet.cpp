@@ -261,8 +261,4 @@ QLineSeries* Level(double value, double start, double end, const QPen& pen, cons
     return line;
 }
 
-QString Celsius(double value, int decimals) {
-    return QString::number(value, 'f', decimals) + QStringLiteral(" °C");
-}
-
 }  // namespace companion

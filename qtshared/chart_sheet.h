@@ -106,7 +106,4 @@ QLineSeries* Level(double value, double start, double end, const QPen& pen, cons
 // so a PDF reader finds the words as typed.
 QFont ChartFont(int pixels, bool bold = false);
 
-// Degree and per-second texts the pictures write.
-QString Celsius(double value, int decimals = 0);
-
 }  // namespace companion

@@ -10,6 +10,7 @@
 #include "reference/run_figures.h"
 #include "chart_sheet.h"
 #include "pdf_pages.h"
+#include "statistic_text.h"
 #include "state/errors.h"
 
 namespace companion {
@@ -29,32 +30,37 @@ constexpr double kLegendShare = 0.5;    // of the picture's height, at most, on 
 constexpr double kMarkerShare = 1.6;    // a marker is this many rows wide, then half a row of space
 const QString kEllipsis = QStringLiteral("…");
 
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-QString ChannelSuffix(const OverlayInput& input, int channel) {
-    return input.Channels == ChannelChoice::Both ? QStringLiteral(" (channel %1)").arg(channel) : QString();
+// A legend line's date and time, with its channel when both are drawn.
+std::string Stamp(const OverlayInput& input, const NamedRun& run, int channel) {
+    return Texts().LegendStamp(run.Run.StartDateText, run.Run.StartTimeText,
+                               input.Channels == ChannelChoice::Both ? channel : 0);
 }
 
 // The run's deviation from the reference as its figures give it (the
 // table's), or, for a run handed in without them, over the seconds as drawn.
-QString DeviationText(const NamedRun& run, const NamedRun& reference, int channel) {
+std::string DeviationNote(const NamedRun& run, const NamedRun& reference, int channel) {
     if (!run.Aligned) {
-        return QStringLiteral(": ") +
-               Text(run.Figures.Reference ? core::analysis::ShiftText(*run.Figures.Reference, {}) : "not aligned");
+        return run.Figures.Reference ? Texts().Shift(*run.Figures.Reference, run.Settings)
+                                     : Texts().Word(core::analysis::RunWord::NotAligned);
     }
     const std::optional<core::analysis::ProbeDeviation> deviation =
         run.Figures.Reference ? run.Figures.Reference->Of(channel)
                               : core::analysis::AlignedDeviation(ChannelReadings(reference.Run, channel),
                                                                  ChannelReadings(run.Run, channel), {1, run.Shift});
-    QString text = QStringLiteral(": ") + Text(core::analysis::DeviationFiguresText(deviation));
-    if (run.Shift != 0) {
-        text += QStringLiteral(", shift %1%2 s").arg(run.Shift > 0 ? QStringLiteral("+") : QString()).arg(run.Shift);
-    }
-    return text;
+    return Texts().LegendDeviation(deviation, run.Shift);
 }
 
-QString Stamp(const NamedRun& run) {
-    return QStringLiteral("  ") + Text(run.Run.StartDateText) + QLatin1Char(' ') + Text(run.Run.StartTimeText);
+// Without a reference the runs are aligned with the first one drawn: it says
+// so, or that it never reaches the temperature; a run that cannot be aligned
+// with it says that.
+std::optional<std::string> AlignmentNote(const OverlayInput& input, std::size_t index) {
+    using core::analysis::RunWord;
+    const NamedRun& run = input.Runs[index];
+    if (index == 0 && input.Runs.size() > 1) {
+        return run.Aligned ? Texts().Word(RunWord::AlignedWithIt)
+                           : Texts().NeverReaches(run.Settings.AlignTemperature.value_or(0));
+    }
+    return run.Aligned ? std::nullopt : std::optional<std::string>(Texts().Word(RunWord::NotAlignedWithFirst));
 }
 
 // A channel's readings make a curve from two on; fewer draw nothing and
@@ -71,9 +77,9 @@ std::vector<OverlayCurve> OverlayCurves(const OverlayInput& input) {
             const auto readings = ChannelReadings(input.Reference->Run, channel);
             if (IsCurve(readings)) {
                 curves.push_back({readings,
-                                  {QPen(kReferenceColour, channel == 1 ? 5.0 : 3.5), QStringLiteral("Reference "),
-                                   Text(input.Reference->Name),
-                                   Stamp(*input.Reference) + ChannelSuffix(input, channel)},
+                                  {QPen(kReferenceColour, channel == 1 ? 5.0 : 3.5),
+                                   Text(Texts().Word(core::analysis::RunWord::ReferenceLead)),
+                                   Text(input.Reference->Name), Text(Stamp(input, *input.Reference, channel))},
                                   0});
             }
         }
@@ -85,12 +91,11 @@ std::vector<OverlayCurve> OverlayCurves(const OverlayInput& input) {
             if (!IsCurve(readings)) {
                 continue;  // a run without channel 2
             }
-            QString figures = Stamp(run) + ChannelSuffix(input, channel);
-            if (input.Reference != nullptr) {
-                figures += DeviationText(run, *input.Reference, channel);
-            } else if (!run.Aligned) {
-                figures += QStringLiteral(": not aligned with the first run");
-            }
+            const std::string stamp = Stamp(input, run, channel);
+            const std::optional<std::string> note = input.Reference != nullptr
+                                                        ? DeviationNote(run, *input.Reference, channel)
+                                                        : AlignmentNote(input, i);
+            const QString figures = Text(note ? Texts().LegendNote(stamp, *note) : stamp);
             // Channel 2 of a run in its colour and dashes, thinner; at least 2 units,
             // so a row of pixels has its colour whole.
             QPen pen = RunPen(static_cast<int>(i), channel == 1 ? 3.0 : 2.0);

@@ -46,11 +46,9 @@ QFont Font(double points, bool bold = false) {
     return font;
 }
 
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
-
 QString Parameters(const Profile& run) {
     const auto pair = [](const char* name, int value, const char* unit) {
-        return QStringLiteral("%1 %2 %3").arg(QLatin1String(name)).arg(value).arg(QString::fromUtf8(unit));
+        return Text(Texts().Parameter(name, value, unit));
     };
     return QStringList{pair("Temp1", run.Temp1, "°C"), pair("Time1", run.Time1, "s"),
                        pair("Temp2", run.Temp2, "°C"), pair("Time2", run.Time2, "s"),
@@ -80,9 +78,8 @@ void DrawHeader(QPainter& painter, const QRectF& area, const NamedRun& report) {
     const auto& window = report.Summary.Window;
     if (window) {
         painter.drawText(QPointF(area.left(), y + 24),
-                         QStringLiteral("Window %1: liquidus %2, soak band %3 to %4")
-                             .arg(Text(window->Name), Celsius(window->Settings.Liquidus),
-                                  Celsius(window->Settings.SoakLow), Celsius(window->Settings.SoakHigh)));
+                         Text(Texts().ReportWindow(window->Name, window->Settings.Liquidus,
+                                                   core::analysis::SoakBandOf(window->Settings))));
     }
 }
 
@@ -116,35 +113,36 @@ ReportChartPlace DrawChart(QPainter& painter, const QRectF& area, const NamedRun
     }
 
     ChartSheet sheet(area.size());
-    QValueAxis* time = sheet.AddStepAxis(Qt::AlignBottom, QStringLiteral("Time (s)"), 0.0,
+    const core::analysis::RunTexts& texts = Texts();
+    QValueAxis* time = sheet.AddStepAxis(Qt::AlignBottom, Text(texts.Word(core::analysis::RunWord::TimeAxis)), 0.0,
                                          static_cast<double>(count), kSecondsStep);
-    QValueAxis* temperature =
-        sheet.AddTemperatureAxis(Qt::AlignLeft, QStringLiteral("Temperature (°C)"), low, high, limits);
+    QValueAxis* temperature = sheet.AddTemperatureAxis(
+        Qt::AlignLeft, Text(texts.Word(core::analysis::RunWord::TemperatureAxis)), low, high, limits);
     const double end = time->max();
     if (window) {
         // The wider band beneath: a peak window that spans the soak band
         // leaves it in sight.
         const auto soak = [&] {
             sheet.Add(Band(soakLow, soakHigh, 0.0, end, kSoakFill,
-                           QStringLiteral("Soak band %1–%2").arg(soakLow).arg(Celsius(soakHigh))));
+                           Text(texts.SoakBand(core::analysis::SoakBandOf(window->Settings)))));
         };
         const bool peakBeneath = peakWindow != nullptr && peakWindow->High - peakWindow->Low > soakHigh - soakLow;
         if (!peakBeneath) {
             soak();
         }
         if (peakWindow != nullptr) {
-            sheet.Add(Band(peakWindow->Low, peakWindow->High, 0.0, end, kPeakFill,
-                           QStringLiteral("Peak window %1–%2").arg(peakWindow->Low).arg(Celsius(peakWindow->High))));
+            sheet.Add(
+                Band(peakWindow->Low, peakWindow->High, 0.0, end, kPeakFill, Text(texts.PeakWindow(*peakWindow))));
         }
         if (peakBeneath) {
             soak();
         }
         sheet.Add(Level(liquidus, 0.0, end, QPen(kLiquidusColour, 1.2, Qt::DashLine),
-                        QStringLiteral("Liquidus %1").arg(Celsius(liquidus))));
+                        Text(texts.LiquidusLine(window->Settings.Liquidus))));
     }
-    sheet.Add(ReadingsSeries(channel1, QStringLiteral("Channel 1"), RunPen(0, 1.6)));
+    sheet.Add(ReadingsSeries(channel1, Text(texts.ChartChannel(1)), RunPen(0, 1.6)));
     if (!channel2.empty()) {
-        sheet.Add(ReadingsSeries(channel2, QStringLiteral("Channel 2"), RunPen(1, 1.6)));
+        sheet.Add(ReadingsSeries(channel2, Text(texts.ChartChannel(2)), RunPen(1, 1.6)));
     }
     sheet.Chart().legend()->setAlignment(Qt::AlignTop);
     const QRectF plot = sheet.PlotArea().translated(area.topLeft());
@@ -155,18 +153,17 @@ ReportChartPlace DrawChart(QPainter& painter, const QRectF& area, const NamedRun
 // A statistic without a value shows "n/a (k)" in the table; note k below
 // the table says why, once for every line with the same reason.
 struct TableNotes {
-    std::vector<QString> Reasons;
+    std::vector<std::string> Reasons;
 
     QString ValueOf(const StatisticLine& line) {
         if (line.Value) {
             return ValueText(line);
         }
-        const QString why = Text(line.Why);
-        auto found = std::find(Reasons.begin(), Reasons.end(), why);
+        auto found = std::find(Reasons.begin(), Reasons.end(), line.Why);
         if (found == Reasons.end()) {
-            found = Reasons.insert(Reasons.end(), why);
+            found = Reasons.insert(Reasons.end(), line.Why);
         }
-        return QStringLiteral("n/a (%1)").arg(found - Reasons.begin() + 1);
+        return Text(Texts().NoValue(static_cast<std::size_t>(found - Reasons.begin()) + 1));
     }
 };
 
@@ -195,11 +192,14 @@ constexpr double kColumnGap = 4.0;
 // over the headings and the statistics.
 std::vector<QRectF> DrawTable(QPainter& painter, const QRectF& area, const RunSummary& summary) {
     const bool checked = summary.Window.has_value();
-    const QStringList headings = checked ? QStringList{QStringLiteral("Statistic"), QStringLiteral("Channel"),
-                                                       QStringLiteral("Value"), QStringLiteral("Window"),
-                                                       QStringLiteral("Share used"), QStringLiteral("In/out")}
-                                         : QStringList{QStringLiteral("Statistic"), QStringLiteral("Channel"),
-                                                       QStringLiteral("Value")};
+    using core::analysis::RunWord;
+    QStringList headings;
+    for (const RunWord word : {RunWord::StatisticHeading, RunWord::ChannelHeading, RunWord::ValueHeading,
+                               RunWord::WindowHeading, RunWord::ShareHeading, RunWord::InOutHeading}) {
+        if (checked || headings.size() < 3) {
+            headings << Text(Texts().Word(word));
+        }
+    }
     const auto left = [&](std::size_t i) { return area.left() + kColumns[i]; };
     const auto width = [&](std::size_t i) {
         return (i + 1 < kColumns.size() ? left(i + 1) - kColumnGap : area.right()) - left(i);
@@ -238,7 +238,7 @@ std::vector<QRectF> DrawTable(QPainter& painter, const QRectF& area, const RunSu
     const QFontMetricsF metrics(painter.font());
     for (std::size_t i = 0; i < notes.Reasons.size(); ++i) {
         y += kRowHeight;
-        const QString note = QStringLiteral("(%1) ").arg(i + 1) + notes.Reasons[i];
+        const QString note = Text(Texts().Note(i + 1, notes.Reasons[i]));
         painter.drawText(QPointF(area.left(), y), metrics.elidedText(note, Qt::ElideRight, area.width()));
     }
     return boxes;
@@ -251,17 +251,17 @@ void DrawVerdict(QPainter& painter, const QRectF& area, const RunSummary& summar
     if (!summary.Window) {
         painter.setPen(Qt::black);
         painter.setFont(Font(11));
-        painter.drawText(area, Qt::AlignCenter, QStringLiteral("No process window checked"));
+        painter.drawText(area, Qt::AlignCenter, Text(Texts().Word(core::analysis::RunWord::NoWindowChecked)));
         return;
     }
     const QRectF top(area.left(), area.top() + 6, area.width(), area.height() * 0.45);
     const QRectF bottom(area.left(), top.bottom(), area.width(), area.bottom() - top.bottom() - 6);
     painter.setPen(Qt::black);
     painter.setFont(Font(26, true));
-    painter.drawText(top, Qt::AlignCenter, QStringLiteral("PWI ") + PwiText(summary.Pwi));
+    painter.drawText(top, Qt::AlignCenter, Text(Texts().Pwi(summary.Pwi)));
     painter.setPen(summary.Pass ? kPassColour : kFailColour);
     painter.setFont(Font(40, true));
-    painter.drawText(bottom, Qt::AlignCenter, summary.Pass ? QStringLiteral("PASS") : QStringLiteral("FAIL"));
+    painter.drawText(bottom, Qt::AlignCenter, Text(Texts().PassOrFail(summary.Pass)));
 }
 
 // Under the table: the deviation from the reference, when there is one, and
@@ -269,21 +269,24 @@ void DrawVerdict(QPainter& painter, const QRectF& area, const RunSummary& summar
 // kMostWarnings lines the rest are counted.
 constexpr std::size_t kMostWarnings = 6;
 
+QString WarningsHeading() { return Text(Texts().Word(core::analysis::RunWord::ReportWarnings)); }
+
 QStringList FigureLines(const NamedRun& run) {
-    const core::analysis::FigureLines lines = core::analysis::LinesOf(run.Figures, run.ReferenceName, run.Settings);
+    const core::analysis::FigureLines lines =
+        core::analysis::LinesOf(run.Figures, run.ReferenceName, run.Settings, Texts());
     QStringList text;
     for (const std::string& line : lines.Reference) {
         text << Text(line);
     }
-    text << QStringLiteral("Warnings");
+    text << WarningsHeading();
     for (std::size_t i = 0; i < lines.Warnings.size() && i < kMostWarnings; ++i) {
         text << Text(lines.Warnings[i]);
     }
     if (lines.Warnings.size() > kMostWarnings) {
-        text << QStringLiteral("… and %1 more").arg(lines.Warnings.size() - kMostWarnings);
+        text << Text(Texts().MoreWarnings(lines.Warnings.size() - kMostWarnings));
     }
     if (lines.Warnings.empty()) {
-        text << QStringLiteral("none");
+        text << Text(Texts().Word(core::analysis::RunWord::ReportNone));
     }
     return text;
 }
@@ -295,7 +298,7 @@ void DrawFigures(QPainter& painter, const QRectF& area, const NamedRun& run) {
     const QStringList lines = FigureLines(run);
     double y = area.top();
     for (const QString& line : lines) {
-        painter.setFont(Font(9.5, line == QStringLiteral("Warnings")));
+        painter.setFont(Font(9.5, line == WarningsHeading()));
         const QFontMetricsF metrics(painter.font());
         painter.drawText(QPointF(area.left(), y), metrics.elidedText(line, Qt::ElideMiddle, area.width()));
         y += kRowHeight;
@@ -306,7 +309,7 @@ void DrawFigures(QPainter& painter, const QRectF& area, const NamedRun& run) {
 
 ReportDocument ProfileReportPdf(std::span<const NamedRun> runs) {
     ReportDocument document;
-    PdfPages pdf(QStringLiteral("Profile report"));
+    PdfPages pdf(Text(Texts().Word(core::analysis::RunWord::ReportTitle)));
     QPainter& painter = pdf.Painter();
     const QRectF page = pdf.Page();
     for (std::size_t i = 0; i < runs.size(); ++i) {

@@ -4,57 +4,39 @@ namespace companion {
 
 namespace {
 
-int DecimalsFor(std::string_view unit) { return unit == "°C/s" ? 2 : 0; }
-
-QString Unit(std::string_view unit) { return QString::fromUtf8(unit.data(), static_cast<qsizetype>(unit.size())); }
-
 std::string_view UnitOf(const core::analysis::StatisticLine& line) { return core::analysis::NameOf(line.Of).Unit; }
 
 }  // namespace
 
-QString NumberText(double value, std::string_view unit) {
-    return QString::number(value, 'f', DecimalsFor(unit)) + QLatin1Char(' ') + Unit(unit);
+const core::analysis::RunTexts& Texts() {
+    static const core::analysis::RunTexts texts;
+    return texts;
 }
 
+QString Text(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+QString NumberText(double value, std::string_view unit) { return Text(Texts().Figure(value, unit)); }
+
 QString ValueText(const core::analysis::StatisticLine& line) {
-    return line.Value ? NumberText(*line.Value, UnitOf(line)) : QString::fromStdString(line.Why);
+    return line.Value ? NumberText(*line.Value, UnitOf(line)) : Text(line.Why);
 }
 
 QString WindowText(const core::analysis::StatisticLine& line) {
-    if (!line.Limits) {
-        return {};
-    }
-    const int decimals = DecimalsFor(UnitOf(line));
-    return QString::number(line.Limits->Low, 'f', decimals) + QStringLiteral(" to ") +
-           QString::number(line.Limits->High, 'f', decimals) + QLatin1Char(' ') + Unit(UnitOf(line));
+    return line.Limits ? Text(Texts().RangeOf(*line.Limits, UnitOf(line))) : QString();
 }
 
 QString ShareText(const core::analysis::StatisticLine& line) {
-    if (!line.Share) {
-        return {};
-    }
-    return QString::fromStdString(core::analysis::PercentText(*line.Share, true));
+    return line.Share ? Text(Texts().Share(*line.Share, true)) : QString();
 }
 
 QString VerdictText(const core::analysis::StatisticLine& line) {
-    if (!line.Limits) {
-        return {};
-    }
-    return QString::fromLatin1(line.In ? "in" : "out") + (line.Worst ? QStringLiteral(", worst") : QString());
+    return line.Limits ? Text(Texts().LineVerdict(line.In, line.Worst)) : QString();
 }
 
-QString LabelText(const core::analysis::StatisticLine& line) {
-    QString label = Unit(core::analysis::NameOf(line.Of).Label);
-    if (!label.isEmpty()) {
-        label[0] = label[0].toUpper();
-    }
-    return label;
-}
+QString LabelText(const core::analysis::StatisticLine& line) { return Text(Texts().Heading(line.Of)); }
 
-QString ChannelText(int channel) { return channel == 0 ? QStringLiteral("1 and 2") : QString::number(channel); }
+QString ChannelText(int channel) { return Text(Texts().Channel(channel)); }
 
-QString PwiText(const std::optional<double>& pwi) {
-    return pwi ? QString::fromStdString(core::analysis::PercentText(*pwi, false)) : QStringLiteral("n/a");
-}
+QString PwiText(const std::optional<double>& pwi) { return Text(Texts().PwiFigure(pwi)); }
 
 }  // namespace companion

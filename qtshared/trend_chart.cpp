@@ -9,6 +9,7 @@
 
 #include "chart_sheet.h"
 #include "qtshared/axis_ticks.h"
+#include "statistic_text.h"
 
 namespace companion {
 
@@ -19,6 +20,10 @@ using core::analysis::TrendColumn;
 constexpr int kChartsPerRow = 3;
 const QColor kMeanColour(90, 90, 90);
 const QColor kLimitColour(190, 0, 0);
+
+using core::analysis::RunWord;
+
+QString Word(RunWord word) { return Text(Texts().Word(word)); }
 
 // Two lines with one legend entry.
 void AddPair(ChartSheet& sheet, double low, double high, double start, double end, const QPen& pen,
@@ -42,7 +47,7 @@ void DrawColumn(QPainter& painter, const QRectF& target, const TrendColumn& colu
     const double end = std::max(2.0, runs);
     std::vector<double> shown;
     auto* values = new QLineSeries;
-    values->setName(QStringLiteral("run"));
+    values->setName(Word(RunWord::TrendRun));
     values->setPen(RunPen(0, 1.5));
     values->setPointsVisible(runs <= 100);
     QList<QPointF> points;
@@ -71,7 +76,7 @@ void DrawColumn(QPainter& painter, const QRectF& target, const TrendColumn& colu
     low -= pad;
     high += pad;
 
-    QValueAxis* x = sheet.AddRangeAxis(Qt::AlignBottom, QStringLiteral("Run"), start, end);
+    QValueAxis* x = sheet.AddRangeAxis(Qt::AlignBottom, Word(RunWord::TrendRunAxis), start, end);
     x->setTickType(QValueAxis::TicksDynamic);
     x->setTickAnchor(0.0);
     x->setTickInterval(RunAxisStep(end - start));
@@ -80,20 +85,20 @@ void DrawColumn(QPainter& painter, const QRectF& target, const TrendColumn& colu
 
     if (column.Window) {
         AddPair(sheet, column.Window->Low, column.Window->High, start, end, QPen(kLimitColour, 1.5, Qt::DashLine),
-                QStringLiteral("window"));
+                Word(RunWord::TrendWindow));
     }
     if (column.Summary) {
-        sheet.Add(Level(column.Summary->Mean, start, end, QPen(kMeanColour, 1.5), QStringLiteral("mean")));
+        sheet.Add(Level(column.Summary->Mean, start, end, QPen(kMeanColour, 1.5), Word(RunWord::TrendMean)));
         if (column.Summary->StandardDeviation) {
             AddPair(sheet, column.Summary->Mean - sigma3, column.Summary->Mean + sigma3, start, end,
-                    QPen(kMeanColour, 1.2, Qt::DotLine), QStringLiteral("mean ± 3 sd"));
+                    QPen(kMeanColour, 1.2, Qt::DotLine), Word(RunWord::TrendSpread));
         }
     }
     sheet.Add(values);
     if (!outPoints.isEmpty()) {
         // The run is out of its window as a whole: marked on every statistic's chart.
         auto* out = new QScatterSeries;
-        out->setName(QStringLiteral("out of window"));
+        out->setName(Word(RunWord::TrendOutOfWindow));
         out->setMarkerShape(QScatterSeries::MarkerShapeCircle);
         out->setMarkerSize(10.0);
         out->setColor(QColor::fromRgb(kOutOfWindowColour));
@@ -107,21 +112,7 @@ void DrawColumn(QPainter& painter, const QRectF& target, const TrendColumn& colu
 
 }  // namespace
 
-QString TrendHeading(const TrendColumn& column) {
-    QString heading = QString::fromStdString(column.Label) + QStringLiteral(" (") +
-                      QString::fromStdString(column.Unit) + QLatin1Char(')');
-    const auto figure = [](const std::optional<double>& value) {
-        return value ? QString::number(*value, 'f', 2) : QStringLiteral("n/a");
-    };
-    if (column.Summary) {
-        heading += QStringLiteral(": mean ") + figure(column.Summary->Mean) + QStringLiteral(", sd ") +
-                   figure(column.Summary->StandardDeviation);
-    }
-    if (column.Window) {
-        heading += QStringLiteral(", Cpk ") + figure(column.Capability);
-    }
-    return heading;
-}
+QString TrendHeading(const TrendColumn& column) { return Text(Texts().TrendHeading(column)); }
 
 // At most about ten ticks over the span, whole runs apart.
 double RunAxisStep(double span) { return qtshared::RoundTicks(0.0, std::max(span, 1.0), 10, 1.0).Interval; }

@@ -1,7 +1,5 @@
 #include "reference/alignment.h"
 
-#include "state/int_text.h"
-
 namespace core::analysis {
 
 std::optional<std::int64_t> SecondReaching(std::span<const std::int32_t> readings, std::int32_t temperature) {
@@ -36,7 +34,8 @@ std::optional<std::int64_t> DeviationAt(std::span<const std::int32_t> run, std::
 }
 
 std::vector<RunWarning> DeviationWarnings(std::span<const std::int32_t> run, std::span<const std::int32_t> reference,
-                                          const Alignment& alignment, int channel, const ToleranceSettings& settings) {
+                                          const Alignment& alignment, int channel, const ToleranceSettings& settings,
+                                          const RunTexts& texts) {
     std::vector<RunWarning> found;
     std::int64_t start = 0;     // first second of the stretch beyond the tolerance, 0 when none
     std::int64_t atStart = 0;   // the deviation there
@@ -56,10 +55,8 @@ std::vector<RunWarning> DeviationWarnings(std::span<const std::int32_t> run, std
             length = 0;
         }
         if (++length == seconds) {
-            found.push_back({start, channel,
-                             "channel " + IntToStr(channel) + " " + IntToStr(atStart < 0 ? -atStart : atStart) +
-                                 " °C " + (atStart < 0 ? "below" : "above") + " the reference from " + IntToStr(start) +
-                                 " s"});
+            const std::int64_t degrees = atStart < 0 ? -atStart : atStart;
+            found.push_back({start, channel, texts.DeviationWarning(channel, degrees, atStart < 0, start)});
         }
     }
     return found;

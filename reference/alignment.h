@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "analysis/profile.h"
+#include "analysis/run_texts.h"
 #include "reference/watchdog.h"
 
 namespace core::analysis {
@@ -55,6 +56,6 @@ struct ToleranceSettings {
 // One channel's deviation warnings, in order of second.
 std::vector<RunWarning> DeviationWarnings(std::span<const std::int32_t> run, std::span<const std::int32_t> reference,
                                           const Alignment& alignment, int channel,
-                                          const ToleranceSettings& settings = {});
+                                          const ToleranceSettings& settings = {}, const RunTexts& texts = {});
 
 }  // namespace core::analysis

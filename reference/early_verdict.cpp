@@ -2,9 +2,6 @@
 
 #include <span>
 
-#include "analysis/check.h"
-#include "state/int_text.h"
-
 namespace core::analysis {
 
 namespace {
@@ -79,11 +76,9 @@ std::optional<Final> Settled(Statistic statistic, std::span<const std::int32_t> 
 
 }  // namespace
 
-std::string LimitsText(const Range& limits, std::string_view unit) {
-    return NumberText(limits.Low) + "–" + NumberText(limits.High) + " " + std::string(unit);
-}
+std::string LimitsText(const Range& limits, std::string_view unit) { return RangeText(limits, unit); }
 
-std::optional<EarlyFail> FindEarlyFail(const Profile& run, const ProcessWindow& window) {
+std::optional<EarlyFail> FindEarlyFail(const Profile& run, const ProcessWindow& window, const RunTexts& texts) {
     std::optional<EarlyFail> earliest;
     for (const WindowLimit& limit : window.Checks) {
         for (int channel = 1; channel <= 2; ++channel) {
@@ -92,11 +87,8 @@ std::optional<EarlyFail> FindEarlyFail(const Profile& run, const ProcessWindow& 
                 continue;
             }
             const bool above = found->Value > limit.Limits.High;
-            const StatisticName& name = NameOf(limit.Of);
             earliest = EarlyFail{limit.Of, channel, found->Second, found->Value, limit.Limits,
-                                 "FAIL at " + IntToStr(found->Second) + " s: " + std::string(name.Label) + " " +
-                                     StatisticValueText(limit.Of, found->Value) + (above ? " above " : " below ") +
-                                     LimitsText(limit.Limits, name.Unit)};
+                                 texts.EarlyFail(limit.Of, found->Second, found->Value, limit.Limits, above)};
         }
     }
     return earliest;

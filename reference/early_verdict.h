@@ -33,16 +33,16 @@ struct EarlyFail {
     std::int64_t Second{};  // the second it became final
     double Value{};         // the statistic over the readings up to that second
     Range Limits;
-    std::string Text;       // "FAIL at 231 s: peak 253 °C above 230–250 °C"
+    std::string Text;       // "FAIL at 231 s: peak 253 °C above 230 to 250 °C" (RunTexts::EarlyFail)
     bool operator==(const EarlyFail&) const = default;
 };
 
-// "230–250 °C": a window's limits with an en dash.
+// "230 to 250 °C": a window's limits, as RangeText writes them.
 std::string LimitsText(const Range& limits, std::string_view unit);
 
 // The earliest statistic of either channel that has left its window for
 // good (at the same second, the first in the window's order, channel 1
 // first), or none.
-std::optional<EarlyFail> FindEarlyFail(const Profile& run, const ProcessWindow& window);
+std::optional<EarlyFail> FindEarlyFail(const Profile& run, const ProcessWindow& window, const RunTexts& texts = {});
 
 }  // namespace core::analysis

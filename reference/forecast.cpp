@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "state/int_text.h"
 
 namespace core::analysis {
 
@@ -49,15 +48,15 @@ std::optional<ChannelForecast> ForecastChannel(std::span<const std::int32_t> run
 }
 
 std::optional<RunForecast> ForecastRun(const Profile& run, const Profile& reference, const Alignment& alignment,
-                                       std::string& why, std::int64_t readings) {
+                                       std::string& why, std::int64_t readings, const RunTexts& texts) {
     const bool two = HasChannel2(run);
     if (two && !HasChannel2(reference)) {
-        why = "the reference has no channel 2";
+        why = texts.ReferenceWithoutChannel2();
         return std::nullopt;
     }
     auto one = ForecastChannel(ChannelReadings(run, 1), ChannelReadings(reference, 1), alignment, readings);
     if (!one) {
-        why = "forecast from " + IntToStr(std::max<std::int64_t>(readings, 1)) + " readings after the alignment";
+        why = texts.ForecastFrom(std::max<std::int64_t>(readings, 1));
         return std::nullopt;
     }
     RunForecast forecast{std::move(*one), std::nullopt, run};

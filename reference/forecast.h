@@ -21,6 +21,7 @@
 
 #include "reference/alignment.h"
 #include "analysis/profile.h"
+#include "analysis/run_texts.h"
 
 namespace core::analysis {
 
@@ -45,6 +46,6 @@ std::optional<ChannelForecast> ForecastChannel(std::span<const std::int32_t> run
 
 // Both channels and the expected run, or none with the reason in `why`.
 std::optional<RunForecast> ForecastRun(const Profile& run, const Profile& reference, const Alignment& alignment,
-                                       std::string& why, std::int64_t readings = 10);
+                                       std::string& why, std::int64_t readings = 10, const RunTexts& texts = {});
 
 }  // namespace core::analysis

@@ -2,34 +2,30 @@
 
 #include <algorithm>
 
-#include "analysis/check.h"
 #include "analysis/report.h"
 #include "analysis/run_summary.h"
-#include "state/int_text.h"
 
 namespace core::analysis {
 
 namespace {
 
-RunSummary Summary(const Profile& profile, const ProcessWindow* window, const Limits& settings) {
-    return SummariseRun(AnalyseProfile({}, profile, settings), window);
-}
-
-std::string PwiText(const std::optional<double>& pwi) {
-    return "PWI " + (pwi ? PercentText(*pwi, false) : std::string("n/a"));
+RunSummary Summary(const Profile& profile, const ProcessWindow* window, const Limits& settings,
+                   const RunTexts& texts) {
+    return SummariseRun(AnalyseProfile({}, profile, settings), window, texts);
 }
 
 // The comparison and, while running, the forecast. Returns the expected run
 // while running, when there is one.
 std::optional<Profile> CompareWithReference(const Profile& run, const Profile& reference,
-                                            const LiveSettings& settings, bool finished, LiveSnapshot& snapshot) {
-    snapshot.Compared = CompareRuns(run, reference, settings);
+                                            const LiveSettings& settings, bool finished, const RunTexts& texts,
+                                            LiveSnapshot& snapshot) {
+    snapshot.Compared = CompareRuns(run, reference, settings, finished, texts);
     snapshot.Aligned = snapshot.Compared->Aligned;
     snapshot.AlignmentWhy = snapshot.Compared->AlignmentWhy;
     const auto& warnings = snapshot.Compared->Warnings;
     snapshot.Warnings.insert(snapshot.Warnings.end(), warnings.begin(), warnings.end());
     if (!snapshot.Aligned) {
-        snapshot.ForecastWhy = "no alignment";
+        snapshot.ForecastWhy = texts.NoAlignment();
         return std::nullopt;
     }
     const Alignment& aligned = *snapshot.Aligned;
@@ -44,7 +40,7 @@ std::optional<Profile> CompareWithReference(const Profile& run, const Profile& r
     if (finished) {
         return std::nullopt;
     }
-    auto forecast = ForecastRun(run, reference, aligned, snapshot.ForecastWhy, settings.ForecastReadings);
+    auto forecast = ForecastRun(run, reference, aligned, snapshot.ForecastWhy, settings.ForecastReadings, texts);
     if (!forecast) {
         return std::nullopt;
     }
@@ -54,7 +50,7 @@ std::optional<Profile> CompareWithReference(const Profile& run, const Profile& r
 }
 
 void FillRows(const RunSummary& soFar, const RunSummary* expected, const std::string& expectedWhy, bool finished,
-              LiveSnapshot& snapshot) {
+              const RunTexts& texts, LiveSnapshot& snapshot) {
     for (const StatisticLine& line : soFar.Lines) {
         LiveRow row{line.Of, line.Channel, line.Value, line.Why, std::nullopt, expectedWhy,
                     line.Limits, std::nullopt, std::nullopt};
@@ -65,7 +61,7 @@ void FillRows(const RunSummary& soFar, const RunSummary* expected, const std::st
                 row.ExpectedWhy = e->Why;
                 judged = finished ? judged : e;
             } else {
-                row.ExpectedWhy = "not forecast";
+                row.ExpectedWhy = texts.NotForecast();
             }
         }
         if (judged != nullptr && judged->Limits) {
@@ -78,14 +74,15 @@ void FillRows(const RunSummary& soFar, const RunSummary* expected, const std::st
 
 }  // namespace
 
-ReferenceComparison CompareRuns(const Profile& run, const Profile& reference, const LiveSettings& settings) {
+ReferenceComparison CompareRuns(const Profile& run, const Profile& reference, const LiveSettings& settings,
+                                bool finished, const RunTexts& texts) {
     ReferenceComparison compared;
     compared.Aligned = Align(run, reference, settings.AlignTemperature);
     if (!compared.Aligned) {
-        const std::string t = IntToStr(settings.AlignTemperature.value_or(0));
-        compared.AlignmentWhy = !SecondReaching(ChannelReadings(reference, 1), settings.AlignTemperature.value_or(0))
-                                    ? "the reference never reaches " + t + " °C"
-                                    : "not yet at " + t + " °C";
+        const std::int32_t t = settings.AlignTemperature.value_or(0);
+        compared.AlignmentWhy = !SecondReaching(ChannelReadings(reference, 1), t) ? texts.ReferenceNeverReaches(t)
+                                : finished                                         ? texts.NeverReaches(t)
+                                                                                   : texts.NotYetAt(t);
         return compared;
     }
     for (int channel = 1; channel <= 2; ++channel) {
@@ -95,18 +92,19 @@ ReferenceComparison CompareRuns(const Profile& run, const Profile& reference, co
             continue;
         }
         (channel == 1 ? compared.Channel1 : compared.Channel2) = AlignedDeviation(theirs, own, *compared.Aligned);
-        const auto warnings = DeviationWarnings(own, theirs, *compared.Aligned, channel, settings.Tolerance);
+        const auto warnings = DeviationWarnings(own, theirs, *compared.Aligned, channel, settings.Tolerance, texts);
         compared.Warnings.insert(compared.Warnings.end(), warnings.begin(), warnings.end());
     }
     SortWarnings(compared.Warnings);
     return compared;
 }
 
-FinishedFigures AnalyseFinishedRun(const Profile& run, const Profile* reference, const LiveSettings& settings) {
+FinishedFigures AnalyseFinishedRun(const Profile& run, const Profile* reference, const LiveSettings& settings,
+                                   const RunTexts& texts) {
     FinishedFigures figures;
-    figures.Watchdog = WatchProbes(run, settings.Watchdog);
+    figures.Watchdog = WatchProbes(run, settings.Watchdog, texts);
     if (reference != nullptr) {
-        figures.Reference = CompareRuns(run, *reference, settings);
+        figures.Reference = CompareRuns(run, *reference, settings, true, texts);
     }
     return figures;
 }
@@ -119,40 +117,41 @@ const LiveRow* LiveSnapshot::Find(Statistic statistic, int channel) const {
 }
 
 LiveSnapshot AnalyseLive(const Profile& run, const Profile* reference, const ProcessWindow* window,
-                         const LiveSettings& settings, bool finished) {
+                         const LiveSettings& settings, bool finished, const RunTexts& texts) {
     LiveSnapshot snapshot;
     const Limits& limits = window != nullptr ? window->Settings : settings.Statistics;
-    snapshot.Warnings = WatchProbes(run, settings.Watchdog);
+    snapshot.Warnings = WatchProbes(run, settings.Watchdog, texts);
 
     std::optional<Profile> expectedRun;
     if (reference != nullptr) {
-        expectedRun = CompareWithReference(run, *reference, settings, finished, snapshot);
+        expectedRun = CompareWithReference(run, *reference, settings, finished, texts, snapshot);
         SortWarnings(snapshot.Warnings);
     }
-    const RunSummary soFar = Summary(run, window, limits);
+    const RunSummary soFar = Summary(run, window, limits, texts);
     const std::optional<RunSummary> expected =
-        expectedRun ? std::optional<RunSummary>(Summary(*expectedRun, window, limits)) : std::nullopt;
+        expectedRun ? std::optional<RunSummary>(Summary(*expectedRun, window, limits, texts)) : std::nullopt;
     const bool finalAsExpected = finished && reference != nullptr;
-    const std::string expectedWhy = reference == nullptr ? "no reference" : snapshot.ForecastWhy;
-    FillRows(soFar, expected ? &*expected : finalAsExpected ? &soFar : nullptr, expectedWhy, finished, snapshot);
+    const std::string expectedWhy = reference == nullptr ? texts.NoReference() : snapshot.ForecastWhy;
+    FillRows(soFar, expected ? &*expected : finalAsExpected ? &soFar : nullptr, expectedWhy, finished, texts,
+             snapshot);
 
     if (finished) {
         snapshot.State = window == nullptr ? LiveState::Finished : soFar.Pass ? LiveState::Pass : LiveState::Fail;
         snapshot.Pwi = soFar.Pwi;
-        snapshot.Verdict = window == nullptr ? "Finished"
-                                             : std::string(soFar.Pass ? "PASS" : "FAIL") + ", " + PwiText(soFar.Pwi);
+        snapshot.Verdict =
+            window == nullptr ? texts.Word(RunWord::Finished) : texts.FinalVerdict(soFar.Pwi, soFar.Pass);
         return snapshot;
     }
     snapshot.State = LiveState::Running;
-    snapshot.Verdict = "Running";
+    snapshot.Verdict = texts.Word(RunWord::Running);
     if (window == nullptr) {
         return snapshot;
     }
     if (expected) {
         snapshot.Pwi = expected->Pwi;
-        snapshot.Verdict += std::string(": expected ") + (expected->Pass ? "PASS" : "FAIL") + ", " + PwiText(expected->Pwi);
+        snapshot.Verdict = texts.ExpectedVerdict(expected->Pwi, expected->Pass);
     }
-    snapshot.Early = FindEarlyFail(run, *window);
+    snapshot.Early = FindEarlyFail(run, *window, texts);
     if (snapshot.Early) {
         snapshot.State = LiveState::Fail;
         snapshot.Verdict = snapshot.Early->Text;

@@ -10,7 +10,7 @@
 //   it has ended. A finished run is not forecast: its expected value is its
 //   final one when there is a reference.
 // - Verdict: while running, a statistic already out for good (see
-//   early_verdict.h) gives "FAIL at 231 s: peak 253 °C above 230–250 °C";
+//   early_verdict.h) gives "FAIL at 231 s: peak 253 °C above 230 to 250 °C";
 //   otherwise, with a window and a forecast, "Running: expected PASS, PWI
 //   64 %" (or FAIL); otherwise "Running". Once finished, with a window,
 //   "PASS, PWI 64 %" or "FAIL, PWI 123 %" ("PWI n/a" when a checked
@@ -37,6 +37,7 @@
 #include "reference/forecast.h"
 #include "analysis/process_window.h"
 #include "analysis/profile.h"
+#include "analysis/run_texts.h"
 #include "reference/watchdog.h"
 
 namespace core::analysis {
@@ -50,8 +51,10 @@ struct LiveSettings {
 };
 
 // A run against its reference, over all the readings it holds: the
-// alignment (or why there is none), each probe's deviation over the aligned
-// seconds (deviation.h: the largest with its sign and second, the RMS), the
+// alignment (or why there is none: the reference never reaches the
+// temperature; a run still going is not yet at it, a finished one never
+// reaches it), each probe's deviation over the aligned seconds
+// (deviation.h: the largest with its sign and second, the RMS), the
 // tolerance warnings of both probes by second.
 struct ReferenceComparison {
     std::optional<Alignment> Aligned;
@@ -62,7 +65,8 @@ struct ReferenceComparison {
     const std::optional<ProbeDeviation>& Of(int channel) const { return channel == 2 ? Channel2 : Channel1; }
 };
 
-ReferenceComparison CompareRuns(const Profile& run, const Profile& reference, const LiveSettings& settings);
+ReferenceComparison CompareRuns(const Profile& run, const Profile& reference, const LiveSettings& settings,
+                                bool finished, const RunTexts& texts = {});
 
 // What a finished run shows beside its statistics, the same figures as
 // AnalyseLive(..., finished = true): the watchdog's findings and, with a
@@ -73,7 +77,8 @@ struct FinishedFigures {
     std::optional<ReferenceComparison> Reference;
 };
 
-FinishedFigures AnalyseFinishedRun(const Profile& run, const Profile* reference, const LiveSettings& settings);
+FinishedFigures AnalyseFinishedRun(const Profile& run, const Profile* reference, const LiveSettings& settings,
+                                   const RunTexts& texts = {});
 
 enum class LiveState { Running, Pass, Fail, Finished };
 
@@ -109,7 +114,8 @@ struct LiveSnapshot {
     const LiveRow* Find(Statistic statistic, int channel) const;
 };
 
+// Its texts (verdict, reasons, warnings) in the language of `texts`.
 LiveSnapshot AnalyseLive(const Profile& run, const Profile* reference, const ProcessWindow* window,
-                         const LiveSettings& settings, bool finished);
+                         const LiveSettings& settings, bool finished, const RunTexts& texts = {});
 
 }  // namespace core::analysis

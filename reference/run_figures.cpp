@@ -1,46 +1,19 @@
 #include "reference/run_figures.h"
 
-#include <array>
-#include <charconv>
-
 #include "state/errors.h"
-#include "state/int_text.h"
 
 namespace core::analysis {
 
-namespace {
-
-// One decimal, "." as its mark whatever the locale.
-std::string OneDecimal(double value) {
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 1);
-    return result.ec == std::errc() ? std::string(buffer.data(), result.ptr) : std::string("n/a");
-}
-
-std::string ChannelWord(int channel) { return channel == 0 ? std::string("run") : "channel " + IntToStr(channel); }
-
-}  // namespace
-
 std::string AlignmentSettingText(const LiveSettings& settings) {
-    return settings.AlignTemperature ? "aligned at " + IntToStr(*settings.AlignTemperature) + " °C"
-                                     : std::string("not aligned, seconds from the start");
+    return RunTexts().AlignmentSetting(settings.AlignTemperature);
 }
 
 std::string ShiftText(const ReferenceComparison& compared, const LiveSettings& settings) {
-    if (!compared.Aligned) {
-        return "not aligned: " + compared.AlignmentWhy;
-    }
-    const std::int64_t shift = compared.Aligned->Shift;
-    return "shift " + std::string(shift > 0 ? "+" : "") + IntToStr(shift) + " s" +
-           (settings.AlignTemperature ? "" : " (seconds from the start)");
+    return RunTexts().Shift(compared, settings);
 }
 
 std::string DeviationFiguresText(const std::optional<ProbeDeviation>& deviation) {
-    if (!deviation) {
-        return "nothing to compare";
-    }
-    return "max " + IntToStr(deviation->AtLargest) + " °C at " + IntToStr(deviation->Figures.SecondOfLargest) +
-           " s, RMS " + OneDecimal(deviation->Figures.Rms) + " °C";
+    return RunTexts().DeviationFigures(deviation);
 }
 
 std::vector<RunWarning> AllWarnings(const FinishedFigures& figures) {
@@ -52,40 +25,34 @@ std::vector<RunWarning> AllWarnings(const FinishedFigures& figures) {
     return all;
 }
 
-// A deviation warning names its channel itself ("channel 1 12 °C below the
-// reference from 143 s"); a watchdog finding does not ("spike").
-std::string WarningLine(const RunWarning& warning) {
-    const std::string channel = ChannelWord(warning.Channel);
-    const bool named = warning.Text.starts_with(channel + " ");
-    return IntToStr(warning.Second) + " s  " + (named ? warning.Text : channel + "  " + warning.Text);
-}
+std::string WarningLine(const RunWarning& warning) { return RunTexts().WarningLine(warning); }
 
-FigureLines LinesOf(const FinishedFigures& figures, const std::string& reference, const LiveSettings& settings) {
+FigureLines LinesOf(const FinishedFigures& figures, const std::string& reference, const LiveSettings& settings,
+                    const RunTexts& texts) {
     FigureLines lines;
     if (figures.Reference) {
         const ReferenceComparison& compared = *figures.Reference;
-        lines.Reference.push_back("against the reference " + Visible(reference) + " (" +
-                                  AlignmentSettingText(settings) + ", tolerance " +
-                                  IntToStr(settings.Tolerance.Tolerance) + " °C): " + ShiftText(compared, settings));
+        lines.Reference.push_back(texts.AgainstReference(Visible(reference), compared, settings));
         for (int channel = 1; channel <= 2; ++channel) {
             if (compared.Aligned && (channel == 1 || compared.Channel2)) {
-                lines.Reference.push_back(ChannelWord(channel) + "  " + DeviationFiguresText(compared.Of(channel)));
+                lines.Reference.push_back(texts.DeviationLine(channel, compared.Of(channel)));
             }
         }
     }
     for (const RunWarning& warning : AllWarnings(figures)) {
-        lines.Warnings.push_back(WarningLine(warning));
+        lines.Warnings.push_back(texts.WarningLine(warning));
     }
     return lines;
 }
 
-std::string FormatFigures(const FinishedFigures& figures, const std::string& reference, const LiveSettings& settings) {
-    const FigureLines lines = LinesOf(figures, reference, settings);
+std::string FormatFigures(const FinishedFigures& figures, const std::string& reference, const LiveSettings& settings,
+                          const RunTexts& texts) {
+    const FigureLines lines = LinesOf(figures, reference, settings, texts);
     std::string text;
     for (std::size_t i = 0; i < lines.Reference.size(); ++i) {
         text += (i == 0 ? "  " : "    ") + lines.Reference[i] + "\n";
     }
-    text += "  warnings" + std::string(lines.Warnings.empty() ? "  none" : "") + "\n";
+    text += "  " + texts.Word(lines.Warnings.empty() ? RunWord::NoWarnings : RunWord::WarningsHeading) + "\n";
     for (const std::string& warning : lines.Warnings) {
         text += "    " + warning + "\n";
     }

@@ -20,9 +20,13 @@
 #include <vector>
 
 #include "analysis/json_value.h"
+#include "analysis/run_texts.h"
 #include "reference/live_analysis.h"
 
 namespace core::analysis {
+
+// The texts below in English; each is RunTexts's (run_texts.h), which a
+// window in another language asks.
 
 // The alignment settings in words: "aligned at 100 °C" or "not aligned,
 // seconds from the start".
@@ -37,7 +41,9 @@ std::string DeviationFiguresText(const std::optional<ProbeDeviation>& deviation)
 // The watchdog's findings and the tolerance warnings, by second.
 std::vector<RunWarning> AllWarnings(const FinishedFigures& figures);
 
-// "143 s  channel 1  spike".
+// One warning a line, "143 s  channel 1  spike"; a warning whose text names
+// its channel is not given it again: "143 s  channel 1 12 °C below the
+// reference from 143 s".
 std::string WarningLine(const RunWarning& warning);
 
 // The lines of the table's block and the report, without indentation: with a
@@ -49,11 +55,13 @@ struct FigureLines {
     std::vector<std::string> Warnings;
 };
 
-FigureLines LinesOf(const FinishedFigures& figures, const std::string& reference, const LiveSettings& settings);
+FigureLines LinesOf(const FinishedFigures& figures, const std::string& reference, const LiveSettings& settings,
+                    const RunTexts& texts = {});
 
 // The table's block: the deviation from the named reference (when there is
 // one), then the warnings, "none" when there are none.
-std::string FormatFigures(const FinishedFigures& figures, const std::string& reference, const LiveSettings& settings);
+std::string FormatFigures(const FinishedFigures& figures, const std::string& reference, const LiveSettings& settings,
+                          const RunTexts& texts = {});
 
 // [{"second":…,"channel":…,"text":…}, …]
 JsonValue WarningsJson(std::span<const RunWarning> warnings);

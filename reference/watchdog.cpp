@@ -50,7 +50,7 @@ std::int64_t Gap(std::int32_t a, std::int32_t b) {
 }
 
 void FindStuck(std::span<const std::int32_t> readings, std::span<const std::int32_t> other, int channel,
-               const WatchdogSettings& settings, std::vector<RunWarning>& found) {
+               const WatchdogSettings& settings, const RunTexts& texts, std::vector<RunWarning>& found) {
     const std::size_t n = std::min(readings.size(), other.size());
     const auto length = static_cast<std::size_t>(std::max<std::int64_t>(settings.StuckSeconds, 1)) + 1;
     if (n < length) {
@@ -81,24 +81,24 @@ void FindStuck(std::span<const std::int32_t> readings, std::span<const std::int3
             flatBefore = true;
         }
         if (!inStretch && moving.Width() >= settings.OtherMoves) {
-            found.push_back({static_cast<std::int64_t>(stretchStart) + 1, channel, kStuckText});
+            found.push_back({static_cast<std::int64_t>(stretchStart) + 1, channel, texts.Say(kStuckText)});
             inStretch = true;
         }
     }
 }
 
 void FindSpikes(std::span<const std::int32_t> r, int channel, const WatchdogSettings& settings,
-                std::vector<RunWarning>& found) {
+                const RunTexts& texts, std::vector<RunWarning>& found) {
     for (std::size_t k = 1; k + 1 < r.size(); ++k) {
         if (Gap(r[k], r[k - 1]) >= settings.SpikeAway && Gap(r[k], r[k + 1]) >= settings.SpikeAway &&
             Gap(r[k - 1], r[k + 1]) <= settings.SpikeNeighbours) {
-            found.push_back({static_cast<std::int64_t>(k) + 1, channel, kSpikeText});
+            found.push_back({static_cast<std::int64_t>(k) + 1, channel, texts.Say(kSpikeText)});
         }
     }
 }
 
 void FindNoise(std::span<const std::int32_t> r, int channel, const WatchdogSettings& settings,
-               std::vector<RunWarning>& found) {
+               const RunTexts& texts, std::vector<RunWarning>& found) {
     std::int64_t steps = 0;     // alternating steps in a row so far
     std::size_t firstEnd = 0;   // index of the reading the first of them ends on
     int lastSign = 0;
@@ -115,16 +115,16 @@ void FindNoise(std::span<const std::int32_t> r, int channel, const WatchdogSetti
         }
         lastSign = sign;
         if (steps == settings.NoisySteps) {
-            found.push_back({static_cast<std::int64_t>(firstEnd) + 1, channel, kNoisyText});
+            found.push_back({static_cast<std::int64_t>(firstEnd) + 1, channel, texts.Say(kNoisyText)});
         }
     }
 }
 
 void FindImplausible(std::span<const std::int32_t> r, int channel, const WatchdogSettings& settings,
-                     std::vector<RunWarning>& found) {
+                     const RunTexts& texts, std::vector<RunWarning>& found) {
     for (std::size_t k = 0; k < r.size(); ++k) {
         if (r[k] > settings.Implausible && (k == 0 || r[k - 1] <= settings.Implausible)) {
-            found.push_back({static_cast<std::int64_t>(k) + 1, channel, kImplausibleText});
+            found.push_back({static_cast<std::int64_t>(k) + 1, channel, texts.Say(kImplausibleText)});
         }
     }
 }
@@ -138,22 +138,22 @@ void SortWarnings(std::vector<RunWarning>& warnings) {
 }
 
 std::vector<RunWarning> WatchChannel(std::span<const std::int32_t> readings, std::span<const std::int32_t> other,
-                                     int channel, const WatchdogSettings& settings) {
+                                     int channel, const WatchdogSettings& settings, const RunTexts& texts) {
     std::vector<RunWarning> found;
-    FindStuck(readings, other, channel, settings, found);
-    FindSpikes(readings, channel, settings, found);
-    FindNoise(readings, channel, settings, found);
-    FindImplausible(readings, channel, settings, found);
+    FindStuck(readings, other, channel, settings, texts, found);
+    FindSpikes(readings, channel, settings, texts, found);
+    FindNoise(readings, channel, settings, texts, found);
+    FindImplausible(readings, channel, settings, texts, found);
     SortWarnings(found);
     return found;
 }
 
-std::vector<RunWarning> WatchProbes(const Profile& run, const WatchdogSettings& settings) {
+std::vector<RunWarning> WatchProbes(const Profile& run, const WatchdogSettings& settings, const RunTexts& texts) {
     const auto one = ChannelReadings(run, 1);
     const auto two = ChannelReadings(run, 2);
-    std::vector<RunWarning> found = WatchChannel(one, two, 1, settings);
+    std::vector<RunWarning> found = WatchChannel(one, two, 1, settings, texts);
     if (!two.empty()) {
-        const std::vector<RunWarning> second = WatchChannel(two, one, 2, settings);
+        const std::vector<RunWarning> second = WatchChannel(two, one, 2, settings, texts);
         found.insert(found.end(), second.begin(), second.end());
     }
     SortWarnings(found);

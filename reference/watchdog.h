@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "analysis/profile.h"
+#include "analysis/run_texts.h"
 
 namespace core::analysis {
 
@@ -54,19 +55,23 @@ struct WatchdogSettings {
     std::int32_t Implausible{450};
 };
 
-inline constexpr const char* kStuckText = "stuck: loose probe, or readings replaced by the spike filter";
-inline constexpr const char* kSpikeText = "spike";
-inline constexpr const char* kNoisyText = "noisy";
-inline constexpr const char* kImplausibleText = "implausible";
+// The findings' texts in English; a finding's Text is the template in the
+// language of the RunTexts the watchdog is given.
+inline constexpr const char* kStuckText =
+    KORVALEN_TEXT("RunTexts", "stuck: loose probe, or readings replaced by the spike filter");
+inline constexpr const char* kSpikeText = KORVALEN_TEXT("RunTexts", "spike");
+inline constexpr const char* kNoisyText = KORVALEN_TEXT("RunTexts", "noisy");
+inline constexpr const char* kImplausibleText = KORVALEN_TEXT("RunTexts", "implausible");
 
 // One channel's findings, with the other probe's readings (empty when there
 // is none) for the stuck rule; Channel set to `channel`, in order of second.
 std::vector<RunWarning> WatchChannel(std::span<const std::int32_t> readings, std::span<const std::int32_t> other,
-                                     int channel, const WatchdogSettings& settings = {});
+                                     int channel, const WatchdogSettings& settings = {}, const RunTexts& texts = {});
 
 // Both channels' findings, ordered by second, channel 1 first at the same
 // second.
-std::vector<RunWarning> WatchProbes(const Profile& run, const WatchdogSettings& settings = {});
+std::vector<RunWarning> WatchProbes(const Profile& run, const WatchdogSettings& settings = {},
+                                    const RunTexts& texts = {});
 
 // Orders warnings by second, then channel, keeping the order of equals.
 void SortWarnings(std::vector<RunWarning>& warnings);

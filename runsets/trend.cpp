@@ -18,11 +18,11 @@ constexpr Statistic kTrendStatistics[] = {Statistic::Peak, Statistic::TimeAboveL
                                           Statistic::MaxRise, Statistic::MaxFall};
 
 TrendColumn Column(std::optional<Statistic> statistic, std::span<const TrendRun> runs,
-                   std::span<const std::size_t> order, int channel) {
+                   std::span<const std::size_t> order, int channel, const RunTexts& texts) {
     TrendColumn column;
     const StatisticName& name = statistic ? NameOf(*statistic) : kPwiName;
     column.Key = name.Key;
-    column.Label = name.Label;
+    column.Label = statistic ? texts.Label(*statistic) : texts.Word(RunWord::Pwi);
     column.Unit = name.Unit;
     std::vector<double> present;
     for (const std::size_t index : order) {
@@ -112,7 +112,7 @@ std::vector<std::size_t> TrendOrder(std::span<const TrendRun> runs) {
     return order;
 }
 
-TrendTable BuildTrend(std::span<const TrendRun> runs, int channel) {
+TrendTable BuildTrend(std::span<const TrendRun> runs, int channel, const RunTexts& texts) {
     TrendTable table;
     table.Channel = channel;
     if (runs.empty()) {
@@ -125,11 +125,11 @@ TrendTable BuildTrend(std::span<const TrendRun> runs, int channel) {
                               summary.Window.has_value() && !summary.Pass});
     }
     for (const Statistic statistic : kTrendStatistics) {
-        table.Columns.push_back(Column(statistic, runs, order, channel));
+        table.Columns.push_back(Column(statistic, runs, order, channel, texts));
     }
     if (runs.front().Summary.Window) {
         table.WindowName = runs.front().Summary.Window->Name;
-        table.Columns.push_back(Column(std::nullopt, runs, order, channel));
+        table.Columns.push_back(Column(std::nullopt, runs, order, channel, texts));
     }
     return table;
 }

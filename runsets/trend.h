@@ -55,7 +55,7 @@ std::vector<std::size_t> TrendOrder(std::span<const TrendRun> runs);
 
 struct TrendColumn {
     std::string Key;  // the statistic's key, "pwi" for the PWI
-    std::string Label;
+    std::string Label;  // "peak", "PWI"
     std::string Unit;
     std::optional<Range> Window;
     std::vector<std::optional<double>> Values;  // one per row
@@ -78,8 +78,9 @@ struct TrendTable {
 };
 
 // The runs' statistics of one channel in trend order; the PWI column when the
-// runs were checked (the first run's window gives the limits).
-TrendTable BuildTrend(std::span<const TrendRun> runs, int channel);
+// runs were checked (the first run's window gives the limits). The columns'
+// labels in the language of `texts`.
+TrendTable BuildTrend(std::span<const TrendRun> runs, int channel, const RunTexts& texts = {});
 
 // RFC 4180, LF line ends: a header "run,file,date,time,<key>...", one row per
 // run, then the rows "mean", "sd", "min", "max" and, with a window, "cpk".

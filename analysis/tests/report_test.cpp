@@ -163,42 +163,42 @@ TEST(Table, OneBlockWithBothChannels) {
     const Profile profile = WithReadings(ramp, spike);
     EXPECT_EQ(FormatTable(AnalyseProfile("run.txt", profile, Limits{}), profile),
               "run.txt\n"
-              "  start               2008-5-12 9:41:07\n"
-              "  count, peak         3, 28 °C (as stored)\n"
-              "  Temp1, Time1        150 °C, 90 s\n"
-              "  Temp2, Time2        183 °C, 60 s\n"
-              "  Temp3, Time3        235 °C, 40 s\n"
-              "  length              120 s\n"
-              "                      channel 1             channel 2\n"
-              "  peak                265 °C at 120 s       250 °C at 50 s\n"
-              "  above 217 °C        24 s                  1 s\n"
-              "  longest above       24 s                  1 s\n"
-              "  preheat 150-200 °C  25 s                  0 s\n"
-              "  in band 150-200 °C  25 s                  0 s\n"
-              "  max rise (10 s)     2.00 °C/s             22.50 °C/s\n"
-              "  max fall (10 s)     0.00 °C/s             -22.50 °C/s\n"
-              "  probe difference    15 °C\n");
+              "  start                  2008-5-12 9:41:07\n"
+              "  count, peak            3, 28 °C (as stored)\n"
+              "  Temp1, Time1           150 °C, 90 s\n"
+              "  Temp2, Time2           183 °C, 60 s\n"
+              "  Temp3, Time3           235 °C, 40 s\n"
+              "  length                 120 s\n"
+              "                         channel 1             channel 2\n"
+              "  peak                   265 °C at 120 s       250 °C at 50 s\n"
+              "  above 217 °C           24 s                  1 s\n"
+              "  longest above          24 s                  1 s\n"
+              "  preheat 150 to 200 °C  25 s                  0 s\n"
+              "  in band 150 to 200 °C  25 s                  0 s\n"
+              "  max rise (10 s)        2.00 °C/s             22.50 °C/s\n"
+              "  max fall (10 s)        0.00 °C/s             -22.50 °C/s\n"
+              "  probe difference       15 °C\n");
 }
 
 TEST(Table, SaysWhenChannel2IsMissingAndSlopesCannotBeTaken) {
     const Profile profile = WithReadings({25, 26, 27}, {0, 0, 0});
     EXPECT_EQ(FormatTable(AnalyseProfile("a.txt", profile, Limits{183, 20, 26, 5}), profile),
               "a.txt\n"
-              "  start               2008-5-12 9:41:07\n"
-              "  count, peak         3, 28 °C (as stored)\n"
-              "  Temp1, Time1        150 °C, 90 s\n"
-              "  Temp2, Time2        183 °C, 60 s\n"
-              "  Temp3, Time3        235 °C, 40 s\n"
-              "  length              3 s\n"
-              "                      channel 1\n"
-              "  peak                27 °C at 3 s\n"
-              "  above 183 °C        0 s\n"
-              "  longest above       0 s\n"
-              "  preheat 20-26 °C    1 s\n"
-              "  in band 20-26 °C    2 s\n"
-              "  max rise (5 s)      n/a\n"
-              "  max fall (5 s)      n/a\n"
-              "  channel 2           not present\n");
+              "  start                2008-5-12 9:41:07\n"
+              "  count, peak          3, 28 °C (as stored)\n"
+              "  Temp1, Time1         150 °C, 90 s\n"
+              "  Temp2, Time2         183 °C, 60 s\n"
+              "  Temp3, Time3         235 °C, 40 s\n"
+              "  length               3 s\n"
+              "                       channel 1\n"
+              "  peak                 27 °C at 3 s\n"
+              "  above 183 °C         0 s\n"
+              "  longest above        0 s\n"
+              "  preheat 20 to 26 °C  1 s\n"
+              "  in band 20 to 26 °C  2 s\n"
+              "  max rise (5 s)       n/a\n"
+              "  max fall (5 s)       n/a\n"
+              "  channel 2            not present\n");
 }
 
 // Wide option values and readings widen the columns instead of running a
@@ -211,7 +211,7 @@ TEST(Table, ColumnsWidenForWideTexts) {
     const std::string table =
         FormatTable(AnalyseProfile("wide.txt", profile, Limits{-2147483647 - 1, -5, -1, 1}), profile);
     EXPECT_NE(table.find("\n  above -2147483648 °C  99 s                    100 s\n"), std::string::npos) << table;
-    EXPECT_NE(table.find("\n  in band -5--1 °C      0 s                     0 s\n"), std::string::npos) << table;
+    EXPECT_NE(table.find("\n  in band -5 to -1 °C   0 s                     0 s\n"), std::string::npos) << table;
     EXPECT_NE(table.find("\n  peak                  2147483647 °C at 100 s  7 °C at 1 s\n"), std::string::npos)
         << table;
 }

@@ -33,7 +33,7 @@
 #include "qtshared/profile_chart_view.h"
 #include "qtshared/run_inputs.h"
 #include "run_recording.h"
-#include "wait_until.h"
+#include "qttestsupport/wait_until.h"
 
 namespace {
 
@@ -170,7 +170,7 @@ TEST(AnalysisWindow, FollowsARunOfThirtyReadingsToItsVerdict) {
     ASSERT_TRUE(WaitUntil([&] { return rig.window->State().PlottedCount == 30; }));
     ASSERT_TRUE(WaitUntil([&] { return rig.Cell("peak", "1", "So far") == QStringLiteral("88 °C"); }));
     EXPECT_EQ(rig.Cell("peak", "2", "So far"), QStringLiteral("86 °C"));
-    EXPECT_EQ(rig.Cell("peak", "1", "Window"), QStringLiteral("230–250 °C"));
+    EXPECT_EQ(rig.Cell("peak", "1", "Window"), QStringLiteral("230 to 250 °C"));
     EXPECT_EQ(rig.Cell("peak", "1", "Expected"), QString());  // no reference, no forecast
     EXPECT_EQ(rig.Verdict()->text(), QStringLiteral("Running"));
     EXPECT_EQ(rig.Verdict()->accessibleName(), rig.Verdict()->text());
@@ -213,7 +213,7 @@ TEST(AnalysisWindow, OpenedRunAndTheWindowsChoice) {
     ASSERT_TRUE(WaitUntil([&] { return rig.Cell("peak", "1", "So far") == QStringLiteral("50 °C"); }))
         << rig.Cell("peak", "1", "So far").toStdString();
     EXPECT_TRUE(rig.Verdict()->text().startsWith(QStringLiteral("FAIL, PWI"))) << rig.Verdict()->text().toStdString();
-    EXPECT_EQ(rig.Cell("peak", "1", "Window"), QStringLiteral("230–250 °C"));
+    EXPECT_EQ(rig.Cell("peak", "1", "Window"), QStringLiteral("230 to 250 °C"));
 
     rig.Choose(QStringLiteral("sn63pb37"));
     EXPECT_EQ(rig.Cell("peak", "1", "Window"),
@@ -258,12 +258,12 @@ TEST(AnalysisWindow, WindowFileFromTheCommandLineCanBeChosenAgain) {
     request.window = qtshared::ReadProcessWindow(file.toStdString());
     AnalysisRig rig(request);
     EXPECT_EQ(rig.WindowBox()->currentText(), QStringLiteral("line.json"));
-    EXPECT_EQ(rig.Cell("peak", "1", "Window"), QStringLiteral("40–60 °C"));
+    EXPECT_EQ(rig.Cell("peak", "1", "Window"), QStringLiteral("40 to 60 °C"));
     rig.Choose(QStringLiteral("sac305"));
-    EXPECT_EQ(rig.Cell("peak", "1", "Window"), QStringLiteral("230–250 °C"));
+    EXPECT_EQ(rig.Cell("peak", "1", "Window"), QStringLiteral("230 to 250 °C"));
     rig.Choose(QStringLiteral("line.json"));
     EXPECT_TRUE(rig.Problem().isEmpty()) << rig.Problem().toStdString();
-    EXPECT_EQ(rig.Cell("peak", "1", "Window"), QStringLiteral("40–60 °C"));
+    EXPECT_EQ(rig.Cell("peak", "1", "Window"), QStringLiteral("40 to 60 °C"));
 }
 
 // A reference: refused with its reason when it cannot be read; once read,

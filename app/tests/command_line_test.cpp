@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/tests/analysis_option_cases.h"
 #include "command_line.h"
 #include "history_rig.h"
 #include "serial_comm.h"
@@ -294,6 +295,37 @@ INSTANTIATE_TEST_SUITE_P(
         AnalysisCase{"ReferenceEmpty", Program::Demo, {"--reference", ""}, 2, false, nullptr, -1, 100, 10,
                      "--reference needs a value"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --align and --tolerance take what korvalen-history takes, and refuse the
+// rest with its words and the usage.
+class AnalysisDegrees : public ::testing::TestWithParam<analysis_test::DegreesCase> {};
+
+TEST_P(AnalysisDegrees, AsTheCompanionReadsThem) {
+    const analysis_test::DegreesCase& c = GetParam();
+    for (const std::string option : {"align", "tolerance"}) {
+        SCOPED_TRACE(option);
+        const std::string argument = "--" + option + "=" + c.Value;
+        const CommandLine line = Read("/opt/k/korvalen-demo", {argument.c_str()}, Program::Demo);
+        if (option == "align" ? c.AlignTaken : c.Tolerance.has_value()) {
+            EXPECT_FALSE(line.exitStatus) << line.err.toStdString();
+            EXPECT_TRUE(line.analysis.wanted);
+            if (option == "align") {
+                EXPECT_EQ(line.analysis.alignAt, c.Align);
+            } else {
+                EXPECT_EQ(line.analysis.tolerance, c.Tolerance);
+            }
+            continue;
+        }
+        EXPECT_EQ(line.exitStatus, 2);
+        const QString said = QStringLiteral("korvalen-demo: ") +
+                             QString::fromStdString(analysis_test::Refusal(option, c.Value)) + u'\n';
+        EXPECT_TRUE(line.err.startsWith(said)) << line.err.toStdString();
+        EXPECT_TRUE(line.err.contains(QStringLiteral("Usage: korvalen-demo"))) << line.err.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AnalysisDegrees, ::testing::ValuesIn(analysis_test::DegreesCases()),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(CommandLine, HelpNamesTheAnalysisOptions) {
     for (Program program : {Program::Station, Program::Demo}) {

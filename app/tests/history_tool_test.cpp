@@ -278,8 +278,9 @@ TEST(CompanionProgram, ReadsAGermanFileInTheCLocale) {
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
     Finished run = RunCompanion({rig.Path("de.txt")}, environment);
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.contains(QStringLiteral("\n  start               12.05.08 09:41:07\n"))) << run.out.toStdString();
-    EXPECT_TRUE(run.out.contains(QString::fromUtf8("\n  peak                243 °C at 171 s       239 °C at 171 s\n")))
+    EXPECT_TRUE(run.out.contains(QStringLiteral("\n  start                  12.05.08 09:41:07\n")))
+        << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QString::fromUtf8("\n  peak                   243 °C at 171 s       239 °C at 171 s\n")))
         << run.out.toStdString();
     run = RunCompanion({QStringLiteral("--json"), rig.Path("de.txt")}, environment);
     EXPECT_TRUE(run.out.contains(QStringLiteral(R"("start_date":"12.05.08","start_date_value":null,)")))

@@ -12,7 +12,7 @@
 #include "modal_watcher.h"
 #include "paint_counter.h"
 #include "sim_comm.h"
-#include "wait_until.h"
+#include "qttestsupport/wait_until.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "image_checks.h"
 #include "main_window.h"
 #include "modal_watcher.h"
-#include "wait_until.h"
+#include "qttestsupport/wait_until.h"
 
 namespace {
 

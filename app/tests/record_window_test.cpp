@@ -26,7 +26,7 @@
 #include "record_checks.h"
 #include "run_recording.h"
 #include "sim_comm.h"
-#include "wait_until.h"
+#include "qttestsupport/wait_until.h"
 
 namespace {
 

@@ -108,7 +108,7 @@ TEST_F(HistoryTool, PrintsOneBlockPerFile) {
     const std::string out = out_.str();
     EXPECT_TRUE(out.starts_with("run.txt\n")) << out;
     EXPECT_NE(out.find("\n\nflat.txt\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("  above 217 °C        30 s\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("  above 217 °C           30 s\n"), std::string::npos) << out;
     EXPECT_EQ(err_.str(), "");
 }
 
@@ -212,8 +212,8 @@ TEST_F(HistoryTool, APictureOfAFailedFileWritesNothing) {
 
 TEST_F(HistoryTool, LimitsReachTheStatistics) {
     EXPECT_EQ(Run({"--liquidus", "230", "flat.txt", "--soak", "220:240"}), 0);
-    EXPECT_NE(out_.str().find("  above 230 °C        0 s\n"), std::string::npos) << out_.str();
-    EXPECT_NE(out_.str().find("  in band 220-240 °C  30 s\n"), std::string::npos) << out_.str();
+    EXPECT_NE(out_.str().find("  above 230 °C           0 s\n"), std::string::npos) << out_.str();
+    EXPECT_NE(out_.str().find("  in band 220 to 240 °C  30 s\n"), std::string::npos) << out_.str();
 }
 
 // ---- process windows ----

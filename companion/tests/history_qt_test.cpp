@@ -14,6 +14,7 @@
 #include "analysis/json_text.h"
 #include "analysis/process_window.h"
 #include "analysis/report.h"
+#include "analysis/tests/analysis_option_cases.h"
 #include "analysis/tests/command_words.h"
 #include "analysis/tests/example_profile.h"
 #include "history_qt.h"
@@ -162,7 +163,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--csv", "o.csv", "--csv", "p.csv", "a.txt"}, "only one of --json, --csv, --pdf, --png, --report, --overlay, --trend"},
                       BadCase{{"--csv", "o.csv", "a.txt", "b.txt"}, "--csv takes one history file"},
                       BadCase{{"--png", "o.png", "a.txt", "b.txt"}, "--png takes one history file"},
-                      BadCase{{"--check", "sac305", "--check", "sn63pb37", "a.txt"}, "--check takes one window"},
+                      BadCase{{"--check", "sac305", "--check", "sn63pb37", "a.txt"}, "--check given more than once"},
+                      BadCase{{"--reference", "g.txt", "--reference", "h.txt", "a.txt"},
+                              "--reference given more than once"},
                       BadCase{{"--check", "sac305", "--pdf", "o.pdf", "a.txt"},
                               "--check goes with the table, --json, --report or --trend"},
                       BadCase{{"--check", "sac305", "--overlay", "o.pdf", "a.txt"},
@@ -189,6 +192,34 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--list-windows", "sac305", "sn63pb37"},
                               "--list-windows takes only --json and one window's name"},
                       BadCase{{"--list-windows", "--verbose"}, "--list-windows takes only --json and one window's name"}));
+
+// --align and --tolerance take what the station takes, and refuse the rest
+// with its words.
+class AnalysisDegrees : public ::testing::TestWithParam<analysis_test::DegreesCase> {};
+
+TEST_P(AnalysisDegrees, AsTheStationReadsThem) {
+    const analysis_test::DegreesCase& c = GetParam();
+    for (const std::string option : {"align", "tolerance"}) {
+        SCOPED_TRACE(option);
+        const Args args{"--reference", "g.txt", "--" + option + "=" + c.Value, "a.txt"};
+        const bool taken = option == "align" ? c.AlignTaken : c.Tolerance.has_value();
+        try {
+            const Options options = Parse(args);
+            EXPECT_TRUE(taken);
+            if (option == "align") {
+                EXPECT_EQ(options.Align, c.Align);
+            } else {
+                EXPECT_EQ(options.Tolerance, c.Tolerance);
+            }
+        } catch (const UsageError& error) {
+            EXPECT_FALSE(taken) << error.what();
+            EXPECT_EQ(std::string(error.what()), analysis_test::Refusal(option, c.Value));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AnalysisDegrees, ::testing::ValuesIn(analysis_test::DegreesCases()),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // Names reach the analysis byte for byte, also where they are not UTF-8.
 TEST(CommandLine, NamesPassUnchanged) {

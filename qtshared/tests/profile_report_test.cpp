@@ -112,14 +112,14 @@ TEST_F(ProfileReportPdf, EveryFigureAndTheVerdictAreTextOnThePage) {
     const QString first = companion_test::PageText(pdf, 1);
     for (const char* expected :
          {"line3/run 1.txt", "2008-5-12", "9:41:07", "Temp1 150 °C", "Time1 90 s", "Temp2 183 °C", "Time2 60 s",
-          "Temp3 235 °C", "Time3 40 s", "Window sac305: liquidus 217 °C, soak band 150 °C to 200 °C",
+          "Temp3 235 °C", "Time3 40 s", "Window sac305: liquidus 217 °C, soak band 150 to 200 °C",
           // the statistics, their windows and shares
           "Preheat time", "50 s", "60 to 120 s", "-133 %", "out, worst", "Time above liquidus", "55 s", "30 to 90 s",
           "-17 %", "35 s", "-83 %", "Peak", "245 °C", "230 to 250 °C", "+50 %", "235 °C", "-50 %", "Max rise",
-          "1.00 °C/s", "1.00 to 3.00 °C/s", "-100 %", "Max fall", "-1.00 °C/s", "-6.00 to -1.00 °C/s", "+100 %",
+          "1.00 °C/s", "1 to 3 °C/s", "-100 %", "Max fall", "-1.00 °C/s", "-6 to -1 °C/s", "+100 %",
           "Probe difference", "10 °C", "PWI 133 %", "FAIL",
           // the chart's legend and axes
-          "Channel 1", "Channel 2", "Liquidus 217 °C", "Soak band 150–200 °C", "Peak window 230–250 °C",
+          "Channel 1", "Channel 2", "Liquidus 217 °C", "Soak band 150 to 200 °C", "Peak window 230 to 250 °C",
           "Time (s)", "Temperature (°C)"}) {
         EXPECT_TRUE(first.contains(QString::fromUtf8(expected))) << expected << "\n" << first.toStdString();
     }
@@ -319,7 +319,7 @@ TEST_F(ReportPixels, AFarWindowLimitNeitherStretchesTheAxisNorHidesTheSoakBand) 
     EXPECT_TRUE(companion_test::Near(page.pixel(At(10, 175)), qRgb(205, 235, 205), 12));
     EXPECT_TRUE(companion_test::Near(page.pixel(At(10, 110)), qRgb(250, 212, 205), 12));
     EXPECT_TRUE(companion_test::Near(page.pixel(At(10, 240)), qRgb(250, 212, 205), 12));
-    EXPECT_TRUE(companion_test::PageText(pdf, 1).contains(QString::fromUtf8("Peak window 0–1000 °C")));
+    EXPECT_TRUE(companion_test::PageText(pdf, 1).contains(QString::fromUtf8("Peak window 0 to 1000 °C")));
 }
 
 TEST_F(ReportPixels, CurvesWhereTheirReadingsAre) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -271,17 +272,18 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EarlyVerdict,
     ::testing::Values(
         EarlyCase{"PeakAboveTheTop", {{1, 25}, {76, 175}, {136, 175}, {175, 253}},
-                  "FAIL at 174 s: peak 251 °C above 230–250 °C"},
+                  "FAIL at 174 s: peak 251 °C above 230 to 250 °C"},
         EarlyCase{"LongAboveLiquidus", {{1, 25}, {76, 175}, {136, 175}, {160, 223}, {400, 223}},
-                  "FAIL at 248 s: time above liquidus 91 s above 30–90 s"},
-        EarlyCase{"RiseTooSteep", {{1, 25}, {40, 181}}, "FAIL at 11 s: max rise 4.00 °C/s above 1–3 °C/s"},
+                  "FAIL at 248 s: time above liquidus 91 s above 30 to 90 s"},
+        EarlyCase{"RiseTooSteep", {{1, 25}, {40, 181}}, "FAIL at 11 s: max rise 4.00 °C/s above 1 to 3 °C/s"},
         EarlyCase{"FallTooSteep", {{1, 25}, {76, 175}, {136, 175}, {171, 245}, {190, 245}, {220, 35}},
-                  "FAIL at 199 s: max fall -6.30 °C/s below -6–-1 °C/s"},
+                  "FAIL at 199 s: max fall -6.30 °C/s below -6 to -1 °C/s"},
         // The preheat began at second 64 (151 °C) and 121 s later the band's
         // top is still not reached.
-        EarlyCase{"PreheatTooLong", {{1, 25}, {76, 175}, {300, 175}}, "FAIL at 185 s: preheat time 121 s above 60–120 s"},
+        EarlyCase{"PreheatTooLong", {{1, 25}, {76, 175}, {300, 175}},
+                  "FAIL at 185 s: preheat time 121 s above 60 to 120 s"},
         EarlyCase{"PreheatTooLongReachedLater", {{1, 25}, {76, 175}, {200, 175}, {210, 205}},
-                  "FAIL at 185 s: preheat time 121 s above 60–120 s"},
+                  "FAIL at 185 s: preheat time 121 s above 60 to 120 s"},
         // Still able to come back: a peak below the bottom may rise, a short
         // time above liquidus may grow, a preheat within its time.
         EarlyCase{"PeakBelowTheBottom", {{1, 25}, {76, 175}, {136, 175}, {160, 223}, {175, 223}}, "Running"},
@@ -293,7 +295,7 @@ TEST(EarlyVerdict, EarlyFailWinsOverTheForecastAndEndsAsTheFinalCheck) {
     const Profile reference = Reference();
     const Profile hot = TwoProbes(Curve({{1, 25}, {76, 175}, {136, 175}, {175, 253}, {190, 253}, {250, 73}}));
     const LiveSnapshot running = AnalyseLive(FirstReadings(hot, 180), &reference, &kSac305, LiveSettings{}, false);
-    EXPECT_EQ(running.Verdict, "FAIL at 174 s: peak 251 °C above 230–250 °C");
+    EXPECT_EQ(running.Verdict, "FAIL at 174 s: peak 251 °C above 230 to 250 °C");
     EXPECT_TRUE(running.Forecast1.has_value());
     const LiveSnapshot done = AnalyseLive(hot, &reference, &kSac305, LiveSettings{}, true);
     EXPECT_EQ(done.Verdict, "FAIL, PWI 130 %");
@@ -395,6 +397,60 @@ TEST(LiveWarnings, WatchdogAndDeviationByTheSecond) {
 
 namespace {
 
+// What holds of every snapshot, whatever the readings: the verdict says the
+// state (a finished run is judged, a running one runs or has failed for
+// good), an alignment or why there is none ("off" always aligns from the
+// start), no deviation without one, warnings by second and channel, a share
+// within the window exactly when its line is in, and a finished run's PWI
+// the largest share of its checked lines (none when one has no value).
+void ExpectConsistent(const LiveSnapshot& live, const Profile& run, bool finished,
+                      const std::optional<std::int32_t>& at) {
+    if (finished) {
+        EXPECT_TRUE(live.State == LiveState::Pass || live.State == LiveState::Fail);
+        EXPECT_EQ(live.Verdict.rfind(live.State == LiveState::Pass ? "PASS, PWI " : "FAIL, PWI ", 0), 0U)
+            << live.Verdict;
+        EXPECT_FALSE(live.Early);
+        EXPECT_FALSE(live.Forecast1);
+        EXPECT_FALSE(live.Forecast2);
+    } else {
+        EXPECT_EQ(live.State == LiveState::Fail, live.Early.has_value());
+        if (live.Early) {
+            EXPECT_EQ(live.Verdict, live.Early->Text);
+        } else {
+            EXPECT_EQ(live.Verdict.rfind("Running", 0), 0U) << live.Verdict;
+        }
+    }
+    EXPECT_EQ(live.Aligned.has_value(), live.AlignmentWhy.empty()) << live.AlignmentWhy;
+    if (!at) {
+        EXPECT_EQ(live.Aligned, (Alignment{1, 0}));
+    }
+    if (!live.Aligned) {
+        EXPECT_FALSE(live.Deviation1);
+        EXPECT_FALSE(live.Deviation2);
+        EXPECT_FALSE(live.Forecast1);
+    }
+    const auto bySecond = [](const RunWarning& a, const RunWarning& b) {
+        return a.Second != b.Second ? a.Second < b.Second : a.Channel < b.Channel;
+    };
+    EXPECT_TRUE(std::is_sorted(live.Warnings.begin(), live.Warnings.end(), bySecond));
+    std::optional<double> largest = 0.0;
+    for (const core::analysis::LiveRow& row : live.Rows) {
+        if (row.Share && row.In) {
+            EXPECT_EQ(*row.In, std::abs(*row.Share) <= 100.0) << *row.Share;
+        }
+        if (row.Limits) {
+            largest = row.Share && largest ? std::optional<double>(std::max(*largest, std::abs(*row.Share)))
+                                           : std::nullopt;
+        }
+    }
+    if (finished) {
+        EXPECT_EQ(live.Pwi, largest);
+    }
+    if (live.Forecast1) {
+        EXPECT_EQ(live.Forecast1->FirstSecond, static_cast<std::int64_t>(run.Channel1.size()) + 1);
+    }
+}
+
 // Whatever a file or a probe holds, the analysis gives a snapshot: extreme
 // readings, an empty or one-reading reference, a run far longer than it.
 TEST(LiveInput, ExtremesAndShortRunsGiveASnapshot) {
@@ -414,18 +470,18 @@ TEST(LiveInput, ExtremesAndShortRunsGiveASnapshot) {
                 for (const auto& at : std::vector<std::optional<std::int32_t>>{100, std::nullopt, lo, hi}) {
                     LiveSettings settings;
                     settings.AlignTemperature = at;
-                    const LiveSnapshot live = AnalyseLive(run, &reference, &kSac305, settings, finished);
-                    EXPECT_FALSE(live.Verdict.empty());
-                    if (live.Forecast1) {
-                        EXPECT_EQ(live.Forecast1->FirstSecond, static_cast<std::int64_t>(run.Channel1.size()) + 1);
-                    }
+                    SCOPED_TRACE(testing::Message() << "run of " << run.Channel1.size() << " readings, reference of "
+                                                    << reference.Channel1.size() << ", align "
+                                                    << (at ? std::to_string(*at) : "off")
+                                                    << (finished ? ", finished" : ", running"));
+                    ExpectConsistent(AnalyseLive(run, &reference, &kSac305, settings, finished), run, finished, at);
                 }
             }
         }
     }
     const LiveSnapshot live = AnalyseLive(wild, &wild, &kSac305, {}, false);
     // Channel 2, the readings backwards, starts at the top.
-    EXPECT_EQ(live.Verdict, "FAIL at 1 s: peak 2147483647 °C above 230–250 °C");
+    EXPECT_EQ(live.Verdict, "FAIL at 1 s: peak 2147483647 °C above 230 to 250 °C");
     ASSERT_GE(live.Warnings.size(), 2U);
     EXPECT_EQ(live.Warnings[0], (RunWarning{1, 2, "implausible"}));
     EXPECT_EQ(live.Warnings[1], (RunWarning{2, 1, "spike"}));

@@ -115,7 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
         FiguresCase{"WarmerOff", Moved(0, 5), std::nullopt, "shift 0 s (seconds from the start)",
                     "max 5 °C at 1 s, RMS 5.0 °C"},
         FiguresCase{"NeverAtTheTemperature", Moved(0, 0), 300, "not aligned: the reference never reaches 300 °C",
-                    "nothing to compare"}),
+                    "nothing to compare"},
+        // A saved run is finished: it does not wait to reach the temperature.
+        FiguresCase{"RunNeverAtTheTemperature", TwoProbes(Curve({{1, 25}, {60, 95}, {90, 60}})), 100,
+                    "not aligned: never reaches 100 °C", "nothing to compare"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The companion's figures are the live analysis's once the run has ended.
@@ -178,6 +181,12 @@ TEST(ReferenceJson, SaysWhyThereIsNoShift) {
     EXPECT_EQ(member("shift"), core::analysis::JsonValue());
     EXPECT_EQ(member("shift_why"), core::analysis::JsonValue("the reference never reaches 300 °C"));
     EXPECT_EQ(member("channel2"), core::analysis::JsonValue());
+
+    const Profile cold = TwoProbes(Curve({{1, 25}, {60, 95}, {90, 60}}));
+    const FinishedFigures coldFigures = AnalyseFinishedRun(cold, &reference, {});
+    const core::analysis::JsonValue coldJson = core::analysis::ReferenceJson(*coldFigures.Reference, "gold.txt", {});
+    EXPECT_EQ(std::get<core::analysis::JsonObject>(coldJson.Data)[4],
+              (std::pair<std::string, core::analysis::JsonValue>("shift_why", "never reaches 100 °C")));
 }
 
 }  // namespace

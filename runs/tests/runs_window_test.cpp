@@ -37,7 +37,7 @@
 #include <set>
 
 #include "analysis/load_profile.h"
-#include "app/tests/wait_until.h"
+#include "qttestsupport/wait_until.h"
 #include "qtshared/profile_chart_view.h"
 #include "qtshared/tests/round_axis.h"
 #include "run_folder.h"
