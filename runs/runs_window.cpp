@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,7 +23,6 @@
 #include <algorithm>
 #include <array>
 #include <exception>
-#include <set>
 
 #include "analysis/deviation.h"
 #include "analysis/load_profile.h"
@@ -33,6 +31,7 @@
 #include "chart_sheet.h"
 #include "picture_files.h"
 #include "qtshared/profile_chart_view.h"
+#include "run_follower.h"
 #include "run_loader.h"
 #include "run_table_model.h"
 #include "statistic_text.h"
@@ -44,8 +43,7 @@ namespace {
 
 namespace ca = core::analysis;
 
-constexpr int kDebounceMs = 300;
-constexpr int kSettleMs = 1500;
+constexpr int kTrendLaterMs = 300;
 constexpr int kFileWindowData = 1000;  // window files' items: this + their index
 
 QString FileName(const std::string& path) {
@@ -58,10 +56,10 @@ QString FileName(const std::string& path) {
 RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* parent)
     : QMainWindow(parent),
       io_(std::move(io)),
-      roots_(std::move(arguments)),
       model_(new RunTableModel(this)),
       filter_(new RunFilter(model_, this)),
       loader_(new RunLoader(io_.Load, ca::SettingsOf(plain_, ca::BuiltInWindows()), io_.Threads, this)),
+      follower_(new RunFollower(std::move(arguments), this)),
       table_(new QTableView),
       chart_(new qtshared::ProfileChartView),
       checks_(new QTableWidget),
@@ -74,8 +72,7 @@ RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* p
       windowChoice_(new QComboBox),
       status_(new QLabel),
       progress_(new QProgressBar),
-      readout_(new QLabel),
-      watcher_(new QFileSystemWatcher(this)) {
+      readout_(new QLabel) {
     setWindowTitle(QStringLiteral("Runs"));
     table_->setModel(filter_);
     table_->setAccessibleName(QStringLiteral("Runs"));
@@ -186,6 +183,7 @@ RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* p
     file->addAction(QStringLiteral("Quit"), QKeySequence::Quit, this, &QWidget::close);
 
     connect(loader_, &RunLoader::Loaded, this, &RunsWindow::Loaded);
+    connect(follower_, &RunFollower::Changed, this, &RunsWindow::Followed);
     connect(nameFilter_, &QLineEdit::textChanged, filter_, &RunFilter::SetNameFilter);
     connect(failedOnly_, &QCheckBox::toggled, filter_, &RunFilter::SetFailedOnly);
     connect(windowChoice_, &QComboBox::activated, this, &RunsWindow::WindowChosen);
@@ -197,15 +195,8 @@ RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* p
             SelectFile(trendFiles_[static_cast<std::size_t>(row)]);
         }
     });
-    debounce_.setSingleShot(true);
-    debounce_.setInterval(kDebounceMs);
-    settle_.setSingleShot(true);
-    settle_.setInterval(kSettleMs);
     trendLater_.setSingleShot(true);
-    trendLater_.setInterval(kDebounceMs);
-    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { debounce_.start(); });
-    connect(&debounce_, &QTimer::timeout, this, &RunsWindow::Rescan);
-    connect(&settle_, &QTimer::timeout, this, &RunsWindow::Rescan);
+    trendLater_.setInterval(kTrendLaterMs);
     connect(&trendLater_, &QTimer::timeout, this, [this] {
         if (tabs_->currentWidget() == trend_) {
             RefreshTrend();
@@ -217,7 +208,7 @@ RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* p
     connect(filter_, &QAbstractItemModel::dataChanged, this, [this] { trendLater_.start(); });
     connect(filter_, &QAbstractItemModel::layoutChanged, this, [this] { trendLater_.start(); });
     resize(1400, 850);
-    Reload();
+    ShowStatus();
 }
 
 RunsWindow::~RunsWindow() = default;
@@ -225,76 +216,25 @@ RunsWindow::~RunsWindow() = default;
 void RunsWindow::Reload() {
     loader_->Cancel();
     model_->Clear();
-    known_.clear();
-    Rescan();
-}
-
-void RunsWindow::AddFolder(const std::string& folder) {
-    if (std::find(roots_.begin(), roots_.end(), folder) == roots_.end()) {
-        roots_.push_back(folder);
-    }
-    Rescan();
-}
-
-void RunsWindow::Rescan() {
-    const ca::FolderListing listing = ca::ListRunFiles(roots_);
-    std::vector<ca::ListedFile> changed;
-    std::set<std::string> present;
-    for (const ca::ListedFile& file : listing.Files) {
-        present.insert(file.Path);
-        const auto found = known_.find(file.Path);
-        if (found == known_.end() || !(found->second == file)) {
-            changed.push_back(file);
-            known_[file.Path] = file;
-        }
-    }
-    std::vector<std::string> gone;
-    for (auto it = known_.begin(); it != known_.end();) {
-        if (present.count(it->first) == 0) {
-            gone.push_back(it->first);
-            it = known_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    model_->Remove(gone);
-    loader_->Read(changed);
-    Watch(listing.Folders);
-    if (!changed.empty()) {
-        // A file still being written when it was listed is read again once
-        // it has settled.
-        settle_.start();
-    }
+    follower_->Restart();
     ShowStatus();
 }
 
-void RunsWindow::Watch(const std::vector<std::string>& folders) {
-    QStringList wanted;
-    for (const std::string& folder : folders) {
-        wanted.append(QString::fromStdString(folder));
-    }
-    const QStringList watched = watcher_->directories();
-    QStringList stale;
-    for (const QString& folder : watched) {
-        if (!wanted.contains(folder)) {
-            stale.append(folder);
-        }
-    }
-    if (!stale.isEmpty()) {
-        watcher_->removePaths(stale);
-    }
-    QStringList fresh;
-    for (const QString& folder : wanted) {
-        if (!watched.contains(folder)) {
-            fresh.append(folder);
-        }
-    }
-    if (!fresh.isEmpty()) {
-        watcher_->addPaths(fresh);
-    }
+void RunsWindow::AddFolder(const std::string& folder) { follower_->AddRoot(folder); }
+
+void RunsWindow::Rescan() { follower_->ListSoon(); }
+
+void RunsWindow::Followed(const ca::ListingChanges& changes) {
+    model_->Remove(changes.Gone);
+    // What cannot be listed or looked at is a row of its own, with the reason.
+    model_->Put(changes.Failed);
+    loader_->Read(changes.Read);
+    ShowStatus();
 }
 
 void RunsWindow::Loaded(std::vector<ca::RunEntry> entries) {
+    // A file gone since it was listed stays gone.
+    std::erase_if(entries, [this](const ca::RunEntry& entry) { return !follower_->Known().Knows(entry.File.Path); });
     // A row shown in the chart that was read again is shown again.
     const std::vector<int> selected = SelectedRows();
     bool shownChanged = false;
@@ -310,9 +250,30 @@ void RunsWindow::Loaded(std::vector<ca::RunEntry> entries) {
     ShowStatus();
 }
 
-bool RunsWindow::Loading() const { return loader_->Busy(); }
+ca::Profile RunsWindow::ReadShown(std::string path) {
+    // Looked at before it is read: bytes newer than these are found again
+    // by the next listing.
+    const std::optional<ca::ListedFile> now = ca::LookAt(path);
+    ca::Profile profile = io_.Load(path);
+    const int row = model_->RowOf(path);
+    if (now && row >= 0 && !(model_->Entry(row).File == *now)) {
+        // Other bytes than the row's: the row from this same reading, so it
+        // never states figures the chart does not draw.
+        std::vector<ca::RunEntry> entry;
+        entry.push_back(ca::EntryFromProfile(*now, profile, loader_->Settings()));
+        model_->Put(std::move(entry));
+        follower_->Noted(*now);
+    }
+    return profile;
+}
+
+bool RunsWindow::Loading() const { return loader_->Busy() || !follower_->Listed(); }
 
 void RunsWindow::ShowStatus() {
+    if (!follower_->Listed()) {
+        status_->setText(QStringLiteral("Listing runs…"));
+        return;
+    }
     if (loader_->Busy()) {
         status_->setText(QStringLiteral("Loading runs: %1 of %2")
                              .arg(GroupedNumber(static_cast<long long>(loader_->Reported())),
@@ -367,11 +328,7 @@ void RunsWindow::Chosen(const std::optional<ca::ProcessWindow>& window) {
         windows.insert(windows.end(), fileWindows_.begin(), fileWindows_.end());
         loader_->SetSettings(ca::SettingsOf(plain_, windows));
         model_->SetWindow(window);
-        std::vector<ca::ListedFile> all;
-        for (const auto& [path, file] : known_) {
-            all.push_back(file);
-        }
-        loader_->Read(all);
+        loader_->Read(follower_->Known().Files());
         ShowStatus();
     } else {
         model_->SetWindow(window);
@@ -475,7 +432,7 @@ void RunsWindow::ShowSelection() {
     try {
         if (rows.size() == 1) {
             const ca::RunEntry& entry = model_->Entry(rows.front());
-            const ca::Profile profile = io_.Load(entry.File.Path);
+            const ca::Profile profile = ReadShown(entry.File.Path);
             for (const int channel : {1, 2}) {
                 const std::span<const std::int32_t> readings = ca::ChannelReadings(profile, channel);
                 if (!readings.empty()) {
@@ -543,7 +500,7 @@ void RunsWindow::ShowSelection() {
                 if (path == reference_) {
                     continue;
                 }
-                const ca::Profile profile = io_.Load(path);
+                const ca::Profile profile = ReadShown(path);
                 for (const int channel : channels) {
                     const std::span<const std::int32_t> readings = ca::ChannelReadings(profile, channel);
                     if (readings.empty()) {
@@ -594,8 +551,8 @@ void RunsWindow::RefreshTrend() {
 
 std::vector<std::string> RunsWindow::Inputs() const {
     std::vector<std::string> inputs;
-    for (const auto& [path, file] : known_) {
-        inputs.push_back(path);
+    for (const ca::ListedFile& file : follower_->Known().Files()) {
+        inputs.push_back(file.Path);
     }
     return inputs;
 }

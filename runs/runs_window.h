@@ -9,7 +9,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +20,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QFileSystemWatcher;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -37,6 +35,7 @@ class ProfileChartView;
 namespace runs {
 
 class RunFilter;
+class RunFollower;
 class RunLoader;
 class RunTableModel;
 class TrendView;
@@ -64,7 +63,7 @@ public:
 
     void AddFolder(const std::string& folder);
     void Reload();
-    // Reads the folders' lists again now, as the watcher's debounce does.
+    // Lists the folders and files again now, as the follower does each second.
     void Rescan();
 
     // The reference of the overlay (empty: none).
@@ -100,27 +99,28 @@ public:
 
 private:
     void Loaded(std::vector<core::analysis::RunEntry> entries);
+    void Followed(const core::analysis::ListingChanges& changes);
+    // A run read for the chart; its row brought to the same bytes.
+    core::analysis::Profile ReadShown(std::string path);
     void ShowStatus();
     void ShowSelection();
     void WindowChosen(int index);
     void TableMenu(const QPoint& at);
-    void Watch(const std::vector<std::string>& folders);
     std::vector<int> SelectedRows() const;
     std::vector<std::string> Inputs() const;
     QString Write(const std::string& path, const std::function<std::string()>& bytes);
     void Chosen(const std::optional<core::analysis::ProcessWindow>& window);
 
     RunsIo io_;
-    std::vector<std::string> roots_;
     core::analysis::Limits plain_;
     std::vector<core::analysis::ProcessWindow> fileWindows_;  // the window files chosen so far
-    std::map<std::string, core::analysis::ListedFile> known_;   // every file listed, runs or not
     std::string reference_;
     std::vector<std::string> trendFiles_;
 
     RunTableModel* model_;
     RunFilter* filter_;
     RunLoader* loader_;
+    RunFollower* follower_;  // every file listed, runs or not
     QTableView* table_;
     qtshared::ProfileChartView* chart_;
     QTableWidget* checks_;
@@ -134,9 +134,6 @@ private:
     QLabel* status_;
     QProgressBar* progress_;
     QLabel* readout_;
-    QFileSystemWatcher* watcher_;
-    QTimer debounce_;
-    QTimer settle_;
     QTimer trendLater_;
 };
 
