@@ -3,9 +3,12 @@
 // folder or named outright, shows its new figures (or leaves); a busy folder
 // holds nothing back; the row of the run charted is the chart's bytes; a
 // reload drops the readings under way; what cannot be read is named with its
-// reason; a file reached under several names is one row.
+// reason; a file reached under several names is one row; the program's help
+// and version need no display.
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -329,6 +332,51 @@ TEST_F(Following, AFileGivenUnderSeveralNamesIsOneRow) {
         window->RefreshTrend();
         EXPECT_EQ(window->TrendFiles().size(), c.files.size());
     }
+}
+
+// --help and --version without a display: QT_QPA_PLATFORM, DISPLAY and
+// WAYLAND_DISPLAY unset, as over ssh without X forwarding.
+TEST(RunsProgram, HelpAndVersionNeedNoDisplay) {
+    struct Case {
+        QStringList arguments;
+        const char* output;
+    };
+    for (const Case& c : {Case{{"--help"}, "Usage: "}, Case{{"-h", "some-folder"}, "--check <WINDOW>"},
+                          Case{{"--version"}, "korvalen-runs " KORVALEN_VERSION "\n"}}) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+            environment.remove(QString::fromLatin1(name));
+        }
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(KORVALEN_RUNS_PROGRAM), c.arguments);
+        ASSERT_TRUE(program.waitForFinished(kWaitDeadlineMs));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+        EXPECT_TRUE(program.readAllStandardOutput().contains(c.output));
+    }
+}
+
+// A window file's name reaches the browser byte for byte, also where it is
+// not UTF-8: its content's fault is named, not "File not found".
+TEST(RunsProgram, NamesThatAreNotUtf8ReachTheBrowserAsTheirBytes) {
+    runstest::TempFolder folder;
+    const std::string window = folder.Path("Linie-\xC4\xFF.json");
+    runstest::Write(window, "{\"name\": ");
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    // QProcess hands its arguments on as UTF-8: the bytes go through a shell.
+    program.setWorkingDirectory(QString::fromStdString(folder.Path()));
+    program.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --check \"$(printf 'Linie-\\304\\377.json')\""),
+                   QStringLiteral(KORVALEN_RUNS_PROGRAM)});
+    ASSERT_TRUE(program.waitForFinished(kWaitDeadlineMs));
+    const std::string err = program.readAllStandardError().toStdString();
+    EXPECT_EQ(program.exitCode(), 2) << err;
+    EXPECT_NE(err.find("not JSON"), std::string::npos) << err;
 }
 
 }  // namespace
