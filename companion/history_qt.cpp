@@ -6,31 +6,13 @@
 #include <QString>
 #include <QStringList>
 
-#include <cstddef>
-
+#include "qtshared/parser_arguments.h"
 
 namespace app {
 
 namespace {
 
 using core::analysis::CommandLineWords;
-
-// An argument that is not an option goes to the parser as a token of its
-// position, so that the name or value it stands for comes back exactly.
-constexpr char16_t kToken = u'\x01';
-
-QString Token(std::size_t index) { return kToken + QString::number(index); }
-
-std::string FromParser(const QString& text, const std::vector<std::string>& args) {
-    if (text.startsWith(kToken)) {
-        bool ok = false;
-        const std::size_t index = text.mid(1).toULongLong(&ok);
-        if (ok && index < args.size()) {
-            return args[index];
-        }
-    }
-    return text.toStdString();
-}
 
 // The options that take a value, in the order the analysis lists them.
 constexpr const char* kValueOptions[] = {"csv",     "pdf",  "png",      "report",   "overlay",  "trend",
@@ -40,14 +22,7 @@ constexpr const char* kFlags[] = {"json", "list-windows", "verbose", "help", "ve
 }  // namespace
 
 CommandLineWords ReadHistoryCommandLine(const std::vector<std::string>& args) {
-    QStringList arguments{QStringLiteral("korvalen-history")};
-    bool filesOnly = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const bool option = !filesOnly && arg.size() > 1 && arg[0] == '-';
-        arguments << (option ? QString::fromStdString(arg) : Token(i));
-        filesOnly = filesOnly || arg == "--";
-    }
+    const QStringList arguments = qtshared::ParserArguments(QStringLiteral("korvalen-history"), args);
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const char* name : kValueOptions) {
@@ -67,11 +42,11 @@ CommandLineWords ReadHistoryCommandLine(const std::vector<std::string>& args) {
     }
     for (const char* name : kValueOptions) {
         for (const QString& value : parser.values(QString::fromLatin1(name))) {
-            words.Values.emplace_back(name, FromParser(value, args));
+            words.Values.emplace_back(name, qtshared::ArgumentBytes(value, args));
         }
     }
     for (const QString& file : parser.positionalArguments()) {
-        words.Files.push_back(FromParser(file, args));
+        words.Files.push_back(qtshared::ArgumentBytes(file, args));
     }
     return words;
 }

@@ -6,6 +6,7 @@
 // own error codes are.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -27,5 +28,23 @@ std::FILE* OpenForReading(const std::string& name);
 // A new file opened for writing bytes, never an existing one (EEXIST);
 // nullptr with errno set when it cannot be made.
 std::FILE* CreateNewFile(const std::string& name);
+
+// What the system tells of the file a name leads to (a symbolic link
+// followed): its kind, its size, the times of its last write and of its last
+// change (a write, its rights, a name given to it), in the system's own
+// ticks, and the device and number that tell it from every other file.
+struct FileFacts {
+    enum class Kind { Regular, Folder, Other };  // Other: a FIFO, a device, a socket
+    Kind Of{Kind::Other};
+    std::uintmax_t Size{};
+    std::int64_t Modified{};
+    std::int64_t Changed{};
+    std::uint64_t Device{};
+    std::uint64_t Number{};
+};
+
+// The facts of the file; false, with the errno value in error, when the
+// name leads to none or it cannot be looked at.
+bool FactsOf(const std::string& name, FileFacts& facts, int& error);
 
 }  // namespace core

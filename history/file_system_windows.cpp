@@ -118,4 +118,43 @@ std::FILE* CreateNewFile(const std::string& name) {
     return OpenStream(name, GENERIC_WRITE, CREATE_NEW, _O_WRONLY, "wb");
 }
 
+bool FactsOf(const std::string& name, FileFacts& facts, int& error) {
+    std::wstring wide;
+    if (!Widen(name, wide)) {
+        error = EINVAL;
+        return false;
+    }
+    // No access asked for, only the facts; backup semantics opens a folder too.
+    const HANDLE handle = CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        error = ErrnoOf(GetLastError());
+        return false;
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    FILE_BASIC_INFO basic{};
+    const bool told = GetFileInformationByHandle(handle, &info) != 0 &&
+                      GetFileInformationByHandleEx(handle, FileBasicInfo, &basic, sizeof basic) != 0;
+    const DWORD failure = told ? 0 : GetLastError();
+    const DWORD type = GetFileType(handle);
+    CloseHandle(handle);
+    if (!told) {
+        error = ErrnoOf(failure);
+        return false;
+    }
+    const auto joined = [](DWORD high, DWORD low) {
+        return (static_cast<std::uint64_t>(high) << 32) | static_cast<std::uint64_t>(low);
+    };
+    facts.Of = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? FileFacts::Kind::Folder
+               : type == FILE_TYPE_DISK                                ? FileFacts::Kind::Regular
+                                                                        : FileFacts::Kind::Other;
+    facts.Size = joined(info.nFileSizeHigh, info.nFileSizeLow);
+    facts.Modified =
+        static_cast<std::int64_t>(joined(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime));
+    facts.Changed = static_cast<std::int64_t>(basic.ChangeTime.QuadPart);
+    facts.Device = info.dwVolumeSerialNumber;
+    facts.Number = joined(info.nFileIndexHigh, info.nFileIndexLow);
+    return true;
+}
+
 }  // namespace core

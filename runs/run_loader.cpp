@@ -34,7 +34,11 @@ void RunLoader::Read(const std::vector<core::analysis::ListedFile>& files) {
     queued_ += files.size();
     {
         std::lock_guard lock(mutex_);
-        queue_.insert(queue_.end(), files.begin(), files.end());
+        for (const core::analysis::ListedFile& file : files) {
+            const std::uint64_t ticket = ++tickets_;
+            latest_[file.Path] = ticket;
+            queue_.push_back({file, ticket});
+        }
     }
     wake_.notify_all();
 }
@@ -42,7 +46,9 @@ void RunLoader::Read(const std::vector<core::analysis::ListedFile>& files) {
 void RunLoader::Cancel() {
     std::lock_guard lock(mutex_);
     queue_.clear();
+    latest_.clear();
     done_.clear();
+    finished_ = 0;
     ++generation_;
     queued_ = 0;
     reported_ = 0;
@@ -56,7 +62,7 @@ void RunLoader::SetSettings(std::vector<core::analysis::Limits> settings) {
 
 void RunLoader::Work() {
     for (;;) {
-        core::analysis::ListedFile file;
+        Reading item;
         std::vector<core::analysis::Limits> settings;
         std::size_t generation{};
         {
@@ -65,19 +71,24 @@ void RunLoader::Work() {
             if (stop_) {
                 return;
             }
-            file = std::move(queue_.front());
+            item = std::move(queue_.front());
             queue_.pop_front();
             settings = workSettings_;
             generation = generation_;
         }
-        core::analysis::RunEntry entry = core::analysis::ReadRunEntry(file, load_, settings);
+        core::analysis::RunEntry entry = core::analysis::ReadRunEntry(item.File, load_, settings);
         bool post = false;
         {
             std::lock_guard lock(mutex_);
             if (generation != generation_ || stop_) {
                 continue;
             }
-            done_.push_back(std::move(entry));
+            ++finished_;
+            const auto latest = latest_.find(item.File.Path);
+            if (latest != latest_.end() && latest->second == item.Ticket) {
+                latest_.erase(latest);
+                done_.push_back(std::move(entry));
+            }  // else read again since: that later reading is the one reported
             post = !posted_;
             posted_ = true;
         }
@@ -89,15 +100,18 @@ void RunLoader::Work() {
 
 void RunLoader::Deliver() {
     std::vector<core::analysis::RunEntry> entries;
+    std::size_t finished = 0;
     {
         std::lock_guard lock(mutex_);
         entries.swap(done_);
+        finished = finished_;
+        finished_ = 0;
         posted_ = false;
     }
-    if (entries.empty()) {
+    if (finished == 0) {
         return;
     }
-    reported_ += entries.size();
+    reported_ += finished;
     if (reported_ > queued_) {
         reported_ = queued_;
     }

@@ -1,7 +1,9 @@
 // Reads runs on worker threads: the files queued are read one by one by a
 // few threads, and what the list keeps of each (never its readings) comes
 // back to the thread that owns the loader in batches, as soon as the
-// interface thread is free to take them.
+// interface thread is free to take them. A file queued again before its
+// earlier reading is reported comes back from the later reading only, so a
+// slow reading of old bytes never lands after a newer one.
 #pragma once
 
 #include <QObject>
@@ -9,11 +11,13 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "runsets/run_list.h"
@@ -33,7 +37,9 @@ public:
     RunLoader& operator=(const RunLoader&) = delete;
 
     void Read(const std::vector<core::analysis::ListedFile>& files);
-    // Drops everything queued or being read; nothing of it is reported.
+    // Drops everything queued or being read; nothing of it is reported (a
+    // reload's readings start afresh, and no reading from before lands
+    // after them).
     void Cancel();
     void SetSettings(std::vector<core::analysis::Limits> settings);
     const std::vector<core::analysis::Limits>& Settings() const { return settings_; }
@@ -57,9 +63,16 @@ private:
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<core::analysis::ListedFile> queue_;
+    struct Reading {
+        core::analysis::ListedFile File;
+        std::uint64_t Ticket{};
+    };
+    std::deque<Reading> queue_;
+    std::unordered_map<std::string, std::uint64_t> latest_;  // each file's latest ticket, until reported
+    std::uint64_t tickets_{};
     std::vector<core::analysis::Limits> workSettings_;
     std::vector<core::analysis::RunEntry> done_;
+    std::size_t finished_{};  // readings done since the last delivery, those dropped included
     std::size_t generation_{};
     bool posted_{};
     bool stop_{};

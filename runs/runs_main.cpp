@@ -3,9 +3,10 @@
 // other, the trend, and their outputs.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QLocale>
-#include <QMessageBox>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -15,18 +16,20 @@
 #include "gbk_text.h"
 #include "history/history_file.h"
 #include "qt_clock.h"
+#include "qtshared/parser_arguments.h"
 #include "qtshared/translations.h"
 #include "qtshared/window_placement.h"
 #include "runs_window.h"
 
-int main(int argc, char* argv[]) {
-    qtshared::Translations translations;  // the user's language; outlives the application
-    QApplication application(argc, argv);
-    translations.Install();
-    QApplication::setApplicationName(QStringLiteral("korvalen-runs"));
-    QApplication::setApplicationVersion(QStringLiteral(KORVALEN_VERSION));
+namespace {
 
-    QCommandLineParser parser;
+void Name() {
+    QCoreApplication::setApplicationName(QStringLiteral("korvalen-runs"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KORVALEN_VERSION));
+}
+
+// The options; --check's.
+QCommandLineOption Describe(QCommandLineParser& parser) {
     parser.setApplicationDescription(QStringLiteral("Browse the runs of folders of history files."));
     parser.addHelpOption();
     parser.addVersionOption();
@@ -36,11 +39,46 @@ int main(int argc, char* argv[]) {
     parser.addOption(check);
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Folders and history files."),
                                  QStringLiteral("[FOLDER|RUN.txt …]"));
-    parser.process(application);
+    return check;
+}
+
+// Whether the arguments ask for the help or the version, which need no
+// display and are given before any window could be asked for.
+bool AsksForHelpOrVersion(int argc, char* argv[]) {
+    const std::vector<std::string> asking{"-h", "--help", "-?", "--help-all", "-v", "--version"};
+    for (int i = 1; i < argc && std::string(argv[i]) != "--"; ++i) {
+        if (std::find(asking.begin(), asking.end(), argv[i]) != asking.end()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    qtshared::Translations translations;  // the user's language; outlives the application
+    if (AsksForHelpOrVersion(argc, argv)) {
+        QCoreApplication application(argc, argv);
+        translations.Install();
+        Name();
+        QCommandLineParser parser;
+        Describe(parser);
+        parser.process(application);  // shows the help or the version and ends the program
+    }
+    QApplication application(argc, argv);  // takes Qt's own options out of argv
+    translations.Install();
+    Name();
+
+    // Every name as its bytes, so that a folder whose name is not UTF-8 is that folder.
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    QCommandLineParser parser;
+    const QCommandLineOption check = Describe(parser);
+    parser.process(qtshared::ParserArguments(QCoreApplication::applicationName(), args));
 
     std::vector<std::string> arguments;
     for (const QString& argument : parser.positionalArguments()) {
-        arguments.push_back(argument.toStdString());
+        arguments.push_back(qtshared::ArgumentBytes(argument, args));
     }
     const core::DateTimeFormat format = DateTimeFormatFor(QLocale::system());
     runs::RunsIo io{[format](const std::string& path) {
@@ -51,7 +89,7 @@ int main(int argc, char* argv[]) {
                     static_cast<int>(std::max(2U, std::thread::hardware_concurrency()))};
     runs::RunsWindow window(io, arguments);
     if (parser.isSet(check)) {
-        const std::string name = parser.value(check).toStdString();
+        const std::string name = qtshared::ArgumentBytes(parser.value(check), args);
         if (const auto builtIn = core::analysis::BuiltInWindow(name)) {
             window.ChooseWindow(builtIn);
         } else if (const QString error = window.ChooseWindowFile(name); !error.isEmpty()) {

@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -31,7 +30,6 @@
 #include <algorithm>
 #include <array>
 #include <exception>
-#include <set>
 
 #include "analysis/load_profile.h"
 #include "runsets/picture_runs.h"
@@ -41,6 +39,7 @@
 #include "overlay.h"
 #include "picture_files.h"
 #include "qtshared/profile_chart_view.h"
+#include "run_follower.h"
 #include "run_loader.h"
 #include "run_table_model.h"
 #include "statistic_text.h"
@@ -52,8 +51,7 @@ namespace {
 
 namespace ca = core::analysis;
 
-constexpr int kDebounceMs = 300;
-constexpr int kSettleMs = 1500;
+constexpr int kTrendLaterMs = 300;
 constexpr int kFileWindowData = 1000;  // window files' items: this + their index
 
 QString FileName(const std::string& path) {
@@ -135,10 +133,10 @@ ca::ChannelChoice ChannelsOf(int choice) {
 RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* parent)
     : QMainWindow(parent),
       io_(std::move(io)),
-      roots_(std::move(arguments)),
       model_(new RunTableModel(this)),
       filter_(new RunFilter(model_, this)),
       loader_(new RunLoader(io_.Load, ca::SettingsOf(plain_, ca::BuiltInWindows()), io_.Threads, this)),
+      follower_(new RunFollower(std::move(arguments), this)),
       table_(new QTableView),
       chart_(new qtshared::ProfileChartView),
       hint_(new QLabel(QStringLiteral("Select a run"))),
@@ -156,8 +154,7 @@ RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* p
       windowChoice_(new QComboBox),
       status_(new QLabel),
       progress_(new QProgressBar),
-      readout_(new QLabel),
-      watcher_(new QFileSystemWatcher(this)) {
+      readout_(new QLabel) {
     setWindowTitle(QStringLiteral("Runs"));
     table_->setModel(filter_);
     table_->setAccessibleName(QStringLiteral("Runs"));
@@ -299,6 +296,7 @@ RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* p
     file->addAction(QStringLiteral("Quit"), QKeySequence::Quit, this, &QWidget::close);
 
     connect(loader_, &RunLoader::Loaded, this, &RunsWindow::Loaded);
+    connect(follower_, &RunFollower::Changed, this, &RunsWindow::Followed);
     connect(nameFilter_, &QLineEdit::textChanged, filter_, &RunFilter::SetNameFilter);
     connect(failedOnly_, &QCheckBox::toggled, filter_, &RunFilter::SetFailedOnly);
     connect(windowChoice_, &QComboBox::activated, this, &RunsWindow::WindowChosen);
@@ -310,15 +308,8 @@ RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* p
             SelectFile(trendFiles_[static_cast<std::size_t>(row)]);
         }
     });
-    debounce_.setSingleShot(true);
-    debounce_.setInterval(kDebounceMs);
-    settle_.setSingleShot(true);
-    settle_.setInterval(kSettleMs);
     trendLater_.setSingleShot(true);
-    trendLater_.setInterval(kDebounceMs);
-    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { debounce_.start(); });
-    connect(&debounce_, &QTimer::timeout, this, &RunsWindow::Rescan);
-    connect(&settle_, &QTimer::timeout, this, &RunsWindow::Rescan);
+    trendLater_.setInterval(kTrendLaterMs);
     connect(&trendLater_, &QTimer::timeout, this, [this] {
         if (tabs_->currentWidget() == trend_) {
             RefreshTrend();
@@ -330,7 +321,7 @@ RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* p
     connect(filter_, &QAbstractItemModel::dataChanged, this, [this] { trendLater_.start(); });
     connect(filter_, &QAbstractItemModel::layoutChanged, this, [this] { trendLater_.start(); });
     resize(DefaultSize(screen()->availableGeometry().size()));
-    Reload();
+    ShowStatus();
 }
 
 RunsWindow::~RunsWindow() = default;
@@ -343,76 +334,25 @@ QSize RunsWindow::DefaultSize(const QSize& screen) {
 void RunsWindow::Reload() {
     loader_->Cancel();
     model_->Clear();
-    known_.clear();
-    Rescan();
-}
-
-void RunsWindow::AddFolder(const std::string& folder) {
-    if (std::find(roots_.begin(), roots_.end(), folder) == roots_.end()) {
-        roots_.push_back(folder);
-    }
-    Rescan();
-}
-
-void RunsWindow::Rescan() {
-    const ca::FolderListing listing = ca::ListRunFiles(roots_);
-    std::vector<ca::ListedFile> changed;
-    std::set<std::string> present;
-    for (const ca::ListedFile& file : listing.Files) {
-        present.insert(file.Path);
-        const auto found = known_.find(file.Path);
-        if (found == known_.end() || !(found->second == file)) {
-            changed.push_back(file);
-            known_[file.Path] = file;
-        }
-    }
-    std::vector<std::string> gone;
-    for (auto it = known_.begin(); it != known_.end();) {
-        if (present.count(it->first) == 0) {
-            gone.push_back(it->first);
-            it = known_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    model_->Remove(gone);
-    loader_->Read(changed);
-    Watch(listing.Folders);
-    if (!changed.empty()) {
-        // A file still being written when it was listed is read again once
-        // it has settled.
-        settle_.start();
-    }
+    follower_->Restart();
     ShowStatus();
 }
 
-void RunsWindow::Watch(const std::vector<std::string>& folders) {
-    QStringList wanted;
-    for (const std::string& folder : folders) {
-        wanted.append(QString::fromStdString(folder));
-    }
-    const QStringList watched = watcher_->directories();
-    QStringList stale;
-    for (const QString& folder : watched) {
-        if (!wanted.contains(folder)) {
-            stale.append(folder);
-        }
-    }
-    if (!stale.isEmpty()) {
-        watcher_->removePaths(stale);
-    }
-    QStringList fresh;
-    for (const QString& folder : wanted) {
-        if (!watched.contains(folder)) {
-            fresh.append(folder);
-        }
-    }
-    if (!fresh.isEmpty()) {
-        watcher_->addPaths(fresh);
-    }
+void RunsWindow::AddFolder(const std::string& folder) { follower_->AddRoot(folder); }
+
+void RunsWindow::Rescan() { follower_->ListSoon(); }
+
+void RunsWindow::Followed(const ca::ListingChanges& changes) {
+    model_->Remove(changes.Gone);
+    // What cannot be listed or looked at is a row of its own, with the reason.
+    model_->Put(changes.Failed);
+    loader_->Read(changes.Read);
+    ShowStatus();
 }
 
 void RunsWindow::Loaded(std::vector<ca::RunEntry> entries) {
+    // A file gone since it was listed stays gone.
+    std::erase_if(entries, [this](const ca::RunEntry& entry) { return !follower_->Known().Knows(entry.File.Path); });
     // A row shown in the chart that was read again is shown again.
     const std::vector<int> selected = SelectedRows();
     bool shownChanged = false;
@@ -428,9 +368,30 @@ void RunsWindow::Loaded(std::vector<ca::RunEntry> entries) {
     ShowStatus();
 }
 
-bool RunsWindow::Loading() const { return loader_->Busy(); }
+ca::Profile RunsWindow::ReadShown(std::string path) {
+    // Looked at before it is read: bytes newer than these are found again
+    // by the next listing.
+    const std::optional<ca::ListedFile> now = ca::LookAt(path);
+    ca::Profile profile = io_.Load(path);
+    const int row = model_->RowOf(path);
+    if (now && row >= 0 && !(model_->Entry(row).File == *now)) {
+        // Other bytes than the row's: the row from this same reading, so it
+        // never states figures the chart does not draw.
+        std::vector<ca::RunEntry> entry;
+        entry.push_back(ca::EntryFromProfile(*now, profile, loader_->Settings()));
+        model_->Put(std::move(entry));
+        follower_->Noted(*now);
+    }
+    return profile;
+}
+
+bool RunsWindow::Loading() const { return loader_->Busy() || !follower_->Listed(); }
 
 void RunsWindow::ShowStatus() {
+    if (!follower_->Listed()) {
+        status_->setText(QStringLiteral("Listing runs…"));
+        return;
+    }
     if (loader_->Busy()) {
         status_->setText(QStringLiteral("Loading runs: %1 of %2")
                              .arg(GroupedNumber(static_cast<long long>(loader_->Reported())),
@@ -521,11 +482,7 @@ void RunsWindow::Chosen(const std::optional<ca::ProcessWindow>& window) {
         windows.insert(windows.end(), fileWindows_.begin(), fileWindows_.end());
         loader_->SetSettings(ca::SettingsOf(plain_, windows));
         model_->SetWindow(window);
-        std::vector<ca::ListedFile> all;
-        for (const auto& [path, file] : known_) {
-            all.push_back(file);
-        }
-        loader_->Read(all);
+        loader_->Read(follower_->Known().Files());
         ShowStatus();
     } else {
         model_->SetWindow(window);
@@ -600,7 +557,7 @@ bool RunsWindow::ChartShown() const { return chartStack_->currentWidget() == cha
 QString RunsWindow::ShownName(const std::string& path) const {
     // The deepest folder given that holds the file.
     std::size_t below = 0;
-    for (const std::string& root : roots_) {
+    for (const std::string& root : follower_->Roots()) {
         const std::string folder = !root.empty() && root.back() == '/' ? root : root + "/";
         if (folder.size() > 1 && path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0) {
             below = std::max(below, folder.size());
@@ -657,7 +614,7 @@ void RunsWindow::ShowSelection() {
 
 void RunsWindow::ShowRun(int row, const std::vector<qtshared::LevelBand>& bands) {
     const ca::RunEntry& entry = model_->Entry(row);
-    const ca::Profile profile = io_.Load(entry.File.Path);
+    const ca::Profile profile = ReadShown(entry.File.Path);
     std::vector<qtshared::NamedCurve> curves;
     for (const int channel : {1, 2}) {
         const std::span<const std::int32_t> readings = ca::ChannelReadings(profile, channel);
@@ -705,10 +662,10 @@ void RunsWindow::ShowRun(int row, const std::vector<qtshared::LevelBand>& bands)
     below_->setCurrentIndex(0);
 }
 
-ca::NamedRun RunsWindow::NamedRunOf(const std::string& path) const {
+ca::NamedRun RunsWindow::NamedRunOf(const std::string& path) {
     ca::NamedRun run;
     run.Name = ShownName(path).toStdString();
-    run.Run = io_.Load(path);
+    run.Run = ReadShown(path);
     return run;
 }
 
@@ -799,9 +756,9 @@ void RunsWindow::RefreshTrend() {
 // Everything an output must not replace: every file listed (runs or not),
 // the folders and files given, the reference and every window file chosen.
 std::vector<std::string> RunsWindow::Inputs() const {
-    std::vector<std::string> inputs = roots_;
-    for (const auto& [path, file] : known_) {
-        inputs.push_back(path);
+    std::vector<std::string> inputs = follower_->Roots();
+    for (const ca::ListedFile& file : follower_->Known().Files()) {
+        inputs.push_back(file.Path);
     }
     if (!reference_.empty()) {
         inputs.push_back(reference_);

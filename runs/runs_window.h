@@ -11,7 +11,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +23,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QFileSystemWatcher;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -42,6 +40,7 @@ struct LevelBand;
 namespace runs {
 
 class RunFilter;
+class RunFollower;
 class RunLoader;
 class RunTableModel;
 class TrendView;
@@ -73,7 +72,7 @@ public:
 
     void AddFolder(const std::string& folder);
     void Reload();
-    // Reads the folders' lists again now, as the watcher's debounce does.
+    // Lists the folders and files again now, as the follower does each second.
     void Rescan();
 
     // The reference of the overlay (empty: none).
@@ -121,34 +120,35 @@ public:
 
 private:
     void Loaded(std::vector<core::analysis::RunEntry> entries);
+    void Followed(const core::analysis::ListingChanges& changes);
+    // A run read for the chart; its row brought to the same bytes.
+    core::analysis::Profile ReadShown(std::string path);
     void ShowStatus();
     void ShowSelection();
     void ShowRun(int row, const std::vector<qtshared::LevelBand>& bands);
     void ShowOverlay(const std::vector<int>& rows, const std::vector<qtshared::LevelBand>& bands);
-    core::analysis::NamedRun NamedRunOf(const std::string& path) const;
+    core::analysis::NamedRun NamedRunOf(const std::string& path);
     void WindowChosen(int index);
     std::optional<core::analysis::ProcessWindow> WindowOfItem(int index) const;
     void UseWindowItem(int index);
     void TableMenu(const QPoint& at);
-    void Watch(const std::vector<std::string>& folders);
     std::vector<int> SelectedRows() const;
     std::vector<std::string> Inputs() const;
     QString Write(const std::string& path, const std::function<std::string()>& bytes);
     void Chosen(const std::optional<core::analysis::ProcessWindow>& window);
 
     RunsIo io_;
-    std::vector<std::string> roots_;
     core::analysis::Limits plain_;
     std::vector<core::analysis::ProcessWindow> fileWindows_;  // the window files chosen so far
     std::vector<std::string> windowFiles_;                    // and their paths
     int windowItem_{0};                                       // the Window box's item in use
-    std::map<std::string, core::analysis::ListedFile> known_;   // every file listed, runs or not
     std::string reference_;
     std::vector<std::string> trendFiles_;
 
     RunTableModel* model_;
     RunFilter* filter_;
     RunLoader* loader_;
+    RunFollower* follower_;  // every file listed, runs or not
     QTableView* table_;
     qtshared::ProfileChartView* chart_;
     QLabel* hint_;
@@ -167,9 +167,6 @@ private:
     QLabel* status_;
     QProgressBar* progress_;
     QLabel* readout_;
-    QFileSystemWatcher* watcher_;
-    QTimer debounce_;
-    QTimer settle_;
     QTimer trendLater_;
 };
 

@@ -1,65 +1,34 @@
 #include "runsets/run_list.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
-#include <filesystem>
-#include <system_error>
 
 #include "analysis/load_profile.h"
 #include "reference/watchdog.h"
 #include "history/file_system.h"
+#include "history/history_file.h"
 #include "state/errors.h"
 
 namespace core::analysis {
 
 namespace {
 
-namespace fs = std::filesystem;
-
-ListedFile Listed(const fs::path& path, std::string name) {
-    std::error_code error;
-    ListedFile file{std::move(name), 0, 0};
-    file.Size = fs::file_size(path, error);
-    if (error) {
-        file.Size = 0;
+// Whether the file opens for reading; the reason when not.
+bool Opens(const std::string& path, std::string& reason) {
+    try {
+        LineReader file(path);
+        return true;
+    } catch (const SystemError& error) {
+        reason = error.what();
+        return false;
     }
-    const auto time = fs::last_write_time(path, error);
-    if (!error) {
-        file.Modified = static_cast<std::int64_t>(time.time_since_epoch().count());
-    }
-    return file;
 }
 
-std::string Joined(const std::string& folder, const std::string& name) {
-    return folder.empty() || folder.back() == '/' ? folder + name : folder + "/" + name;
-}
-
-// Walks one folder and its sub-folders; a folder that cannot be listed is
-// named with the reason and the walk goes on.
-void Walk(const std::string& folder, FolderListing& listing) {
-    listing.Folders.push_back(folder);
-    std::error_code error;
-    fs::directory_iterator entry(NativePath(folder), error);
-    std::vector<std::string> folders;
-    for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
-        const std::string name = Utf8Name(entry->path().filename());
-        if (name.empty() || name.front() == '.') {
-            continue;
-        }
-        std::error_code typeError;
-        if (entry->is_directory(typeError) && !entry->is_symlink(typeError)) {
-            folders.push_back(Joined(folder, name));
-        } else if (entry->is_regular_file(typeError) && !IsReplacementLeftover(name)) {
-            listing.Files.push_back(Listed(entry->path(), Joined(folder, name)));
-        }
-    }
-    if (error) {
-        listing.Failed.emplace_back(folder, error.message());
-    }
-    std::sort(folders.begin(), folders.end());
-    for (const std::string& sub : folders) {
-        Walk(sub, listing);
-    }
+bool Gone(const std::string& path) {
+    FileFacts facts;
+    int error = 0;
+    return !FactsOf(path, facts, error) && error == ENOENT;
 }
 
 std::optional<double> StampOf(const Profile& profile) {
@@ -72,25 +41,10 @@ std::optional<double> StampOf(const Profile& profile) {
 
 }  // namespace
 
-FolderListing ListRunFiles(std::span<const std::string> arguments) {
-    FolderListing listing;
-    for (const std::string& argument : arguments) {
-        std::error_code error;
-        const fs::path native = NativePath(argument);
-        const fs::file_status status = fs::status(native, error);
-        if (fs::is_directory(status)) {
-            Walk(argument, listing);
-        } else if (fs::exists(status)) {
-            listing.Files.push_back(Listed(native, argument));
-        } else {
-            listing.Failed.emplace_back(argument, std::make_error_code(std::errc::no_such_file_or_directory).message());
-        }
-    }
+FileListing ListRunFiles(std::span<const std::string> arguments) {
+    FileListing listing = ListFiles(arguments, Depth::SubFolders);
     std::sort(listing.Files.begin(), listing.Files.end(),
               [](const ListedFile& a, const ListedFile& b) { return a.Path < b.Path; });
-    listing.Files.erase(std::unique(listing.Files.begin(), listing.Files.end(),
-                                    [](const ListedFile& a, const ListedFile& b) { return a.Path == b.Path; }),
-                        listing.Files.end());
     return listing;
 }
 
@@ -131,7 +85,13 @@ RunEntry ReadRunEntry(const ListedFile& file, const std::function<Profile(const 
     } catch (const SystemError& error) {
         RunEntry entry;
         entry.File = file;
-        if (ReadsAsHistoryFile(file.Path)) {
+        std::string reason;
+        if (!Opens(file.Path, reason)) {
+            if (!Gone(file.Path)) {  // the next listing takes a file gone since off
+                entry.Of = RunEntry::Kind::Unreadable;
+                entry.Reason = reason;
+            }
+        } else if (ReadsAsHistoryFile(file.Path)) {
             entry.Of = RunEntry::Kind::Unreadable;
             entry.Reason = error.what();
         }
@@ -154,6 +114,75 @@ std::optional<RunSummary> SummaryOf(const RunEntry& entry, const ProcessWindow* 
         return std::nullopt;
     }
     return SummariseRun(*report, window);
+}
+
+ListingChanges FollowedFiles::Update(const FileListing& listing) {
+    // In place, not built anew: the browser lists its 10 000 runs every second.
+    ListingChanges changes;
+    const std::uint64_t now = ++listings_;
+    for (const ListedFile& file : listing.Files) {
+        const auto [known, added] = files_.try_emplace(file.Path, Known{file, now});
+        if (added) {
+            changes.Read.push_back(file);
+            continue;
+        }
+        if (!(known->second.File == file)) {
+            known->second.File = file;
+            changes.Read.push_back(file);
+        }
+        known->second.Listed = now;
+    }
+    std::unordered_map<std::string, std::string> failed;
+    for (const auto& [path, reason] : listing.Failed) {
+        const auto known = failed_.find(path);
+        if (known == failed_.end() || known->second != reason) {
+            RunEntry entry;
+            entry.File.Path = path;
+            entry.Of = RunEntry::Kind::Unreadable;
+            entry.Reason = reason;
+            changes.Failed.push_back(std::move(entry));
+        }
+        failed.emplace(path, reason);
+    }
+    for (auto known = files_.begin(); known != files_.end();) {
+        if (known->second.Listed == now) {
+            ++known;
+            continue;
+        }
+        if (failed.count(known->first) == 0) {
+            changes.Gone.push_back(known->first);
+        }
+        known = files_.erase(known);
+    }
+    for (const auto& [path, reason] : failed_) {
+        if (failed.count(path) == 0 && files_.count(path) == 0) {
+            changes.Gone.push_back(path);
+        }
+    }
+    failed_ = std::move(failed);
+    return changes;
+}
+
+void FollowedFiles::Forget() {
+    files_.clear();
+    failed_.clear();
+}
+
+void FollowedFiles::Noted(const ListedFile& file) {
+    const auto known = files_.find(file.Path);
+    if (known != files_.end()) {
+        known->second.File = file;
+    }
+}
+
+std::vector<ListedFile> FollowedFiles::Files() const {
+    std::vector<ListedFile> files;
+    files.reserve(files_.size());
+    for (const auto& [path, known] : files_) {
+        files.push_back(known.File);
+    }
+    std::sort(files.begin(), files.end(), [](const ListedFile& a, const ListedFile& b) { return a.Path < b.Path; });
+    return files;
 }
 
 }  // namespace core::analysis

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "analysis/process_window.h"
@@ -20,26 +21,13 @@
 
 namespace core::analysis {
 
-// A file found under a folder, with what tells whether it changed since.
-struct ListedFile {
-    std::string Path;
-    std::uintmax_t Size{};
-    std::int64_t Modified{};  // the file's time, in the file system's ticks
-    bool operator==(const ListedFile&) const = default;
-};
-
-struct FolderListing {
-    std::vector<ListedFile> Files;      // by path
-    std::vector<std::string> Folders;   // every folder walked, the given ones first
-    std::vector<std::pair<std::string, std::string>> Failed;  // a folder or name and the system's reason
-};
-
-// The candidates for runs among the arguments: a file as it is; a folder's
-// regular files and those of its sub-folders, not dot files (nor files in
-// dot folders) and not replacement leftovers, by path. Only the folders'
-// lists and the files' sizes and times are read: whether a file reads as a
-// history file is the loader's question (ReadsAsHistoryFile).
-FolderListing ListRunFiles(std::span<const std::string> arguments);
+// The candidates for runs among the arguments (ListFiles with sub-folders):
+// a file as it is; a folder's regular files and those of its sub-folders,
+// not dot files (nor files in dot folders) and not replacement leftovers;
+// each file once; by path. Only the folders' lists and the files' facts are
+// read: whether a file reads as a history file is the loader's question
+// (ReadsAsHistoryFile).
+FileListing ListRunFiles(std::span<const std::string> arguments);
 
 // What the list keeps of one run.
 struct RunEntry {
@@ -71,8 +59,9 @@ std::vector<Limits> SettingsOf(const Limits& plain, std::span<const ProcessWindo
 RunEntry EntryFromProfile(const ListedFile& file, const Profile& profile, std::span<const Limits> settings);
 
 // The file read once by load, which throws SystemError for a file that fails;
-// then NotARun when it does not start as a history file (ReadsAsHistoryFile),
-// otherwise Unreadable with load's text.
+// then NotARun when it is gone or does not start as a history file
+// (ReadsAsHistoryFile), Unreadable with the reason when it cannot be opened
+// ("File access denied") and with load's text when it starts as one.
 RunEntry ReadRunEntry(const ListedFile& file, const std::function<Profile(const std::string&)>& load,
                       std::span<const Limits> settings);
 
@@ -83,5 +72,35 @@ const ProfileReport* ReportFor(const RunEntry& entry, const Limits& settings);
 // the kept figures alone; none when the run was not read or its figures for
 // the window's settings were not taken.
 std::optional<RunSummary> SummaryOf(const RunEntry& entry, const ProcessWindow* window, const Limits& plain);
+
+// What a listing changed since the one before it.
+struct ListingChanges {
+    std::vector<ListedFile> Read;   // new, or another size, time or file: to be read
+    std::vector<RunEntry> Failed;   // what cannot be listed or looked at, new or with another reason (Unreadable)
+    std::vector<std::string> Gone;  // listed or failed before, neither now
+    bool Empty() const { return Read.empty() && Failed.empty() && Gone.empty(); }
+};
+
+// The files of the last listing of the same arguments, to tell what the next
+// listing changed: a run rewritten in place, copied over, appended to or
+// replaced by a rename is another size, time or file.
+class FollowedFiles {
+public:
+    ListingChanges Update(const FileListing& listing);
+    void Forget();
+    // A listed file read since in the state given: no reason to read it again.
+    void Noted(const ListedFile& file);
+    bool Knows(const std::string& path) const { return files_.count(path) != 0; }
+    std::vector<ListedFile> Files() const;
+
+private:
+    struct Known {
+        ListedFile File;
+        std::uint64_t Listed{};  // the listing it was last in
+    };
+    std::unordered_map<std::string, Known> files_;
+    std::unordered_map<std::string, std::string> failed_;
+    std::uint64_t listings_{};
+};
 
 }  // namespace core::analysis

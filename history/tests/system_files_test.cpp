@@ -5,7 +5,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -18,6 +17,7 @@
 #include "history/system_files.h"
 #include "history/tests/temp_dir.h"
 #include "state/errors.h"
+#include "testsupport/as_nobody.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ using historytest::TempDir;
 using historytest::WriteBytes;
 namespace fs = std::filesystem;
 
-constexpr uid_t kNobody = 65534;
-constexpr gid_t kNogroup = 65534;
+using testsupport::kNobody;
+using testsupport::kNogroup;
 
 std::size_t Entries(const fs::path& dir) {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
@@ -106,36 +106,9 @@ TEST(ReplaceFileOwners, ModeOwnerAndGroupAreKept) {
     EXPECT_EQ(ReadBytes(path), "new\r\n");
 }
 
-// Runs the action in a child process as the user nobody; its exit status
-// says whether it ended without an error, and the error text goes back
-// through a pipe.
+// Runs the action as the user nobody: "no error", or the error's text.
 std::string AsNobody(const std::function<void()>& action) {
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0) {
-        return "no pipe";
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeEnds[0]);
-        std::string result = "no error";
-        if (::setgid(kNogroup) != 0 || ::setuid(kNobody) != 0) {
-            result = "no switch to nobody";
-        } else {
-            result = ErrorOf(action);
-        }
-        const ssize_t written = ::write(pipeEnds[1], result.data(), result.size());
-        ::_exit(written == static_cast<ssize_t>(result.size()) ? 0 : 1);
-    }
-    ::close(pipeEnds[1]);
-    std::string result;
-    char buffer[256];
-    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
-        result.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(pipeEnds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return result;
+    return testsupport::AsNobody([&] { return ErrorOf(action); }).value_or("no switch to nobody");
 }
 
 // A writable file in a folder the user may not write: written in place.

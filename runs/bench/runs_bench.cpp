@@ -3,24 +3,31 @@
 // first 100 rows, all listed, resident memory, a sort of every row, a
 // window change, every run selected (the overlay draws what its legend
 // names: time, and the peak resident memory while it is drawn, then the
-// memory once one run is selected again), and a new file listed. Goals:
-// 0.5 s, 3 s, 150 MB, 100 ms, 200 ms, select all 0.5 s and 50 MB more at
-// its peak, 2 s.
+// memory once one run is selected again), a new file listed, the
+// follower's listing of every file (each second), a run rewritten in place
+// until its row shows the new figures, and a new file in a busy folder (a
+// file replaced every 200 ms) until it is listed. Goals: 0.5 s, 3 s,
+// 150 MB, 100 ms, 200 ms, select all 0.5 s and 50 MB more at its peak, 2 s,
+// listing well under a second, 2 s, 2 s.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLocale>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "analysis/load_profile.h"
+#include "runsets/run_list.h"
 #include "gbk_text.h"
 #include "qt_clock.h"
 #include "qtshared/profile_chart_view.h"
@@ -60,6 +67,13 @@ long long CpuMilliseconds() {
     getrusage(RUSAGE_SELF, &usage);
     return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000LL +
            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+}
+
+// This thread's CPU time, in milliseconds.
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 }  // namespace
@@ -145,6 +159,71 @@ int main(int argc, char* argv[]) {
         QTest::qWait(5);
     }
     std::printf("a new file listed after %lld ms\n", static_cast<long long>(appear.elapsed()));
+
+    {
+        // What the follower does each second on its own thread.
+        const std::vector<std::string> roots{folder.Path()};
+        core::analysis::FollowedFiles known;
+        known.Update(core::analysis::ListRunFiles(roots));
+        const int rounds = 10;
+        double listingCpu = 0;
+        double comparingCpu = 0;
+        QElapsedTimer listing;
+        listing.start();
+        std::size_t changed = 0;
+        for (int i = 0; i < rounds; ++i) {
+            const double start = ThreadCpuMilliseconds();
+            const core::analysis::FileListing files = core::analysis::ListRunFiles(roots);
+            const double listed = ThreadCpuMilliseconds();
+            changed += known.Update(files).Read.size();
+            listingCpu += listed - start;
+            comparingCpu += ThreadCpuMilliseconds() - listed;
+        }
+        std::printf("listing %d files: %.1f ms CPU, comparing: %.1f ms CPU, both %.1f ms wall each (%zu changed)\n",
+                    count + 1, listingCpu / rounds, comparingCpu / rounds,
+                    static_cast<double>(listing.elapsed()) / rounds, changed);
+    }
+
+    const auto peakOf = [&](const std::string& path) {
+        const int row = window.Model()->RowOf(path);
+        return row < 0 ? QString() : window.Model()->index(row, runs::kPeak1).data().toString();
+    };
+    const auto waitFor = [](const std::function<bool()>& done) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < 20000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+            QTest::qWait(5);
+        }
+        return clock.elapsed();
+    };
+    for (int i = 0; i < 3; ++i) {
+        // In place, as a shell's redirection or cp over it writes it.
+        const std::string run = folder.Path("m05/run-00005.txt");
+        const QString before = peakOf(run);
+        std::ofstream(run, std::ios::binary | std::ios::trunc)
+            << runstest::RunText("2026-06-06", "09:00:00", LongCurve(300 + i));
+        const qint64 elapsed = waitFor([&] { return peakOf(run) != before; });
+        std::printf("a run rewritten in place shown after %lld ms (peak %s)\n", static_cast<long long>(elapsed),
+                    qPrintable(peakOf(run)));
+        QTest::qWait(static_cast<int>(i * 300));  // at other points of the follower's second
+    }
+    {
+        QTimer busy;
+        int touches = 0;
+        QObject::connect(&busy, &QTimer::timeout, [&] {
+            runstest::Replace(folder.Path("m01/busy.log"), "touched " + std::to_string(++touches) + "\n");
+        });
+        busy.start(200);
+        QTest::qWait(1000);
+        for (int i = 0; i < 3; ++i) {
+            const std::string run = folder.Path("m01/busy-" + std::to_string(i) + ".txt");
+            runstest::Write(run, runstest::RunText("2027-01-02", "09:00:00", LongCurve(262)));
+            const qint64 elapsed = waitFor([&] { return !peakOf(run).isEmpty(); });
+            std::printf("a new file in a busy folder listed after %lld ms\n", static_cast<long long>(elapsed));
+            QTest::qWait(400);
+        }
+    }
     std::printf("resident at the end %ld MB\n", ResidentKilobytes() / 1024);
     return 0;
 }

@@ -155,6 +155,37 @@ TEST(MakePicture, EveryGoodRunOnItsPageInTheOrderGiven) {
     EXPECT_EQ(rig.written.size(), 1u);
 }
 
+// A run reached under several names (a folder and the folder with "/.", the
+// run named beside its folder, twice) counts once in the trend's mean, sd
+// and Cpk; --verbose names each other name.
+TEST(MakePicture, ARunNamedSeveralTimesIsInTheTrendOnce) {
+    TempFolder folder;
+    const std::string a = folder.Put("a.txt", "peak 240\n");
+    const std::string b = folder.Put("b.txt", "peak 250\n");
+    struct Case {
+        std::vector<std::string> files;
+        std::vector<std::string> drawn;
+        std::size_t named;  // lines naming another name of a run
+    };
+    for (const Case& c : {Case{{folder.Path(), folder.Path() + "/.", a}, {a, b}, 3},
+                          Case{{b, folder.Path()}, {a, b}, 1},
+                          Case{{a, a, folder.Path() + "/./a.txt"}, {a}, 2}}) {
+        SCOPED_TRACE(c.files.front() + " and " + std::to_string(c.files.size() - 1) + " more");
+        Rig rig;
+        PictureOptions options{PictureKind::Trend, folder.Path() + "/t.png", PictureFormat::Png, std::nullopt,
+                               ChannelChoice::One, false, c.files, true};
+        EXPECT_EQ(MakePicture(options, rig.Io()), 0);
+        EXPECT_EQ(rig.drawn, c.drawn);  // in recorded order
+        const std::string err = rig.err.str();
+        std::size_t named = 0;
+        for (std::size_t at = err.find("skipped: the same file as "); at != std::string::npos;
+             at = err.find("skipped: the same file as ", at + 1)) {
+            ++named;
+        }
+        EXPECT_EQ(named, c.named) << err;
+    }
+}
+
 TEST(MakePicture, NothingWrittenWithoutARunOrWithoutTheReference) {
     TempFolder folder;
     const std::string good = folder.Put("good.txt", "peak 240\n");
@@ -295,18 +326,20 @@ INSTANTIATE_TEST_SUITE_P(
 constexpr const char* kHistory =
     "2008-5-12\r\n9:41:07\r\n3\r\n28\r\n150\r\n90\r\n183\r\n60\r\n235\r\n40\r\n25\r\n24\r\n26\r\n25\r\n27\r\n26\r\n";
 
-TEST(ExpandRunFiles, FolderGivesItsFilesByNameOtherArgumentsPassThrough) {
+TEST(ExpandRunFiles, FolderGivesItsFilesByNameAndAMissingNameItsReason) {
     TempFolder folder;
     folder.Put("b.txt", kHistory);
     folder.Put("a.txt", kHistory);
     folder.Put(".hidden", kHistory);
     fs::create_directory(folder.Path() + "/sub");
     folder.Put("sub/deeper.txt", kHistory);
-    const std::vector<std::string> arguments{"x.txt", folder.Path(), "missing/"};
+    const std::string given = folder.Put("x.txt", "not even a run: the loader's to refuse");
+    const std::vector<std::string> arguments{given, folder.Path(), "missing.txt", "missing/"};
     const core::analysis::RunFiles files = core::analysis::ExpandRunFiles(arguments);
-    EXPECT_EQ(files.Files,
-              (std::vector<std::string>{"x.txt", folder.Path() + "/a.txt", folder.Path() + "/b.txt", "missing/"}));
-    EXPECT_TRUE(files.Failed.empty());
+    EXPECT_EQ(files.Files, (std::vector<std::string>{given, folder.Path() + "/a.txt", folder.Path() + "/b.txt"}));
+    // Open's texts, as the loader gives them.
+    EXPECT_EQ(files.Failed,
+              (core::analysis::Reasons{{"missing.txt", "File not found"}, {"missing/", "Invalid filename"}}));
 }
 
 // Names are UTF-8 in and out, whatever the system's code page.

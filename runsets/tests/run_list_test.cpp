@@ -2,12 +2,20 @@
 // and the figures kept of each giving a window's verdict without the file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "runsets/run_list.h"
+#include "history/history_file.h"
 #include "state/errors.h"
 #include "testsupport/temp_folder.h"
+#if !defined(_WIN32)
+#include <sys/stat.h>
+
+#include "testsupport/as_nobody.h"
+#endif
 
 namespace {
 
@@ -48,22 +56,183 @@ TEST(ReplacementLeftover, IsUpToSixLettersOrDigitsAfterTheMark) {
 TEST(ListRunFiles, WalksSubFoldersAndLeavesOutDotFilesAndLeftovers) {
     Folder folder;
     for (const char* name : {"b.txt", "a.txt", "sub/c.txt", "sub/deeper/d.txt", ".hidden.txt", ".dot/e.txt",
-                             "a.txt.~aBcDeF", "out.csv"}) {
+                             "a.txt.~aBcDeF"}) {
         folder.Write(name, kRun);
     }
+    folder.Write("out.csv", "second,channel1\n");
     const std::vector<std::string> given{folder.Path(), folder.Path("sub/c.txt"), folder.Path("missing.txt")};
-    const ca::FolderListing listing = ca::ListRunFiles(given);
+    const ca::FileListing listing = ca::ListRunFiles(given);
     std::vector<std::string> files;
     for (const ca::ListedFile& file : listing.Files) {
         files.push_back(file.Path.substr(folder.Path().size()));
-        EXPECT_EQ(file.Size, file.Path.ends_with(".txt") ? kRun.size() : 0U + kRun.size());
+        EXPECT_EQ(file.Size, file.Path.ends_with(".txt") ? kRun.size() : 16U) << file.Path;
     }
     // out.csv is listed: whether it reads as a run is the loader's question.
     EXPECT_EQ(files, (std::vector<std::string>{"/a.txt", "/b.txt", "/out.csv", "/sub/c.txt", "/sub/deeper/d.txt"}));
     EXPECT_EQ(listing.Folders,
               (std::vector<std::string>{folder.Path(), folder.Path("sub"), folder.Path("sub/deeper")}));
-    ASSERT_EQ(listing.Failed.size(), 1U);
-    EXPECT_EQ(listing.Failed[0].first, folder.Path("missing.txt"));
+    EXPECT_EQ(listing.Failed, (ca::Reasons{{folder.Path("missing.txt"), "File not found"}}));
+}
+
+// One file under several names (an argument twice, "dir" and "dir/.", a hard
+// link) is listed once, under the name found first; each other name is
+// skipped saying which file it is.
+TEST(ListRunFiles, OneFileUnderSeveralNamesIsListedOnce) {
+    Folder folder;
+    folder.Write("s4/gold.txt", kRun);
+    folder.Write("s4/b.txt", kRun);
+    std::filesystem::create_hard_link(folder.Path("s4/gold.txt"), folder.Path("s4/hard.txt"));
+    const std::string s4 = folder.Path("s4");
+    const std::string gold = s4 + "/gold.txt";
+    const std::string b = s4 + "/b.txt";
+    const auto same = [](const std::string& name, const std::string& first) {
+        return std::pair<std::string, std::string>(name, "the same file as " + first);
+    };
+    struct Case {
+        std::vector<std::string> arguments;
+        std::vector<std::string> files;
+        ca::Reasons skipped;
+    };
+    for (const Case& c : {Case{{s4, s4 + "/.", gold},
+                               {b, gold},
+                               {same(s4 + "/hard.txt", gold), same(s4 + "/./b.txt", b), same(s4 + "/./gold.txt", gold),
+                                same(s4 + "/./hard.txt", gold), same(gold, gold)}},
+                          Case{{s4 + "/hard.txt", s4}, {b, s4 + "/hard.txt"}, {same(gold, s4 + "/hard.txt"), same(s4 + "/hard.txt", s4 + "/hard.txt")}},
+                          Case{{gold, gold, s4 + "/./gold.txt"}, {gold}, {same(gold, gold), same(s4 + "/./gold.txt", gold)}}}) {
+        SCOPED_TRACE(c.arguments.front() + " and " + std::to_string(c.arguments.size() - 1) + " more");
+        const ca::FileListing listing = ca::ListRunFiles(c.arguments);
+        std::vector<std::string> files;
+        for (const ca::ListedFile& file : listing.Files) {
+            files.push_back(file.Path);
+        }
+        EXPECT_EQ(files, c.files);
+        EXPECT_EQ(listing.Skipped, c.skipped);
+        EXPECT_TRUE(listing.Failed.empty());
+    }
+}
+
+#if !defined(_WIN32)
+// What the listing is on its own, in one text (it comes back from a child
+// process as text).
+std::string Described(const ca::FileListing& listing, const std::string& base) {
+    std::string text;
+    for (const ca::ListedFile& file : listing.Files) {
+        text += file.Path.substr(base.size()) + "\n";
+    }
+    for (const auto& [name, reason] : listing.Failed) {
+        text += name.substr(base.size()) + ": " + reason + "\n";
+    }
+    return text;
+}
+
+// What cannot be listed or looked at is named with Open's text; a FIFO in a
+// folder is no file a station wrote and is left out. Rights count only for
+// a user without privileges: run by root, the listing is made as nobody.
+TEST(ListRunFiles, NamesWhatCannotBeListedWithTheReason) {
+    Folder folder;
+    folder.Write("open/run.txt", kRun);
+    folder.Write("open/private.txt", kRun);
+    folder.Write("closed/run.txt", kRun);
+    ASSERT_EQ(::mkfifo(folder.Path("open/pipe").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(folder.Path("probe.fifo").c_str(), 0600), 0);
+    std::filesystem::permissions(folder.Path("open/private.txt"), std::filesystem::perms::owner_write);
+    std::filesystem::permissions(folder.Path("closed"), std::filesystem::perms::owner_all);
+    const std::vector<std::string> arguments{folder.Path("open"), folder.Path("closed"), folder.Path("probe.fifo"),
+                                             folder.Path("gone.txt")};
+    const auto listed = [&] { return Described(ca::ListRunFiles(arguments), folder.Path()); };
+    const std::optional<std::string> text = ::geteuid() == 0 ? testsupport::AsNobody(listed) : listed();
+    ASSERT_TRUE(text) << "no switch to nobody";
+    // A file that may not be read is still listed: its reading says why.
+    EXPECT_EQ(*text, "/open/private.txt\n/open/run.txt\n/closed: File access denied\n"
+                     "/probe.fifo: File access denied\n/gone.txt: File not found\n");
+    std::filesystem::permissions(folder.Path("closed"), std::filesystem::perms::owner_all |
+                                                            std::filesystem::perms::group_read |
+                                                            std::filesystem::perms::group_exec |
+                                                            std::filesystem::perms::others_read |
+                                                            std::filesystem::perms::others_exec);
+    EXPECT_EQ(ca::ListRunFiles(arguments).Files.size(), 3U);
+}
+
+// A file the user may not read, or a FIFO, is an unreadable run with Open's
+// reason, not a file left out as no run at all.
+TEST(ReadRunEntry, AFileThatCannotBeOpenedIsUnreadableWithTheReason) {
+    Folder folder;
+    folder.Write("private.txt", kRun);
+    std::filesystem::permissions(folder.Path("private.txt"), std::filesystem::perms::owner_write);
+    ASSERT_EQ(::mkfifo(folder.Path("pipe").c_str(), 0600), 0);
+    const std::vector<ca::Limits> settings{ca::Limits{}};
+    const auto load = [](const std::string& path) -> ca::Profile {
+        core::LineReader file(path);  // fails as the loader's Open fails
+        throw core::SystemError("not a run");
+    };
+    const auto read = [&](const std::string& name) {
+        const ca::RunEntry entry = ca::ReadRunEntry({folder.Path(name)}, load, settings);
+        return std::string(entry.Of == ca::RunEntry::Kind::Unreadable ? "unreadable: " : "not a run: ") + entry.Reason;
+    };
+    EXPECT_EQ(read("pipe"), "unreadable: File access denied");
+    const std::optional<std::string> text =
+        ::geteuid() == 0 ? testsupport::AsNobody([&] { return read("private.txt"); }) : read("private.txt");
+    EXPECT_EQ(text, "unreadable: File access denied");
+}
+#endif
+
+// Each listing against the one before: what to read, what failed, what went.
+TEST(FollowedFiles, TellsWhatEachListingChanged) {
+    const auto listing = [](std::vector<ca::ListedFile> files, ca::Reasons failed) {
+        ca::FileListing made;
+        made.Files = std::move(files);
+        made.Failed = std::move(failed);
+        return made;
+    };
+    // Path, size, time of the last write, of the last change, device, number.
+    const ca::ListedFile a{"a.txt", 100, 1, 1, 9, 1};
+    const ca::ListedFile b{"b.txt", 100, 1, 1, 9, 2};
+    const ca::ListedFile c{"c.txt", 100, 1, 1, 9, 3};
+    struct Step {
+        const char* what;
+        ca::FileListing listing;
+        std::vector<std::string> read;
+        std::vector<std::string> failed;
+        std::vector<std::string> gone;
+    };
+    const std::vector<Step> steps{
+        {"first", listing({a, b}, {}), {"a.txt", "b.txt"}, {}, {}},
+        {"as it was", listing({a, b}, {}), {}, {}, {}},
+        {"a rewritten", listing({{"a.txt", 120, 2, 2, 9, 1}, b}, {}), {"a.txt"}, {}, {}},
+        {"a replaced by a rename", listing({{"a.txt", 120, 2, 2, 9, 4}, b}, {}), {"a.txt"}, {}, {}},
+        {"b's entry changed", listing({{"a.txt", 120, 2, 2, 9, 4}, {"b.txt", 100, 1, 5, 9, 2}}, {}), {"b.txt"}, {}, {}},
+        {"b deleted, c refused", listing({{"a.txt", 120, 2, 2, 9, 4}}, {{"c.txt", "File access denied"}}), {},
+         {"c.txt"}, {"b.txt"}},
+        {"c still refused", listing({{"a.txt", 120, 2, 2, 9, 4}}, {{"c.txt", "File access denied"}}), {}, {}, {}},
+        {"c readable, a deleted while named", listing({c}, {{"a.txt", "File not found"}}), {"c.txt"}, {"a.txt"}, {}},
+        {"all gone", listing({}, {}), {}, {}, {"a.txt", "c.txt"}},
+    };
+    ca::FollowedFiles known;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const ca::ListingChanges changes = known.Update(step.listing);
+        std::vector<std::string> read;
+        for (const ca::ListedFile& file : changes.Read) {
+            read.push_back(file.Path);
+        }
+        std::vector<std::string> failed;
+        for (const ca::RunEntry& entry : changes.Failed) {
+            EXPECT_EQ(entry.Of, ca::RunEntry::Kind::Unreadable);
+            failed.push_back(entry.File.Path);
+        }
+        std::vector<std::string> gone = changes.Gone;
+        std::sort(read.begin(), read.end());
+        std::sort(gone.begin(), gone.end());
+        EXPECT_EQ(read, step.read);
+        EXPECT_EQ(failed, step.failed);
+        EXPECT_EQ(gone, step.gone);
+    }
+    // A file read elsewhere in its new state is not read again for it.
+    known.Update(listing({a}, {}));
+    known.Noted({"a.txt", 130, 3, 3, 9, 1});
+    EXPECT_TRUE(known.Update(listing({{"a.txt", 130, 3, 3, 9, 1}}, {})).Empty());
+    known.Forget();
+    EXPECT_EQ(known.Update(listing({a}, {})).Read.size(), 1U);
 }
 
 TEST(ReadRunEntry, TellsRunsUnreadableRunsAndOtherFilesApart) {
