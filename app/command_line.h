@@ -69,7 +69,7 @@ struct CommandLine {
 // application object. An unknown option, a missing or repeated --port
 // or --record value, or an argument that is no option gives the usage on err and
 // status 2; so does a wrong analysis option, with the same text as
-// korvalen-history's (analysis/analysis_options.h). A --check window or
+// korvalen-history's (reference/analysis_options.h). A --check window or
 // --reference file that cannot be read gives its reason on err and status 2,
 // without the usage.
 CommandLine ReadCommandLine(const QStringList& arguments, Program program,
