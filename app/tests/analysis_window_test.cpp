@@ -355,13 +355,13 @@ TEST(AnalysisWindow, ComparesARunWithItsReference) {
     ASSERT_EVENTUALLY_EQ(rig.Cell("peak", "1", "So far"), QStringLiteral("150 °C"));
     EXPECT_EQ(rig.window->State().PlottedCount, 37);
     EXPECT_EQ(rig.Cell("peak", "1", "Expected"), QStringLiteral("238 °C"));
-    EXPECT_EQ(rig.Cell("peak", "1", "Window"), QStringLiteral("230–250 °C"));
+    EXPECT_EQ(rig.Cell("peak", "1", "Window"), QStringLiteral("230 to 250 °C"));
     EXPECT_EQ(rig.Cell("peak", "1", "In/out"), QStringLiteral("in"));
     EXPECT_EQ(rig.Cell("peak", "2", "So far"), QStringLiteral("25 °C"));
     EXPECT_EQ(rig.Cell("peak", "2", "Expected"), QStringLiteral("25 °C"));
     // Over sac305's 10-second slope window the run rises 4 °C a second from
     // t = 11 on, beyond its 1–3 °C/s for good.
-    EXPECT_EQ(rig.Verdict()->text(), QStringLiteral("FAIL at 11 s: max rise 4.00 °C/s above 1–3 °C/s"));
+    EXPECT_EQ(rig.Verdict()->text(), QStringLiteral("FAIL at 11 s: max rise 4.00 °C/s above 1 to 3 °C/s"));
 
     // The warnings as the companion writes them: a channel named once.
     EXPECT_EQ(run.WarningLines(),
