@@ -18,6 +18,7 @@
 
 #include "analysis/process_window.h"
 #include "analysis/profile.h"
+#include "qtshared/translations.h"
 
 enum class Program {
     Station,  // korvalen: on a serial port
@@ -68,8 +69,9 @@ struct CommandLine {
 // application object. An unknown option, a missing or repeated --port
 // or --record value, or an argument that is no option gives the usage on err and
 // status 2. A --check window or --reference file that cannot be read gives
-// its reason on err and status 2, without the usage.
-CommandLine ReadCommandLine(const QStringList& arguments, Program program,
+// its reason on err and status 2, without the usage. The help and the
+// errors are in the language of `texts` (no application exists yet).
+CommandLine ReadCommandLine(const QStringList& arguments, Program program, const qtshared::Translations& texts,
                             const std::function<std::vector<PortEntry>()>& ports = AvailablePorts);
 
 // The arguments without Qt's standard options and their values.
