@@ -30,6 +30,9 @@
 #include "qtshared/translations.h"
 #include "wait_until.h"
 
+// QStrings in failure messages as text, not as bytes.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
 namespace {
 
 const QString kCatalogues = QStringLiteral(KORVALEN_CATALOGUE_DIR);
