@@ -36,7 +36,7 @@ void BevelPanel::paintEvent(QPaintEvent* event) {
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setFixedSize(298, 213);  // fixed dialog border
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
@@ -57,11 +57,11 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     icon->setPixmap(ResourcePixmap(QStringLiteral(":/korvalen/about_picture.xpm")));
     icon->setScaledContents(true);
 
-    auto* name = new QLabel(QStringLiteral("Korvalen"), panel);
+    auto* name = new QLabel(QStringLiteral("Korvalen"), panel);  // the product's name in every language
     name->setObjectName(QStringLiteral("ProductName"));
     name->setGeometry(72, 88, 177, 13);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("OKButton"));
     ok->setGeometry(111, 180, 75, 25);
     ok->setDefault(true);

@@ -19,6 +19,7 @@
 #include "qtshared/run_inputs.h"
 #include "state/date_time_text.h"
 #include "state/errors.h"
+#include "station_texts.h"
 
 namespace {
 
@@ -116,10 +117,12 @@ void LiveAnalysisFollower::RunRecorded(const std::string& historyFile) {
         reportedReadings_ = run_.Count;
     } catch (const std::exception& error) {
         const QString reason = QString::fromLocal8Bit(error.what());
-        window_->ShowProblem(QStringLiteral("The report could not be written: ") + reason);
+        window_->ShowProblem(tr("The report could not be written: %1").arg(reason));
         const QString program = QCoreApplication::applicationName();
         std::cerr << (program.isEmpty() ? std::string() : program.toLocal8Bit().toStdString() + ": ")
-                  << "report not written beside " << core::Visible(historyFile) << ": " << error.what() << '\n'
+                  << Filled(tr("report not written beside %1: %2").toStdString(),
+                            {core::Visible(historyFile), error.what()})
+                  << '\n'
                   << std::flush;
     }
 }
@@ -152,7 +155,7 @@ void LiveAnalysisFollower::Update() {
         window_->Show(snapshot_, {&run_, reference_ ? &*reference_ : nullptr,
                                   processWindow_ ? &*processWindow_ : nullptr, settings_.Tolerance.Tolerance, waiting_});
     } catch (const std::exception& error) {
-        window_->ShowProblem(QStringLiteral("The analysis failed: ") + QString::fromLocal8Bit(error.what()));
+        window_->ShowProblem(tr("The analysis failed: %1").arg(QString::fromLocal8Bit(error.what())));
     }
 }
 
@@ -237,6 +240,6 @@ void LiveAnalysisFollower::WriteReport(const QString& path) {
         core::ReplaceFile(output, ReportBytes());
         window_->ShowProblem(QString());
     } catch (const std::exception& error) {
-        window_->ShowProblem(QStringLiteral("The report could not be written: ") + QString::fromLocal8Bit(error.what()));
+        window_->ShowProblem(tr("The report could not be written: %1").arg(QString::fromLocal8Bit(error.what())));
     }
 }

@@ -32,6 +32,9 @@ QStringList ModuleCandidates() {
                 QDir::cleanPath(programDir.filePath(QStringLiteral(KORVALEN_MODULE_DIR "/") + file)))};
 }
 
+// The program prints the reason before any window opens, in the user's language.
+QString Say(const char* text) { return QCoreApplication::translate("AnalysisModule", text); }
+
 [[noreturn]] void Refuse(const QString& reason) { throw core::SystemError(reason.toLocal8Bit().toStdString()); }
 
 // The module's version from its interface identifier, or -1 when it is not
@@ -60,35 +63,38 @@ AnalysisPlugin& LoadAnalysisModule() {
             }
         }
         if (path.isEmpty()) {
-            Refuse(QStringLiteral("the run analysis module is missing: neither %1 nor %2 exists")
+            Refuse(Say(QT_TRANSLATE_NOOP("AnalysisModule",
+                                         "the run analysis module is missing: neither %1 nor %2 exists"))
                        .arg(candidates.value(0), candidates.value(1)));
         }
         loader.setFileName(path);
         // Read from the file: none of the module's code runs before it is known good.
         const QJsonObject metaData = loader.metaData();
         if (metaData.isEmpty()) {
-            Refuse(QStringLiteral("the run analysis module %1 is damaged (%2); install it again")
+            Refuse(Say(QT_TRANSLATE_NOOP("AnalysisModule", "the run analysis module %1 is damaged (%2); install it again"))
                        .arg(path, loader.errorString()));
         }
         const QString iid = metaData.value(QStringLiteral("IID")).toString();
         const int version = ContractVersion(iid);
         if (version < 0) {
-            Refuse(QStringLiteral("%1 is no run analysis module (a Qt plugin of \"%2\")").arg(path, iid));
+            Refuse(Say(QT_TRANSLATE_NOOP("AnalysisModule", "%1 is no run analysis module (a Qt plugin of \"%2\")"))
+                       .arg(path, iid));
         }
         if (version != kAnalysisContractVersion) {
-            Refuse(QStringLiteral("the run analysis module %1 is of version %2, this program takes version %3: "
-                                  "they come from different builds; install them together")
-                       .arg(path)
-                       .arg(version)
-                       .arg(kAnalysisContractVersion));
+            Refuse(Say(QT_TRANSLATE_NOOP("AnalysisModule",
+                                         "the run analysis module %1 is of version %2, this program takes version "
+                                         "%3: they come from different builds; install them together"))
+                       .arg(path, QString::number(version), QString::number(kAnalysisContractVersion)));
         }
         if (!loader.load()) {
-            Refuse(QStringLiteral("the run analysis module %1 cannot be loaded: %2").arg(path, loader.errorString()));
+            Refuse(Say(QT_TRANSLATE_NOOP("AnalysisModule", "the run analysis module %1 cannot be loaded: %2"))
+                       .arg(path, loader.errorString()));
         }
     }
     auto* plugin = qobject_cast<AnalysisPlugin*>(loader.instance());
     if (plugin == nullptr) {
-        Refuse(QStringLiteral("the run analysis module %1 makes no run analysis").arg(loader.fileName()));
+        Refuse(Say(QT_TRANSLATE_NOOP("AnalysisModule", "the run analysis module %1 makes no run analysis"))
+                   .arg(loader.fileName()));
     }
     return *plugin;
 }

@@ -13,6 +13,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <array>
+
 #include "analysis/check.h"
 #include "reference/early_verdict.h"
 #include "reference/run_figures.h"
@@ -26,11 +28,13 @@ using core::analysis::LiveSnapshot;
 using core::analysis::LiveState;
 using core::analysis::Statistic;
 
-const QStringList kColumns{QStringLiteral("Statistic"), QStringLiteral("Channel"), QStringLiteral("So far"),
-                           QStringLiteral("Expected"),  QStringLiteral("Window"),  QStringLiteral("Share"),
-                           QStringLiteral("In/out")};
-const QString kNoWindow = QStringLiteral("No window");
-const QString kWindowFile = QStringLiteral("Window file…");
+// The statistics table's headings, in the window's context.
+constexpr std::array kColumns{
+    QT_TRANSLATE_NOOP("AnalysisWindow", "Statistic"), QT_TRANSLATE_NOOP("AnalysisWindow", "Channel"),
+    QT_TRANSLATE_NOOP("AnalysisWindow", "So far"),    QT_TRANSLATE_NOOP("AnalysisWindow", "Expected"),
+    QT_TRANSLATE_NOOP("AnalysisWindow", "Window"),    QT_TRANSLATE_NOOP("AnalysisWindow", "Share"),
+    QT_TRANSLATE_NOOP("AnalysisWindow", "In/out"),
+};
 
 QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -66,42 +70,43 @@ AnalysisDialogs FileDialogs() {
 
 AnalysisWindow::AnalysisWindow(AnalysisDialogs dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window), dialogs_(std::move(dialogs)) {
-    setWindowTitle(QStringLiteral("Run analysis"));
+    setWindowTitle(tr("Run analysis"));
     setObjectName(QStringLiteral("RunAnalysis"));
 
     windowBox_ = new QComboBox(this);
     windowBox_->setObjectName(QStringLiteral("WindowChoice"));
-    windowBox_->setAccessibleName(QStringLiteral("Process window"));
-    windowBox_->addItem(kNoWindow, QString());
+    windowBox_->setAccessibleName(tr("Process window"));
+    windowBox_->addItem(tr("No window"), QString());
     for (const core::analysis::ProcessWindow& window : core::analysis::BuiltInWindows()) {
         windowBox_->addItem(Utf8(window.Name), Utf8(window.Name));
     }
-    windowBox_->addItem(kWindowFile);
+    windowBox_->addItem(tr("Window file…"));  // always the last entry
     connect(windowBox_, &QComboBox::activated, this, &AnalysisWindow::WindowBoxActivated);
 
-    referenceButton_ = new QPushButton(QStringLiteral("Reference…"), this);
+    referenceButton_ = new QPushButton(tr("Reference…"), this);
     referenceButton_->setObjectName(QStringLiteral("ReferenceButton"));
-    noneButton_ = new QPushButton(QStringLiteral("None"), this);
+    //: Takes the reference away.
+    noneButton_ = new QPushButton(tr("None"), this);
     noneButton_->setObjectName(QStringLiteral("NoReferenceButton"));
-    noneButton_->setAccessibleName(QStringLiteral("No reference"));
-    reportButton_ = new QPushButton(QStringLiteral("Report…"), this);
+    noneButton_->setAccessibleName(tr("No reference"));
+    reportButton_ = new QPushButton(tr("Report…"), this);
     reportButton_->setObjectName(QStringLiteral("ReportButton"));
     referenceLabel_ = new QLabel(this);
     referenceLabel_->setObjectName(QStringLiteral("ReferenceName"));
     connect(referenceButton_, &QPushButton::clicked, this, [this] {
-        if (const std::optional<QString> path = dialogs_.open(this, QStringLiteral("Reference run"))) {
+        if (const std::optional<QString> path = dialogs_.open(this, tr("Reference run"))) {
             emit ReferenceChosen(*path);
         }
     });
     connect(noneButton_, &QPushButton::clicked, this, &AnalysisWindow::ReferenceCleared);
     connect(reportButton_, &QPushButton::clicked, this, [this] {
-        if (const std::optional<QString> path = dialogs_.save(this, QStringLiteral("Report"))) {
+        if (const std::optional<QString> path = dialogs_.save(this, tr("Report"))) {
             emit ReportWanted(*path);
         }
     });
 
     auto* controls = new QHBoxLayout();
-    controls->addWidget(new QLabel(QStringLiteral("Window:"), this));
+    controls->addWidget(new QLabel(tr("Window:"), this));
     controls->addWidget(windowBox_);
     controls->addSpacing(12);
     controls->addWidget(referenceButton_);
@@ -111,7 +116,7 @@ AnalysisWindow::AnalysisWindow(AnalysisDialogs dialogs, QWidget* parent)
 
     verdict_ = new QLabel(this);
     verdict_->setObjectName(QStringLiteral("Verdict"));
-    verdict_->setAccessibleDescription(QStringLiteral("Verdict"));
+    verdict_->setAccessibleDescription(tr("Verdict"));
     QFont large = verdict_->font();
     large.setPointSizeF(large.pointSizeF() * 1.8);
     large.setBold(true);
@@ -130,8 +135,12 @@ AnalysisWindow::AnalysisWindow(AnalysisDialogs dialogs, QWidget* parent)
 
     table_ = new QTableWidget(0, static_cast<int>(kColumns.size()), this);
     table_->setObjectName(QStringLiteral("Statistics"));
-    table_->setAccessibleName(QStringLiteral("Statistics"));
-    table_->setHorizontalHeaderLabels(kColumns);
+    table_->setAccessibleName(tr("Statistics"));
+    QStringList headings;
+    for (const char* column : kColumns) {
+        headings << tr(column);
+    }
+    table_->setHorizontalHeaderLabels(headings);
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -139,7 +148,7 @@ AnalysisWindow::AnalysisWindow(AnalysisDialogs dialogs, QWidget* parent)
 
     warnings_ = new QListWidget(this);
     warnings_->setObjectName(QStringLiteral("Warnings"));
-    warnings_->setAccessibleName(QStringLiteral("Warnings"));
+    warnings_->setAccessibleName(tr("Warnings"));
 
     auto* side = new QSplitter(Qt::Vertical, this);
     side->addWidget(table_);
@@ -161,13 +170,13 @@ AnalysisWindow::AnalysisWindow(AnalysisDialogs dialogs, QWidget* parent)
 }
 
 void AnalysisWindow::WindowBoxActivated(int index) {
-    if (windowBox_->itemText(index) != kWindowFile) {
+    if (index != windowBox_->count() - 1) {  // not "Window file…"
         emit WindowChosen(windowBox_->itemData(index).toString());
         return;
     }
     // The box shows the window in use until a file's window replaces it.
     ShowChoices(shownWindow_, referenceLabel_->text());
-    if (const std::optional<QString> path = dialogs_.open(this, QStringLiteral("Window file"))) {
+    if (const std::optional<QString> path = dialogs_.open(this, tr("Window file"))) {
         emit WindowChosen(*path);
     }
 }
@@ -200,10 +209,17 @@ void AnalysisWindow::SetTableText(int row, int column, const QString& text) {
     }
 }
 
+// The texts about the run (the verdict, the statistics' names, values and
+// limits, the warnings) are the analysis core's, composed in English.
+// SEAM (run texts): once the core's text module (analysis/run_texts) is in,
+// the follower has AnalyseLive compose the snapshot, and this window the
+// labels, values, limits, "in"/"out" and warning lines, with a RunTexts
+// built on RunTextTranslator (run_text_translator.h), so that they come in
+// the user's language like the window's own texts.
 void AnalysisWindow::Show(const LiveSnapshot& snapshot, const AnalysedRun& analysed) {
     // The verdict: its text is what a screen reader reads. Before the first
     // run nothing runs: the station waits for a command.
-    const QString verdict = analysed.waiting ? QStringLiteral("Waiting for a run") : Utf8(snapshot.Verdict);
+    const QString verdict = analysed.waiting ? tr("Waiting for a run") : Utf8(snapshot.Verdict);
     if (verdict_->text() != verdict) {
         verdict_->setText(verdict);
         verdict_->setAccessibleName(verdict_->text());
@@ -225,7 +241,8 @@ void AnalysisWindow::Show(const LiveSnapshot& snapshot, const AnalysedRun& analy
         SetTableText(row, 3, withReference ? ValueText(line.Of, line.Expected, line.ExpectedWhy) : QString());
         SetTableText(row, 4, line.Limits ? Utf8(core::analysis::LimitsText(*line.Limits, name.Unit)) : QString());
         SetTableText(row, 5, line.Share ? Utf8(core::analysis::PercentText(*line.Share, true)) : QString());
-        SetTableText(row, 6, line.In ? (*line.In ? QStringLiteral("in") : QStringLiteral("out")) : QString());
+        //: In or out of the process window.
+        SetTableText(row, 6, line.In ? (*line.In ? tr("in") : tr("out")) : QString());
     }
 
     // The warnings only grow during a run; rewritten only when they changed.

@@ -6,6 +6,7 @@
 #include <QSerialPortInfo>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <iterator>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "qtshared/run_inputs.h"
 #include "serial_comm.h"
 #include "state/errors.h"
+#include "station_texts.h"
 
 #ifndef KORVALEN_VERSION
 #define KORVALEN_VERSION "0"
@@ -55,6 +57,102 @@ constexpr const char* kQtOptionsWithValue[] = {
     "session",  "display",            "geometry",      "title",  "icon",            "style",       "stylesheet",
 };
 constexpr const char* kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "testability"};
+
+// QCommandLineParser's own texts, which it gives in English before the
+// application exists: the options' heading and the parse errors, the
+// latter recognised by their fixed forms.
+constexpr const char* kOptionsHeading = QT_TRANSLATE_NOOP("CommandLine", "Options:");
+constexpr std::array<const char*, 4> kParserErrors{
+    QT_TRANSLATE_NOOP("CommandLine", "Unknown option '%1'."),
+    QT_TRANSLATE_NOOP("CommandLine", "Unknown options: %1."),
+    QT_TRANSLATE_NOOP("CommandLine", "Missing value after '%1'."),
+    QT_TRANSLATE_NOOP("CommandLine", "Unexpected value after '%1'."),
+};
+
+// A character's width in a terminal's columns: two for the East Asian wide
+// and full-width ones (Han, kana, Hangul, full-width punctuation).
+int Columns(QChar c) {
+    const char16_t u = c.unicode();
+    const bool wide = (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0x303E) || (u >= 0x3041 && u <= 0xA4CF) ||
+                      (u >= 0xAC00 && u <= 0xD7A3) || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFE30 && u <= 0xFE4F) ||
+                      (u >= 0xFF00 && u <= 0xFF60) || (u >= 0xFFE0 && u <= 0xFFE6);
+    return wide ? 2 : 1;
+}
+
+int Columns(QStringView text) {
+    int columns = 0;
+    for (const QChar c : text) {
+        columns += Columns(c);
+    }
+    return columns;
+}
+
+// `text` with a line break wherever the next character would pass `columns`:
+// at the last blank (which the break replaces), else beside a wide
+// character, never before a closing mark nor after an opening one.
+QString WrappedByColumns(const QString& text, int columns) {
+    static const QString kNoLineStart = QStringLiteral("，。、：；！？）」』】”’,.;:!?)");
+    static const QString kNoLineEnd = QStringLiteral("（「『【“‘(");
+    QString wrapped;
+    qsizetype breakAt = -1;  // where the line may break: a blank, or a place between two characters
+    bool atBlank = false;
+    int width = 0;
+    for (const QChar c : text) {
+        if (!wrapped.isEmpty() && c != u' ' && wrapped.back() != u' ' &&
+            (Columns(c) == 2 || Columns(wrapped.back()) == 2) && !kNoLineStart.contains(c) &&
+            !kNoLineEnd.contains(wrapped.back())) {
+            breakAt = wrapped.size();
+            atBlank = false;
+        }
+        if (width + Columns(c) > columns && breakAt > 0) {
+            if (atBlank) {
+                wrapped[breakAt] = u'\n';
+            } else {
+                wrapped.insert(breakAt, u'\n');
+            }
+            width = Columns(QStringView(wrapped).mid(breakAt + 1));
+            breakAt = -1;
+        }
+        if (c == u' ') {
+            breakAt = wrapped.size();
+            atBlank = true;
+        }
+        wrapped += c;
+        width += Columns(c);
+    }
+    return wrapped;
+}
+
+// Adds the options in order. Qt wraps a description at 79 characters,
+// counting every character as one column; a description in a language of
+// wide characters is wrapped here, by columns, to the width Qt leaves it
+// beside the options' names, so that no line of the help passes 79 columns.
+// The others are left to Qt.
+void AddOptions(QCommandLineParser& parser, const std::vector<const QCommandLineOption*>& options) {
+    qsizetype namesWidth = 0;  // as Qt writes the names: "-h, --help", "--port <NAME>"
+    for (const QCommandLineOption* option : options) {
+        QStringList names;
+        for (const QString& name : option->names()) {
+            names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+        }
+        const QString valueName = option->valueName();
+        namesWidth = std::max(namesWidth, names.join(QStringLiteral(", ")).size() +
+                                              (valueName.isEmpty() ? 0 : valueName.size() + 3));
+    }
+    // Qt's own reckoning: 79 columns, less two blanks, the names' widest and
+    // two more blanks; one column spare.
+    const int columns = 79 - (2 + static_cast<int>(std::min<qsizetype>(50, namesWidth + 1)) + 1) - 1;
+    for (const QCommandLineOption* option : options) {
+        const QString description = option->description();
+        if (Columns(description) == description.size()) {
+            parser.addOption(*option);
+        } else {
+            QCommandLineOption wrapped = *option;
+            wrapped.setDescription(WrappedByColumns(description, columns));
+            parser.addOption(wrapped);
+        }
+    }
+}
 
 }  // namespace
 
@@ -98,89 +196,104 @@ QString PortListing(const std::vector<PortEntry>& ports) {
     return text;
 }
 
-CommandLine ReadCommandLine(const QStringList& arguments, Program program,
+CommandLine ReadCommandLine(const QStringList& arguments, Program program, const qtshared::Translations& texts,
                             const std::function<std::vector<PortEntry>()>& ports) {
     const QString name = ProgramName(arguments, program);
+    const auto say = [&texts](const char* text) { return texts.Translate("CommandLine", text); };
     QCommandLineParser parser;
     if (program == Program::Station) {
-        parser.setApplicationDescription(
-            QStringLiteral("The reflow profiler station on a serial port (the first one unless --port names one)."));
+        parser.setApplicationDescription(say(QT_TRANSLATE_NOOP(
+            "CommandLine", "The reflow profiler station on a serial port (the first one unless --port names one).")));
     } else {
-        parser.setApplicationDescription(QStringLiteral("The reflow profiler station on a simulated recorder."));
+        parser.setApplicationDescription(
+            say(QT_TRANSLATE_NOOP("CommandLine", "The reflow profiler station on a simulated recorder.")));
     }
     // Qt's own help option would also offer --help-all with the platform's
-    // options, which this command line does not take.
+    // options, which this command line does not take; its version option
+    // would describe itself in English.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays help on commandline options."));
-    parser.addOption(help);
-    parser.addVersionOption();
-    const QCommandLineOption port(QStringLiteral("port"),
-                                  QStringLiteral("Open the serial port NAME (/dev/ttyUSB0, COM3) instead of the first."),
-                                  QStringLiteral("NAME"));
-    const QCommandLineOption listPorts(QStringLiteral("list-ports"),
-                                       QStringLiteral("List the serial ports: name, description, manufacturer."));
-    if (program == Program::Station) {
-        parser.addOption(port);
-        parser.addOption(listPorts);
-    }
+                                  say(QT_TRANSLATE_NOOP("CommandLine", "Displays help on commandline options.")));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     say(QT_TRANSLATE_NOOP("CommandLine", "Displays version information.")));
+    const QCommandLineOption port(
+        QStringLiteral("port"),
+        say(QT_TRANSLATE_NOOP("CommandLine", "Open the serial port NAME (/dev/ttyUSB0, COM3) instead of the first.")),
+        QStringLiteral("NAME"));
+    const QCommandLineOption listPorts(
+        QStringLiteral("list-ports"),
+        say(QT_TRANSLATE_NOOP("CommandLine", "List the serial ports: name, description, manufacturer.")));
     const QCommandLineOption record(
         QStringLiteral("record"),
-        QStringLiteral("Keep every run in a history file of its own in DIR (made if missing), named from the run's "
-                       "start (2026-12-16_09-41-07.txt), rewritten every 10 readings and when the run stops."),
+        say(QT_TRANSLATE_NOOP("CommandLine",
+                              "Keep every run in a history file of its own in DIR (made if missing), named from the "
+                              "run's start (2026-12-16_09-41-07.txt), rewritten every 10 readings and when the run "
+                              "stops.")),
         QStringLiteral("DIR"));
-    parser.addOption(record);
     const QCommandLineOption analysis(
         QStringLiteral("analysis"),
-        QStringLiteral("Show the run analysis window beside the station (implied by the four options below)."));
+        say(QT_TRANSLATE_NOOP("CommandLine",
+                              "Show the run analysis window beside the station (implied by the four options below).")));
     const QCommandLineOption check(
         QStringLiteral("check"),
-        QStringLiteral("Check every run against the process window WINDOW: sac305, sn63pb37 or a window file."),
+        say(QT_TRANSLATE_NOOP("CommandLine",
+                              "Check every run against the process window WINDOW: sac305, sn63pb37 or a window file.")),
         QStringLiteral("WINDOW"));
     const QCommandLineOption reference(
         QStringLiteral("reference"),
-        QStringLiteral("Compare every run with the saved run FILE of the same recipe and forecast its verdict."),
+        say(QT_TRANSLATE_NOOP("CommandLine",
+                              "Compare every run with the saved run FILE of the same recipe and forecast its verdict.")),
         QStringLiteral("FILE"));
     const QCommandLineOption align(
         QStringLiteral("align"),
-        QStringLiteral("Align the runs where each first reaches T °C on channel 1 (1 to 500, default 100), or "
-                       "compare by seconds from the start (off)."),
+        say(QT_TRANSLATE_NOOP("CommandLine", "Align the runs where each first reaches T °C on channel 1 (1 to 500, "
+                                             "default 100), or compare by seconds from the start (off).")),
         QStringLiteral("T|off"));
     const QCommandLineOption tolerance(
         QStringLiteral("tolerance"),
-        QStringLiteral("Warn when a probe stays more than T °C (1 to 500, default 10) from the reference for 5 "
-                       "seconds."),
+        say(QT_TRANSLATE_NOOP("CommandLine",
+                              "Warn when a probe stays more than T °C (1 to 500, default 10) from the reference for 5 "
+                              "seconds.")),
         QStringLiteral("T"));
-    for (const QCommandLineOption* option : {&analysis, &check, &reference, &align, &tolerance}) {
-        parser.addOption(*option);
+    std::vector<const QCommandLineOption*> shown{&help, &version};
+    if (program == Program::Station) {
+        shown.insert(shown.end(), {&port, &listPorts});
     }
+    shown.insert(shown.end(), {&record, &analysis, &check, &reference, &align, &tolerance});
+    AddOptions(parser, shown);
     // The usage line names the program as it was called, whether or not an
     // application object exists yet.
     QString usage = parser.helpText();
-    usage.replace(0, usage.indexOf(u'\n'), QStringLiteral("Usage: %1 [options]").arg(name));
+    usage.replace(0, usage.indexOf(u'\n'), say(QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [options]")).arg(name));
+    const QString heading = u'\n' + QString::fromUtf8(kOptionsHeading) + u'\n';
+    if (const qsizetype at = usage.indexOf(heading); at >= 0) {
+        usage.replace(at, heading.size(), u'\n' + say(kOptionsHeading) + u'\n');
+    }
     auto wrong = [&usage, &name](const QString& why) {
         return Ending(kUsageError, QString(), name + QStringLiteral(": ") + why + u'\n' + usage);
     };
 
     // Qt's own options are the application's, as in every Qt program.
     if (!parser.parse(WithoutQtOptions(arguments))) {
-        return wrong(parser.errorText());
+        const QString error = parser.errorText();
+        return wrong(TranslateByForm(error, kParserErrors, say).value_or(error));
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return wrong(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().front()));
+        return wrong(say(QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument '%1'."))
+                         .arg(parser.positionalArguments().front()));
     }
     if (parser.isSet(help)) {
         return Ending(0, usage, QString());
     }
-    if (parser.isSet(QStringLiteral("version"))) {
+    if (parser.isSet(version)) {
         return Ending(0, name + QStringLiteral(" " KORVALEN_VERSION "\n"), QString());
     }
     CommandLine line;
     const QStringList folders = parser.values(record);
     if (folders.size() > 1) {
-        return wrong(QStringLiteral("--record given more than once."));
+        return wrong(say(QT_TRANSLATE_NOOP("CommandLine", "--record given more than once.")));
     }
     if (!folders.isEmpty() && folders.front().isEmpty()) {
-        return wrong(QStringLiteral("--record needs a folder."));
+        return wrong(say(QT_TRANSLATE_NOOP("CommandLine", "--record needs a folder.")));
     }
     line.recordFolder = folders.isEmpty() ? QString() : folders.front();
     // The analysis options as korvalen-history reads them.
@@ -218,14 +331,16 @@ CommandLine ReadCommandLine(const QStringList& arguments, Program program,
         if (parser.isSet(listPorts)) {
             const std::vector<PortEntry> found = ports();
             return Ending(0, PortListing(found),
-                          found.empty() ? QStringLiteral("%1: no serial ports found\n").arg(name) : QString());
+                          found.empty()
+                              ? say(QT_TRANSLATE_NOOP("CommandLine", "%1: no serial ports found")).arg(name) + u'\n'
+                              : QString());
         }
         const QStringList names = parser.values(port);
         if (names.size() > 1) {
-            return wrong(QStringLiteral("--port given more than once."));
+            return wrong(say(QT_TRANSLATE_NOOP("CommandLine", "--port given more than once.")));
         }
         if (!names.isEmpty() && names.front().isEmpty()) {
-            return wrong(QStringLiteral("--port needs a port name."));
+            return wrong(say(QT_TRANSLATE_NOOP("CommandLine", "--port needs a port name.")));
         }
         line.portName = names.isEmpty() ? SerialComm::DefaultPortName() : names.front();
     }

@@ -19,6 +19,7 @@
 #include "reference/analysis_options.h"
 #include "analysis/process_window.h"
 #include "analysis/profile.h"
+#include "qtshared/translations.h"
 
 enum class Program {
     Station,  // korvalen: on a serial port
@@ -71,8 +72,9 @@ struct CommandLine {
 // status 2; so does a wrong analysis option, with the same text as
 // korvalen-history's (reference/analysis_options.h). A --check window or
 // --reference file that cannot be read gives its reason on err and status 2,
-// without the usage.
-CommandLine ReadCommandLine(const QStringList& arguments, Program program,
+// without the usage. The help and the errors are in the language of `texts`
+// (no application exists yet).
+CommandLine ReadCommandLine(const QStringList& arguments, Program program, const qtshared::Translations& texts,
                             const std::function<std::vector<PortEntry>()>& ports = AvailablePorts);
 
 // The arguments without Qt's standard options and their values.

@@ -47,10 +47,12 @@ bool LacksDesktopSession(const QStringList& arguments, const EnvironmentLookup& 
 #endif
 }
 
-QString NoDesktopSessionLine(const QStringList& arguments) {
+QString NoDesktopSessionLine(const QStringList& arguments, const qtshared::Translations& texts) {
     const QString program =
         arguments.isEmpty() ? QStringLiteral("korvalen") : QFileInfo(arguments.front()).fileName();
-    return QStringLiteral("%1: the station needs a desktop session, and neither DISPLAY nor WAYLAND_DISPLAY is set "
-                          "(korvalen-history works without one)")
+    return texts
+        .Translate("DesktopSession",
+                   QT_TRANSLATE_NOOP("DesktopSession", "%1: the station needs a desktop session, and neither DISPLAY "
+                                                       "nor WAYLAND_DISPLAY is set (korvalen-history works without one)"))
         .arg(program);
 }

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include "qtshared/translations.h"
+
 // An environment variable's value; empty when unset.
 using EnvironmentLookup = std::function<QString(const char* name)>;
 
@@ -22,5 +24,6 @@ QString ProcessEnvironment(const char* name);
 // false outside Linux and the other X11/Wayland systems.
 bool LacksDesktopSession(const QStringList& arguments, const EnvironmentLookup& environment = ProcessEnvironment);
 
-// The one line for standard error, naming the program (arguments[0]).
-QString NoDesktopSessionLine(const QStringList& arguments);
+// The one line for standard error, naming the program (arguments[0]), in
+// the user's language (`texts`: no application exists yet).
+QString NoDesktopSessionLine(const QStringList& arguments, const qtshared::Translations& texts);

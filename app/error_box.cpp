@@ -4,11 +4,19 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "station_texts.h"
+
 QString ErrorBoxText(const QString& message) {
-    if (!message.isEmpty() && message.back().unicode() > u'.') {
-        return message + u'.';
+    if (message.isEmpty() || message.back().unicode() <= u'.') {
+        return message;
     }
-    return message;
+    for (const char16_t end : {u'\u3002', u'\uFF01', u'\uFF1F'}) {  // 。！？
+        if (message.back() == end) {
+            return message;
+        }
+    }
+    //: The error box's message with a full stop after it.
+    return QCoreApplication::translate("ErrorBox", "%1.").arg(message);
 }
 
 QString ApplicationTitleFor(const QString& executablePath) {
@@ -22,7 +30,7 @@ QString ApplicationTitleFor(const QString& executablePath) {
 QString ApplicationTitle() { return ApplicationTitleFor(QCoreApplication::applicationFilePath()); }
 
 void ShowErrorBox(const QString& message, const QString& details) {
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), ErrorBoxText(message), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), ErrorBoxText(StationText(message)), QMessageBox::Ok);
     if (!details.isEmpty()) {
         box.setDetailedText(details);
     }

@@ -48,8 +48,10 @@ private:
     std::function<void(const QString& message, const QString& details)> show_;
 };
 
-// The message as the box shows it: "." appended when the last character's
-// code is above that of "." (a letter or digit, not a blank, "!" or ")").
+// The message as the box shows it: a full stop appended when the last
+// character's code is above that of "." (a letter or digit, not a blank,
+// "!" or ")"), unless it ends a sentence already ("。", "！", "？"). The full
+// stop is the user's language's: "." as written, "。" in Chinese.
 QString ErrorBoxText(const QString& message);
 
 // The program's file name without folder and extension, the first
@@ -59,10 +61,11 @@ QString ApplicationTitleFor(const QString& executablePath);
 // ApplicationTitleFor the running executable.
 QString ApplicationTitle();
 
-// Modal box: the text of ErrorBoxText, stop icon, one OK button, the
-// application title as caption, and the details, when there are any, behind
-// the box's "Show Details..." button. Timers and receive events go on
-// meanwhile.
+// Modal box: the text of ErrorBoxText, in the user's language where the
+// message is one of the station's texts (station_texts.h), stop icon, one
+// OK button, the application title as caption, and the details, when there
+// are any, behind the box's "Show Details..." button. Timers and receive
+// events go on meanwhile.
 void ShowErrorBox(const QString& message, const QString& details = QString());
 
 // Modal message with the application title as caption and one OK button.
@@ -83,7 +86,7 @@ void Guarded(const ErrorSink& sink, Handler&& handler) noexcept {
     } catch (const std::exception& error) {
         message = QString::fromUtf8(error.what());
     } catch (...) {
-        message = QStringLiteral("Unexpected error");
+        message = QString::fromUtf8(QT_TRANSLATE_NOOP("StationTexts", "Unexpected error"));
     }
     try {
         if (sink) {

@@ -42,6 +42,7 @@
 #include "print/printed_profile.h"
 #include "resource_images.h"
 #include "run_recording.h"
+#include "station_texts.h"
 
 namespace {
 
@@ -128,15 +129,15 @@ void UseTooltipTiming() {
 struct LabelSpec {
     const char* name;
     int left, top, width, height;
-    const char* text;
+    const char* text;  // in the window's context; empty for a value label
 };
 
 // In creation order.
 constexpr std::array<LabelSpec, 9> kLabels{{
-    {"Label4", 344, 48, 97, 25, "Run Time:"},
-    {"Label5", 24, 48, 89, 25, "Temp(Max):"},
-    {"Label8", 512, 48, 41, 17, "Date:"},
-    {"Label9", 664, 48, 41, 25, "Time:"},
+    {"Label4", 344, 48, 97, 25, QT_TRANSLATE_NOOP("MainWindow", "Run Time:")},
+    {"Label5", 24, 48, 89, 25, QT_TRANSLATE_NOOP("MainWindow", "Temp(Max):")},
+    {"Label8", 512, 48, 41, 17, QT_TRANSLATE_NOOP("MainWindow", "Date:")},
+    {"Label9", 664, 48, 41, 25, QT_TRANSLATE_NOOP("MainWindow", "Time:")},
     {"Label1", 104, 48, 49, 25, ""},
     {"Label2", 432, 48, 65, 25, ""},
     {"Label3", 560, 48, 97, 25, ""},
@@ -147,18 +148,18 @@ constexpr std::array<LabelSpec, 9> kLabels{{
 struct ToolSpec {
     const char* name;
     const char* glyph;
-    const char* hint;
+    const char* hint;  // in the window's context
 };
 
 // Left to right, 32 pixels apart, each overlapping its left neighbour.
 constexpr std::array<ToolSpec, 7> kTools{{
-    {"open_Button", ":/korvalen/open.xpm", "Open History   Ctrl+O"},
-    {"save_button", ":/korvalen/save.xpm", "Save     Ctrl+S"},
-    {"RUN_button", ":/korvalen/run.xpm", "Run      F5"},
-    {"STOP_Button", ":/korvalen/stop.xpm", "Stop       F9"},
-    {"SpeedButton1", ":/korvalen/print.xpm", "Print"},
-    {"SpeedButton3", ":/korvalen/about.xpm", "About     F1"},
-    {"Exit_Button", ":/korvalen/exit.xpm", "Exit     Ctrl+X"},
+    {"open_Button", ":/korvalen/open.xpm", QT_TRANSLATE_NOOP("MainWindow", "Open History   Ctrl+O")},
+    {"save_button", ":/korvalen/save.xpm", QT_TRANSLATE_NOOP("MainWindow", "Save     Ctrl+S")},
+    {"RUN_button", ":/korvalen/run.xpm", QT_TRANSLATE_NOOP("MainWindow", "Run      F5")},
+    {"STOP_Button", ":/korvalen/stop.xpm", QT_TRANSLATE_NOOP("MainWindow", "Stop       F9")},
+    {"SpeedButton1", ":/korvalen/print.xpm", QT_TRANSLATE_NOOP("MainWindow", "Print")},
+    {"SpeedButton3", ":/korvalen/about.xpm", QT_TRANSLATE_NOOP("MainWindow", "About     F1")},
+    {"Exit_Button", ":/korvalen/exit.xpm", QT_TRANSLATE_NOOP("MainWindow", "Exit     Ctrl+X")},
 }};
 
 void ButtonFaceBackground(QWidget* widget) {
@@ -171,26 +172,24 @@ void ButtonFaceBackground(QWidget* widget) {
 }  // namespace
 
 // The window as the core sees it: named labels and edits, the status
-// text, and a modal message.
+// text, and a modal message. The core's words reach the window in the
+// user's language; the edits' values as they are.
 class MainWindow::WindowDisplay : public core::Display {
 public:
     explicit WindowDisplay(MainWindow& window) : window_(window) {}
 
     void SetText(core::Field field, const std::string& text) override {
-        const QString qtext = QString::fromStdString(text);
         const auto label = window_.valueLabels_.find(field);
         if (label != window_.valueLabels_.end()) {
-            label->second->setText(qtext);
+            label->second->setText(StationText(text));
         } else if (QLineEdit* edit = window_.panel_->ValueEditFor(field)) {
-            edit->setText(qtext);
+            edit->setText(QString::fromStdString(text));
         }
     }
-    void SetStatusText(const std::string& text) override {
-        window_.statusBar()->showMessage(QString::fromStdString(text));
-    }
+    void SetStatusText(const std::string& text) override { window_.statusBar()->showMessage(StationText(text)); }
     void ShowMessage(const std::string& text) override {
         if (window_.boxes_.message) {
-            window_.boxes_.message(QString::fromStdString(text));
+            window_.boxes_.message(StationText(text));
         }
     }
 
@@ -306,7 +305,7 @@ void MainWindow::BuildLabels(QWidget* client) {
     // over the font file, which then stays in memory.
     font.setHintingPreference(QFont::PreferNoHinting);
     for (const LabelSpec& entry : kLabels) {
-        auto* label = new QLabel(QString::fromUtf8(entry.text), client);
+        auto* label = new QLabel(entry.text[0] == '\0' ? QString() : tr(entry.text), client);
         label->setObjectName(QString::fromUtf8(entry.name));
         label->setGeometry(entry.left, entry.top, entry.width, entry.height);
         label->setFont(font);
@@ -345,7 +344,7 @@ void MainWindow::BuildToolbar(QWidget* client) {
         button->setIconSize(QSize(16, 16));
         button->setIcon(ResourceIcon(QString::fromUtf8(kTools[i].glyph)));
         button->setFocusPolicy(Qt::NoFocus);
-        const QString hint = QString::fromUtf8(kTools[i].hint);
+        const QString hint = tr(kTools[i].hint);
         button->setToolTip(hint);
         button->setStatusTip(hint);
         WantTooltip(button);
@@ -356,9 +355,9 @@ void MainWindow::BuildToolbar(QWidget* client) {
 void MainWindow::BuildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    auto item = [this](QMenu* menu, const char* name, const char* caption, const QKeySequence& keys,
+    auto item = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& keys,
                        void (MainWindow::*slot)()) {
-        QAction* action = menu->addAction(QString::fromUtf8(caption));
+        QAction* action = menu->addAction(caption);
         action->setObjectName(QString::fromUtf8(name));
         action->setShortcut(keys);
         connect(action, &QAction::triggered, this, slot);
@@ -371,35 +370,38 @@ void MainWindow::BuildMenus() {
         return action;
     };
 
-    QMenu* file = bar->addMenu(QStringLiteral("File(&F)"));
+    QMenu* file = bar->addMenu(tr("File(&F)"));
     file->setObjectName(QStringLiteral("N1"));
-    QAction* open = item(file, "N4", "Open", QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::OpenCommand);
-    open->setStatusTip(QString::fromUtf8("打开历史纪录"));
-    item(file, "N5", "Save", QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::SaveCommand);
+    QAction* open = item(file, "N4", tr("Open"), QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::OpenCommand);
+    //: Open's status tip, written in Chinese ("open the history record").
+    open->setStatusTip(tr("打开历史纪录"));
+    item(file, "N5", tr("Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::SaveCommand);
     separator(file, "N8");
-    item(file, "N10", "Print", QKeySequence(Qt::CTRL | Qt::Key_P), &MainWindow::PrintCommand);
+    item(file, "N10", tr("Print"), QKeySequence(Qt::CTRL | Qt::Key_P), &MainWindow::PrintCommand);
     separator(file, "N11");
-    item(file, "N12", "Exit", QKeySequence(Qt::CTRL | Qt::Key_X), &MainWindow::ExitCommand);
+    item(file, "N12", tr("Exit"), QKeySequence(Qt::CTRL | Qt::Key_X), &MainWindow::ExitCommand);
 
-    QMenu* control = bar->addMenu(QStringLiteral("Control(&C)"));
+    QMenu* control = bar->addMenu(tr("Control(&C)"));
     control->setObjectName(QStringLiteral("C1"));
-    item(control, "N9", "Run", QKeySequence(Qt::Key_F5), &MainWindow::RunCommand);
+    //: The command that starts a run.
+    item(control, "N9", tr("Run"), QKeySequence(Qt::Key_F5), &MainWindow::RunCommand);
     separator(control, "N14");
-    item(control, "D1", "Stop", QKeySequence(Qt::Key_F9), &MainWindow::StopCommand);
+    //: The command that stops the run.
+    item(control, "D1", tr("Stop"), QKeySequence(Qt::Key_F9), &MainWindow::StopCommand);
 
-    QMenu* set = bar->addMenu(QStringLiteral("Set(&S)"));
+    QMenu* set = bar->addMenu(tr("Set(&S)"));
     set->setObjectName(QStringLiteral("N2"));
-    item(set, "PARAMETERRECORD1", "Parameter   Load", QKeySequence(Qt::CTRL | Qt::Key_R),
+    item(set, "PARAMETERRECORD1", tr("Parameter   Load"), QKeySequence(Qt::CTRL | Qt::Key_R),
          &MainWindow::ParameterLoadCommand);
     parameterSendSeparator_ = separator(set, "N7");
-    parameterSend_ = item(set, "PARAMETERSAVE1", "Parameter   Send", QKeySequence(Qt::CTRL | Qt::Key_A),
+    parameterSend_ = item(set, "PARAMETERSAVE1", tr("Parameter   Send"), QKeySequence(Qt::CTRL | Qt::Key_A),
                           &MainWindow::ParameterSendCommand);
     // Hidden, with its shortcut, until the parameter panel's first OK.
     parameterSendSeparator_->setVisible(false);
     parameterSend_->setVisible(false);
 
     // A menu-bar entry without a drop-down: it acts at once.
-    QAction* about = bar->addAction(QStringLiteral("About(&A)"));
+    QAction* about = bar->addAction(tr("About(&A)"));
     about->setObjectName(QStringLiteral("N3"));
     about->setShortcut(QKeySequence(Qt::Key_F1));
     connect(about, &QAction::triggered, this, &MainWindow::AboutCommand);
@@ -534,7 +536,7 @@ void MainWindow::ChartMouseMove(int x, int y) {
         const core::HoverHint hint = core::ChartMouseMove(state_, x);
         chart_->SetShowHint(hint.ShowHint);
         if (hint.Hint) {
-            chart_->SetHint(QString::fromStdString(*hint.Hint));
+            chart_->SetHint(StationText(*hint.Hint));
         }
         // A tooltip already up over the chart follows the pointer's reading.
         if (QToolTip::isVisible() && chart_->underMouse()) {

@@ -28,26 +28,26 @@ enum class Kind { Fixed, Value };
 struct BoxSpec {
     const char* name;
     int left, top, width, height;
-    const char* text;  // UTF-8
+    const char* text;  // UTF-8; a fixed box's in the panel's context, its units as they are
     Kind kind;
 };
 
 // In creation order: tab order and stacking order (a later box lies on
 // top where two overlap).
 constexpr std::array<BoxSpec, 24> kBoxes{{
-    {"Edit3", 560, 80, 57, 24, "Time3:", Kind::Fixed},
-    {"Edit6", 96, 32, 57, 25, "Temp1:", Kind::Fixed},
+    {"Edit3", 560, 80, 57, 24, QT_TRANSLATE_NOOP("ParameterPanel", "Time3:"), Kind::Fixed},
+    {"Edit6", 96, 32, 57, 25, QT_TRANSLATE_NOOP("ParameterPanel", "Temp1:"), Kind::Fixed},
     {"Edit13", 200, 32, 25, 24, " ℃", Kind::Fixed},
-    {"Edit17", 8, 32, 89, 24, "    Para A:", Kind::Fixed},
-    {"Edit18", 8, 80, 89, 24, "    Para B:", Kind::Fixed},
-    {"Edit21", 248, 32, 89, 24, "    Para D:", Kind::Fixed},
-    {"Edit22", 248, 80, 89, 24, "    Para F:", Kind::Fixed},
-    {"Edit23", 480, 32, 89, 24, "    Para E:", Kind::Fixed},
-    {"Edit24", 480, 80, 81, 24, "    Para H:", Kind::Fixed},
-    {"Edit25", 96, 80, 57, 24, "Time 1:", Kind::Fixed},
-    {"Edit26", 328, 32, 57, 24, "Temp2:", Kind::Fixed},
-    {"Edit27", 328, 80, 57, 24, "Time2:", Kind::Fixed},
-    {"Edit28", 560, 32, 57, 24, "Temp3:", Kind::Fixed},
+    {"Edit17", 8, 32, 89, 24, QT_TRANSLATE_NOOP("ParameterPanel", "    Para A:"), Kind::Fixed},
+    {"Edit18", 8, 80, 89, 24, QT_TRANSLATE_NOOP("ParameterPanel", "    Para B:"), Kind::Fixed},
+    {"Edit21", 248, 32, 89, 24, QT_TRANSLATE_NOOP("ParameterPanel", "    Para D:"), Kind::Fixed},
+    {"Edit22", 248, 80, 89, 24, QT_TRANSLATE_NOOP("ParameterPanel", "    Para F:"), Kind::Fixed},
+    {"Edit23", 480, 32, 89, 24, QT_TRANSLATE_NOOP("ParameterPanel", "    Para E:"), Kind::Fixed},
+    {"Edit24", 480, 80, 81, 24, QT_TRANSLATE_NOOP("ParameterPanel", "    Para H:"), Kind::Fixed},
+    {"Edit25", 96, 80, 57, 24, QT_TRANSLATE_NOOP("ParameterPanel", "Time 1:"), Kind::Fixed},
+    {"Edit26", 328, 32, 57, 24, QT_TRANSLATE_NOOP("ParameterPanel", "Temp2:"), Kind::Fixed},
+    {"Edit27", 328, 80, 57, 24, QT_TRANSLATE_NOOP("ParameterPanel", "Time2:"), Kind::Fixed},
+    {"Edit28", 560, 32, 57, 24, QT_TRANSLATE_NOOP("ParameterPanel", "Temp3:"), Kind::Fixed},
     {"Edit29", 152, 32, 49, 25, "", Kind::Value},
     {"Edit30", 152, 80, 49, 25, "", Kind::Value},
     {"Edit31", 384, 32, 49, 25, "", Kind::Value},
@@ -61,8 +61,8 @@ constexpr std::array<BoxSpec, 24> kBoxes{{
     {"Edit39", 664, 80, 25, 24, " S", Kind::Fixed},
 }};
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int left, int top) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top) {
+    auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromUtf8(name));
     button->setGeometry(left, top, 65, 25);
     return button;
@@ -74,8 +74,8 @@ ParameterPanel::ParameterPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Panel2"));
     setGeometry(0, 72, 793, 121);
 
-    yes_ = MakeButton(this, "yes", "O   K", 712, 32);
-    cancel_ = MakeButton(this, "cancel", "Cancel", 712, 80);
+    yes_ = MakeButton(this, "yes", tr("O   K"), 712, 32);
+    cancel_ = MakeButton(this, "cancel", tr("Cancel"), 712, 80);
 
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(13);
@@ -90,7 +90,7 @@ ParameterPanel::ParameterPanel(QWidget* parent) : QWidget(parent) {
         QPalette pal = box->palette();
         pal.setColor(QPalette::Text, Qt::red);
         if (entry.kind == Kind::Fixed) {
-            box->setText(QString::fromUtf8(entry.text));
+            box->setText(tr(entry.text));  // " ℃" and " S" have no translation
             box->setReadOnly(true);  // still takes the focus
             pal.setColor(QPalette::Base, buttonFace);
         } else {

@@ -1,6 +1,7 @@
-// Program start, shared by both executables: the command line (read before
-// any window, so --help and a wrong option need no display), then the
-// desktop session a window needs (one line and status 1 without one), the
+// Program start, shared by both executables: the user's language, the
+// command line (read before any window, so --help and a wrong option need
+// no display), then the desktop session a window needs (one line and
+// status 1 without one), the
 // application, with an analysis option the run analysis module (checked
 // and loaded before any window: one that is missing, damaged or of another
 // version ends the program with its reason and status 1), the serial
@@ -28,16 +29,17 @@
 // makeComm(const CommandLine&) gives the serial component as a unique_ptr.
 template <typename MakeComm>
 int RunProgram(int argc, char** argv, Program program, MakeComm makeComm) {
-    const CommandLine line = ReadCommandLine(ArgumentsOf(argc, argv), program);
+    qtshared::Translations translations;  // the user's language, from the first word on; outlives the application
+    const CommandLine line = ReadCommandLine(ArgumentsOf(argc, argv), program, translations);
     if (line.exitStatus) {
         return FinishCommandLine(line);
     }
     if (LacksDesktopSession(ArgumentsOf(argc, argv))) {
-        std::fprintf(stderr, "%s\n", NoDesktopSessionLine(ArgumentsOf(argc, argv)).toLocal8Bit().constData());
+        std::fprintf(stderr, "%s\n",
+                     NoDesktopSessionLine(ArgumentsOf(argc, argv), translations).toLocal8Bit().constData());
         return 1;
     }
     const std::string recordFolder = CoreRecordFolder(line, argc, argv);  // before Qt takes its options out
-    qtshared::Translations translations;  // the user's language; outlives the application
     QApplication app(argc, argv);
     translations.Install();
     AnalysisPlugin* analysisModule = nullptr;

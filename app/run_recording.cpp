@@ -10,6 +10,7 @@
 
 #include "history/file_system.h"
 #include "state/errors.h"
+#include "station_texts.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ void RunRecording::WriteIfDue() {
 }
 
 void RunRecording::ShowIndicator() {
-    indicator_->setText(QString::fromLocal8Bit(record_.Indicator()));
+    indicator_->setText(StationText(QString::fromLocal8Bit(record_.Indicator())));
     const std::string& path = record_.Path();
     indicator_->setToolTip(QString::fromLocal8Bit(core::Visible(path.empty() ? record_.Folder() : path)));
 }

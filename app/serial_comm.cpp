@@ -16,9 +16,10 @@
 
 namespace {
 
-const char kErrorOpening[] = "Error opening serial port";
-const char kAlreadyOpened[] = "This serial port already opened";
-const char kNotCommHandle[] = "File handle is not a comm handle ";
+// Shown by the error box in the user's language (station_texts.h).
+const char kErrorOpening[] = QT_TRANSLATE_NOOP("StationTexts", "Error opening serial port");
+const char kAlreadyOpened[] = QT_TRANSLATE_NOOP("StationTexts", "This serial port already opened");
+const char kNotCommHandle[] = QT_TRANSLATE_NOOP("StationTexts", "File handle is not a comm handle ");
 
 // Holds a modem line off. A pseudo-terminal has no modem lines and refuses
 // the request ("Inappropriate ioctl for device"); that is no failure.
@@ -45,12 +46,13 @@ bool AccessDenied(const QString& portName) {
 }  // namespace
 
 QString OpenFailureLine(const QString& portName, const QString& reason, bool permissionDenied) {
-    QString line = QStringLiteral("cannot open serial port %1: %2").arg(portName, reason);
-    if (permissionDenied) {
-        line += QStringLiteral(" (the user needs read and write access: add it to the dialout group, "
-                               "sudo usermod -aG dialout $USER, and log in again)");
-    }
-    return line;
+    const char* line =
+        permissionDenied
+            ? QT_TRANSLATE_NOOP("SerialComm",
+                                "cannot open serial port %1: %2 (the user needs read and write access: add it to "
+                                "the dialout group, sudo usermod -aG dialout $USER, and log in again)")
+            : QT_TRANSLATE_NOOP("SerialComm", "cannot open serial port %1: %2");
+    return QCoreApplication::translate("SerialComm", line).arg(portName, reason);
 }
 
 QString SerialComm::DefaultPortName() {

@@ -15,6 +15,12 @@ QString ProgramFolder() {
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
 }
 
+// The language the texts are written in ("C" is the system's lack of one).
+bool IsSourceLanguage(const QString& uiLanguage) {
+    return uiLanguage == QStringLiteral("C") || uiLanguage == QStringLiteral("en") ||
+           uiLanguage.startsWith(QStringLiteral("en-")) || uiLanguage.startsWith(QStringLiteral("en_"));
+}
+
 }  // namespace
 
 QString Translations::DefaultFolder() {
@@ -28,9 +34,19 @@ QString Translations::DefaultFolder() {
 
 Translations::Translations() : Translations(DefaultFolder()) {}
 
-Translations::Translations(const QString& folder) {
-    const QLocale user = QLocale::system();
-    loaded_ = program_.load(user, QStringLiteral("korvalen"), QStringLiteral("_"), folder);
+Translations::Translations(const QString& folder) : Translations(QLocale::system().uiLanguages(), folder) {}
+
+Translations::Translations(const QStringList& uiLanguages, const QString& folder) {
+    for (const QString& language : uiLanguages) {
+        if (IsSourceLanguage(language)) {
+            break;
+        }
+        // Also a catalogue of the language alone: "de-AT" finds korvalen_de.
+        if (program_.load(QLocale(language), QStringLiteral("korvalen"), QStringLiteral("_"), folder)) {
+            loaded_ = true;
+            break;
+        }
+    }
     if (loaded_) {
         // Qt's own texts only for a language the programs speak, so that
         // dialogs never mix two languages.

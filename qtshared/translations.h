@@ -1,12 +1,15 @@
 // The texts in the user's language: the catalogue of the first language of
 // the user's list (QLocale's uiLanguages: LANGUAGE, LC_ALL, LC_MESSAGES,
 // LANG) that has one, and Qt's own texts (the dialogs' buttons) in that
-// language where Qt's are installed. Without a catalogue every text stays as
-// written. Usable before the application exists (a program's --help), and
-// installed into it once it does.
+// language where Qt's are installed. English, the language the texts are
+// written in, ends the search: a list that names it before any language
+// with a catalogue gets the texts as written, as does a list without one.
+// Usable before the application exists (a program's --help), and installed
+// into it once it does.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 
 namespace qtshared {
@@ -18,6 +21,10 @@ public:
     // share/korvalen/translations beside its bin/.
     Translations();
     explicit Translations(const QString& folder);
+    // For the languages given, most wanted first, as uiLanguages writes
+    // them ("de-DE", "zh-Hans-CN"); tests choose a language this way, since
+    // the system's is read once per process.
+    Translations(const QStringList& uiLanguages, const QString& folder);
     Translations(const Translations&) = delete;
     Translations& operator=(const Translations&) = delete;
 

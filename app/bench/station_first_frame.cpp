@@ -1,14 +1,18 @@
 // station_first_frame: the demo station started as korvalen-demo starts it
-// (application, simulated recorder, main window, event loop), ended after
-// its first painted frame. Run by scripts/bench-startup.
+// (the user's language, application, simulated recorder, main window, event
+// loop), ended after its first painted frame. Run by scripts/bench-startup;
+// LANG=de_DE.UTF-8 or LANGUAGE=zh_CN measures a start with a catalogue.
 #include <QApplication>
 
 #include "first_frame.h"
 #include "main_window.h"
+#include "qtshared/translations.h"
 #include "sim_comm.h"
 
 int main(int argc, char** argv) {
+    qtshared::Translations translations(QStringLiteral(KORVALEN_CATALOGUE_DIR));
     QApplication app(argc, argv);
+    translations.Install();
     SimComm comm;
     MainWindow window(comm);
     const FirstFrameProbe probe(window);

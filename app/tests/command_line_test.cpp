@@ -33,13 +33,19 @@ class CommandLineCase : public ::testing::TestWithParam<LineCase> {};
 // No port on this pretend machine.
 std::vector<PortEntry> NoPorts() { return {}; }
 
+// The texts as written, whatever the machine's language.
+const qtshared::Translations& English() {
+    static const qtshared::Translations english({}, QString());
+    return english;
+}
+
 // The command line of the program at the path with the arguments after it.
 CommandLine Read(const char* path, const std::vector<const char*>& after, Program program) {
     QStringList arguments{QString::fromUtf8(path)};
     for (const char* argument : after) {
         arguments << QString::fromUtf8(argument);
     }
-    return ReadCommandLine(arguments, program, NoPorts);
+    return ReadCommandLine(arguments, program, English(), NoPorts);
 }
 
 TEST_P(CommandLineCase, StartsOrEndsWithItsOutput) {
@@ -161,7 +167,7 @@ TEST_P(RecordFolderBytes, AreTheArgumentsAsGiven) {
     }
     const int argc = static_cast<int>(argv.size());
     argv.push_back(nullptr);
-    const CommandLine line = ReadCommandLine(ArgumentsOf(argc, argv.data()), Program::Station, NoPorts);
+    const CommandLine line = ReadCommandLine(ArgumentsOf(argc, argv.data()), Program::Station, English(), NoPorts);
     ASSERT_FALSE(line.exitStatus);
     EXPECT_EQ(CoreRecordFolder(line, argc, argv.data()), c.folder);
 }
@@ -178,7 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, HelpOfTheDemoLeavesOutThePortOptions) {
-    const CommandLine line = ReadCommandLine({QStringLiteral("korvalen-demo"), QStringLiteral("--help")}, Program::Demo);
+    const CommandLine line =
+        ReadCommandLine({QStringLiteral("korvalen-demo"), QStringLiteral("--help")}, Program::Demo, English());
     EXPECT_FALSE(line.out.contains(QStringLiteral("--port")));
     EXPECT_TRUE(line.out.contains(QStringLiteral("Usage: korvalen-demo")));
 }
@@ -188,7 +195,7 @@ TEST(CommandLine, ListPortsPrintsOnePortALine) {
                                         QStringLiteral("FTDI")},
                                        {QStringLiteral("ttyS0"), QString(), QString()}};
     const CommandLine line = ReadCommandLine({QStringLiteral("korvalen"), QStringLiteral("--list-ports")},
-                                             Program::Station, [&ports] { return ports; });
+                                             Program::Station, English(), [&ports] { return ports; });
     EXPECT_EQ(line.exitStatus, 0);
     EXPECT_EQ(line.out, QStringLiteral("ttyUSB0\tFT232R USB UART\tFTDI\nttyS0\t\t\n"));
     EXPECT_TRUE(line.err.isEmpty());
@@ -329,7 +336,8 @@ INSTANTIATE_TEST_SUITE_P(Table, AnalysisDegrees, ::testing::ValuesIn(analysis_te
 
 TEST(CommandLine, HelpNamesTheAnalysisOptions) {
     for (Program program : {Program::Station, Program::Demo}) {
-        const CommandLine line = ReadCommandLine({QStringLiteral("k"), QStringLiteral("--help")}, program);
+        const CommandLine line =
+            ReadCommandLine({QStringLiteral("k"), QStringLiteral("--help")}, program, English());
         for (const char* option : {"--analysis", "--check <WINDOW>", "--reference <FILE>", "--align <T|off>",
                                    "--tolerance <T>"}) {
             EXPECT_TRUE(line.out.contains(QString::fromUtf8(option))) << option;

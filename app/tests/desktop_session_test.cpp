@@ -63,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DesktopSession, TheLineNamesTheProgramAndTheCompanionOnOneLine) {
-    const QString line = NoDesktopSessionLine({QStringLiteral("/usr/bin/korvalen-demo"), QStringLiteral("--x")});
+    const qtshared::Translations english({}, QString());
+    const QString line =
+        NoDesktopSessionLine({QStringLiteral("/usr/bin/korvalen-demo"), QStringLiteral("--x")}, english);
     EXPECT_TRUE(line.startsWith(QStringLiteral("korvalen-demo: the station needs a desktop session"))) << line.toStdString();
     EXPECT_TRUE(line.contains(QStringLiteral("korvalen-history works without one")));
     EXPECT_FALSE(line.contains(u'\n'));

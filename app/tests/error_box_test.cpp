@@ -32,7 +32,10 @@ INSTANTIATE_TEST_SUITE_P(Messages, ErrorBoxTextTest,
                                            TextCase{"(see above)", "(see above)"},
                                            TextCase{"Already.", "Already."},
                                            TextCase{"dash-", "dash-"},  // '-' is below '.'
-                                           TextCase{"温度", "温度."},
+                                           TextCase{"温度", "温度."},  // the full stop as written
+                                           TextCase{"完成。", "完成。"},  // a sentence that has its own
+                                           TextCase{"完成！", "完成！"},
+                                           TextCase{"为什么？", "为什么？"},
                                            TextCase{"", ""}));
 
 struct TitleCase {

@@ -155,8 +155,10 @@ TEST(PortOption, TheStationWindowWorksOnThePortTheCommandLineNames) {
     PtyRecorder pty;
     pty.recorder().SetParameters({160, 80, 280, 50, 150, 30});
     pty.StartRecorder();
-    const CommandLine line = ReadCommandLine(
-        {QStringLiteral("korvalen"), QStringLiteral("--port"), QString::fromStdString(pty.SlavePath())}, Program::Station);
+    const qtshared::Translations english({}, QString());
+    const CommandLine line =
+        ReadCommandLine({QStringLiteral("korvalen"), QStringLiteral("--port"), QString::fromStdString(pty.SlavePath())},
+                        Program::Station, english);
     ASSERT_FALSE(line.exitStatus.has_value()) << line.err.toStdString();
 
     SerialComm comm(line.portName);
