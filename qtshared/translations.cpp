@@ -28,9 +28,10 @@ QString Translations::DefaultFolder() {
 
 Translations::Translations() : Translations(DefaultFolder()) {}
 
-Translations::Translations(const QString& folder) {
-    const QLocale user = QLocale::system();
-    loaded_ = program_.load(user, QStringLiteral("korvalen"), QStringLiteral("_"), folder);
+Translations::Translations(const QString& folder) : Translations(QLocale::system(), folder) {}
+
+Translations::Translations(const QLocale& locale, const QString& folder) {
+    loaded_ = program_.load(locale, QStringLiteral("korvalen"), QStringLiteral("_"), folder);
     if (loaded_) {
         // Qt's own texts only for a language the programs speak, so that
         // dialogs never mix two languages.

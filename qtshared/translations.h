@@ -6,6 +6,7 @@
 // installed into it once it does.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QTranslator>
 
@@ -18,6 +19,8 @@ public:
     // share/korvalen/translations beside its bin/.
     Translations();
     explicit Translations(const QString& folder);
+    // The catalogue of the first of `locale`'s languages that has one.
+    Translations(const QLocale& locale, const QString& folder);
     Translations(const Translations&) = delete;
     Translations& operator=(const Translations&) = delete;
 
