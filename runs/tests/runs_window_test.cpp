@@ -320,8 +320,9 @@ TEST_F(Browser, SeveralRunsSelectedAreLaidOverEachOtherAgainstAReference) {
     for (const qtshared::NamedCurve& curve : window->Chart()->Curves()) {
         names.push_back(curve.Name.toStdString());
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"fail.txt  2026-12-15 09:00:00", "good-1.txt  2026-12-16 09:00:00",
-                                               "good-2.txt  2026-12-17 09:00:00"}));
+    // Without a reference the others are aligned with the first, as its line says.
+    EXPECT_EQ(names, (std::vector<std::string>{"fail.txt  2026-12-15 09:00:00: the runs are aligned with it",
+                                               "good-1.txt  2026-12-16 09:00:00", "good-2.txt  2026-12-17 09:00:00"}));
     EXPECT_EQ(window->Chart()->Curves()[2].Readings, Curve(245));
     std::set<std::pair<QRgb, int>> looks;
     for (const qtshared::NamedCurve& curve : window->Chart()->Curves()) {
