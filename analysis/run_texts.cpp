@@ -82,6 +82,10 @@ const char* WordText(RunWord word) {
         case RunWord::TrendWindow: return KORVALEN_TEXT("RunTexts", "window");
         case RunWord::TrendOutOfWindow: return KORVALEN_TEXT("RunTexts", "out of window");
         case RunWord::Pwi: return KORVALEN_TEXT("RunTexts", "PWI");
+        case RunWord::Unreadable: return KORVALEN_TEXT("RunTexts", "unreadable");
+        case RunWord::SoakBandName: return KORVALEN_TEXT("RunTexts", "Soak band");
+        case RunWord::PeakWindowName: return KORVALEN_TEXT("RunTexts", "Peak window");
+        case RunWord::LiquidusName: return KORVALEN_TEXT("RunTexts", "Liquidus");
     }
     return KORVALEN_TEXT("RunTexts", "n/a");
 }
@@ -355,6 +359,10 @@ std::string RunTexts::ReportWindow(const std::string& name, std::int64_t liquidu
 
 std::string RunTexts::ChartChannel(int channel) const {
     return Say(KORVALEN_TEXT("RunTexts", "Channel %1"), {IntToStr(channel)});
+}
+
+std::string RunTexts::ProbeCurve(int channel) const {
+    return Say(KORVALEN_TEXT("RunTexts", "Probe %1"), {IntToStr(channel)});
 }
 
 std::string RunTexts::LiquidusLine(std::int64_t degrees) const {

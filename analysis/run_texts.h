@@ -136,6 +136,11 @@ enum class RunWord {
     TrendWindow,
     TrendOutOfWindow,
     Pwi,             // the PWI's label
+    // the run browser: a file that cannot be read, the chart's bands by name
+    Unreadable,
+    SoakBandName,
+    PeakWindowName,
+    LiquidusName,
 };
 
 class RunTexts {
@@ -243,6 +248,7 @@ public:
     // the chart's lines and bands, a parameter, a missing value's note.
     std::string ReportWindow(const std::string& name, std::int64_t liquidus, const Range& soak) const;
     std::string ChartChannel(int channel) const;  // "Channel 1"
+    std::string ProbeCurve(int channel) const;    // "Probe 1", in the run browser's chart
     std::string LiquidusLine(std::int64_t degrees) const;
     std::string SoakBand(const Range& soak) const;
     std::string PeakWindow(const Range& peak) const;

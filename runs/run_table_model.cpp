@@ -6,16 +6,34 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/run_texts.h"
+#include "statistic_text.h"
+
 namespace runs {
 
 namespace {
 
 using core::analysis::RunEntry;
+using core::analysis::RunWord;
 
-const char* const kHeaders[kColumnCount] = {
-    "File",           "Date",           "Time",          "Length (s)",     "Peak 1 (°C)",    "Peak 2 (°C)",
-    "Above liquidus 1 (s)", "Above liquidus 2 (s)", "Preheat 1 (s)", "Preheat 2 (s)", "Max rise 1 (°C/s)",
-    "Max rise 2 (°C/s)", "Max fall 1 (°C/s)", "Max fall 2 (°C/s)", "PWI (%)", "Verdict", "Warnings"};
+// In English, as the exports write them; shown in the user's language.
+const char* const kHeaders[kColumnCount] = {QT_TRANSLATE_NOOP("runs::RunTableModel", "File"),
+                                            QT_TRANSLATE_NOOP("runs::RunTableModel", "Date"),
+                                            QT_TRANSLATE_NOOP("runs::RunTableModel", "Time"),
+                                            QT_TRANSLATE_NOOP("runs::RunTableModel", "Length (s)"),
+                                            QT_TRANSLATE_NOOP("runs::RunTableModel", "Peak 1 (°C)"),
+                                            QT_TRANSLATE_NOOP("runs::RunTableModel", "Peak 2 (°C)"),
+                                            QT_TRANSLATE_NOOP("runs::RunTableModel", "Above liquidus 1 (s)"),
+                                            QT_TRANSLATE_NOOP("runs::RunTableModel", "Above liquidus 2 (s)"),
+                                            QT_TRANSLATE_NOOP("runs::RunTableModel", "Preheat 1 (s)"),
+                                            QT_TRANSLATE_NOOP("runs::RunTableModel", "Preheat 2 (s)"),
+                                            QT_TRANSLATE_NOOP("runs::RunTableModel", "Max rise 1 (°C/s)"),
+                                            QT_TRANSLATE_NOOP("runs::RunTableModel", "Max rise 2 (°C/s)"),
+                                            QT_TRANSLATE_NOOP("runs::RunTableModel", "Max fall 1 (°C/s)"),
+                                            QT_TRANSLATE_NOOP("runs::RunTableModel", "Max fall 2 (°C/s)"),
+                                            QT_TRANSLATE_NOOP("runs::RunTableModel", "PWI (%)"),
+                                            QT_TRANSLATE_NOOP("runs::RunTableModel", "Verdict"),
+                                            QT_TRANSLATE_NOOP("runs::RunTableModel", "Warnings")};
 
 const core::analysis::ChannelStatistics* ChannelOf(const core::analysis::ProfileReport& report, int channel) {
     if (channel == 1) {
@@ -43,8 +61,13 @@ int RunTableModel::rowCount(const QModelIndex& parent) const {
 int RunTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumnCount; }
 
 QVariant RunTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < kColumnCount) {
-        return QString::fromUtf8(kHeaders[section]);
+    if (orientation == Qt::Horizontal && section >= 0 && section < kColumnCount) {
+        if (role == Qt::DisplayRole) {
+            return tr(kHeaders[section]);
+        }
+        if (role == kExportRole) {
+            return QString::fromUtf8(kHeaders[section]);
+        }
     }
     return QAbstractTableModel::headerData(section, orientation, role);
 }
@@ -128,7 +151,7 @@ std::optional<double> RunTableModel::Figure(const Row& row, int column) const {
     }
 }
 
-QString RunTableModel::Text(const Row& row, int column) const {
+QString RunTableModel::Text(const Row& row, int column, const core::analysis::RunTexts& texts) const {
     const RunEntry& entry = row.Entry;
     switch (column) {
     case kFile:
@@ -140,12 +163,12 @@ QString RunTableModel::Text(const Row& row, int column) const {
         return QString::fromStdString(entry.TimeText);
     case kVerdict:
         if (entry.Of == RunEntry::Kind::Unreadable) {
-            return QStringLiteral("unreadable");
+            return companion::Text(texts.Word(RunWord::Unreadable));
         }
-        return row.Checked ? QString::fromLatin1(row.Pass ? "PASS" : "FAIL") : QString();
+        return row.Checked ? companion::Text(texts.PassOrFail(row.Pass)) : QString();
     case kPwi:
         if (row.Checked && !row.Pwi) {
-            return QStringLiteral("n/a");
+            return companion::Text(texts.Word(RunWord::NotAvailable));
         }
         break;
     default:
@@ -159,7 +182,7 @@ QString RunTableModel::Text(const Row& row, int column) const {
         return QString::number(*figure, 'f', 2);
     }
     if (column == kPwi) {
-        return QString::fromStdString(core::analysis::PercentText(*figure, false));
+        return companion::Text(texts.Share(*figure, false));
     }
     return QString::number(std::llround(*figure));
 }
@@ -171,7 +194,10 @@ QVariant RunTableModel::data(const QModelIndex& index, int role) const {
     }
     const Row& row = rows_[static_cast<std::size_t>(index.row())];
     if (role == Qt::DisplayRole) {
-        return Text(row, index.column());
+        return Text(row, index.column(), companion::Texts());
+    }
+    if (role == kExportRole) {
+        return Text(row, index.column(), core::analysis::RunTexts());
     }
     if (role == Qt::ToolTipRole && row.Entry.Of == RunEntry::Kind::Unreadable) {
         return QString::fromStdString(row.Entry.Reason);

@@ -16,6 +16,10 @@
 #include "analysis/process_window.h"
 #include "runsets/run_list.h"
 
+namespace core::analysis {
+class RunTexts;
+}
+
 namespace runs {
 
 enum Column {
@@ -38,6 +42,10 @@ enum Column {
     kWarnings,
     kColumnCount
 };
+
+// The role of a cell's and a heading's text as the exports write it: in
+// English whatever the language shown, so data stays data.
+inline constexpr int kExportRole = Qt::UserRole + 1;
 
 class RunTableModel : public QAbstractTableModel {
     Q_OBJECT
@@ -82,7 +90,7 @@ private:
     };
     void Verdict(Row& row) const;
     std::optional<double> Figure(const Row& row, int column) const;
-    QString Text(const Row& row, int column) const;
+    QString Text(const Row& row, int column, const core::analysis::RunTexts& texts) const;
 
     std::vector<Row> rows_;
     std::unordered_map<std::string, int> rowOf_;

@@ -30,14 +30,17 @@ void Name() {
 
 // The options; --check's.
 QCommandLineOption Describe(QCommandLineParser& parser) {
-    parser.setApplicationDescription(QStringLiteral("Browse the runs of folders of history files."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("RunsProgram", "Browse the runs of folders of history files."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption check(QStringLiteral("check"),
-                                   QStringLiteral("Check every run against WINDOW (sac305, sn63pb37 or a window file)."),
+                                   QCoreApplication::translate("RunsProgram", "Check every run against WINDOW "
+                                                                              "(sac305, sn63pb37 or a window file)."),
                                    QStringLiteral("WINDOW"));
     parser.addOption(check);
-    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Folders and history files."),
+    parser.addPositionalArgument(QStringLiteral("files"),
+                                 QCoreApplication::translate("RunsProgram", "Folders and history files."),
                                  QStringLiteral("[FOLDER|RUN.txt …]"));
     return check;
 }
@@ -93,7 +96,8 @@ int main(int argc, char* argv[]) {
         if (const auto builtIn = core::analysis::BuiltInWindow(name)) {
             window.ChooseWindow(builtIn);
         } else if (const QString error = window.ChooseWindowFile(name); !error.isEmpty()) {
-            std::fprintf(stderr, "korvalen-runs: %s\n", qPrintable(error));
+            std::fprintf(stderr, "%s\n",
+                         qPrintable(QCoreApplication::translate("RunsProgram", "korvalen-runs: %1").arg(error)));
             return 2;
         }
     }

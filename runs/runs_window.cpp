@@ -124,6 +124,12 @@ QIcon Swatch(const QPen& pen, const QColor& fill) {
     return QIcon(pixmap);
 }
 
+// A checked line's share and verdict: "+37 %, in".
+QString ShareAndVerdict(const ca::RunTexts& texts, const ca::StatisticLine& line) {
+    return companion::Text(texts.Say(KORVALEN_TEXT("RunTexts", "%1, %2"), {companion::ShareText(line).toStdString(),
+                                                                          companion::VerdictText(line).toStdString()}));
+}
+
 ca::ChannelChoice ChannelsOf(int choice) {
     return choice == 0 ? ca::ChannelChoice::Both : choice == 2 ? ca::ChannelChoice::Two : ca::ChannelChoice::One;
 }
@@ -139,7 +145,7 @@ RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* p
       follower_(new RunFollower(std::move(arguments), this)),
       table_(new QTableView),
       chart_(new qtshared::ProfileChartView),
-      hint_(new QLabel(QStringLiteral("Select a run"))),
+      hint_(new QLabel(tr("Select a run"))),
       chartStack_(new QStackedWidget),
       checks_(new QTableWidget),
       warnings_(new QListWidget),
@@ -150,14 +156,14 @@ RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* p
       trend_(new TrendView),
       tabs_(new QTabWidget),
       nameFilter_(new QLineEdit),
-      failedOnly_(new QCheckBox(QStringLiteral("Failed only"))),
+      failedOnly_(new QCheckBox(tr("Failed only"))),
       windowChoice_(new QComboBox),
       status_(new QLabel),
       progress_(new QProgressBar),
       readout_(new QLabel) {
-    setWindowTitle(QStringLiteral("Runs"));
+    setWindowTitle(tr("Runs"));
     table_->setModel(filter_);
-    table_->setAccessibleName(QStringLiteral("Runs"));
+    table_->setAccessibleName(tr("Runs"));
     table_->setSortingEnabled(true);
     table_->sortByColumn(kFile, Qt::AscendingOrder);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -177,24 +183,29 @@ RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* p
     const QFontMetrics cells = table_->fontMetrics();
     const QFontMetrics headings = header->fontMetrics();
     table_->setColumnWidth(kFile, cells.averageCharWidth() * 30);
-    table_->setColumnWidth(kVerdict, std::max(cells.horizontalAdvance(QStringLiteral("unreadable")),
-                                              headings.horizontalAdvance(QStringLiteral("Verdict"))) +
-                                         24);
-    table_->setColumnWidth(kPwi, headings.horizontalAdvance(QStringLiteral("PWI (%)")) + 24);
+    const auto heading = [this, &headings](int column) {
+        return headings.horizontalAdvance(model_->headerData(column, Qt::Horizontal).toString());
+    };
+    table_->setColumnWidth(
+        kVerdict,
+        std::max(cells.horizontalAdvance(companion::Text(companion::Texts().Word(ca::RunWord::Unreadable))),
+                 heading(kVerdict)) +
+            24);
+    table_->setColumnWidth(kPwi, heading(kPwi) + 24);
 
-    nameFilter_->setPlaceholderText(QStringLiteral("Filter by file name"));
-    nameFilter_->setAccessibleName(QStringLiteral("Filter"));
+    nameFilter_->setPlaceholderText(tr("Filter by file name"));
+    nameFilter_->setAccessibleName(tr("Filter"));
     nameFilter_->setClearButtonEnabled(true);
-    windowChoice_->setAccessibleName(QStringLiteral("Window"));
-    windowChoice_->addItem(QStringLiteral("No window"), QString());
+    windowChoice_->setAccessibleName(tr("Window", "the process window box"));
+    windowChoice_->addItem(tr("No window"), QString());
     for (const ca::ProcessWindow& window : ca::BuiltInWindows()) {
         windowChoice_->addItem(QString::fromStdString(window.Name), QString::fromStdString(window.Name));
     }
-    windowChoice_->addItem(QStringLiteral("Window file…"), QStringLiteral("…"));
+    windowChoice_->addItem(tr("Window file…"), QStringLiteral("…"));
     windowChoice_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     auto* bar = new QHBoxLayout;
-    bar->addWidget(new QLabel(QStringLiteral("Window:")));
+    bar->addWidget(new QLabel(tr("Window:")));
     bar->addWidget(windowChoice_);
     bar->addWidget(nameFilter_, 1);
     bar->addWidget(failedOnly_);
@@ -204,36 +215,35 @@ RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* p
     leftLayout->addLayout(bar);
     leftLayout->addWidget(table_, 1);
 
-    checks_->setAccessibleName(QStringLiteral("Check"));
+    checks_->setAccessibleName(tr("Check"));
     checks_->setColumnCount(5);
     checks_->setHorizontalHeaderLabels(
-        {QStringLiteral("Statistic"), QStringLiteral("Probe"), QStringLiteral("Value"), QStringLiteral("Window"),
-         QStringLiteral("Share, in or out")});
+        {tr("Statistic"), tr("Probe"), tr("Value"), tr("Window"), tr("Share, in or out")});
     checks_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     checks_->verticalHeader()->hide();
-    readout_->setAccessibleName(QStringLiteral("Readout"));
-    chart_->setAccessibleName(QStringLiteral("Chart"));
-    hint_->setAccessibleName(QStringLiteral("Chart hint"));
+    readout_->setAccessibleName(tr("Readout"));
+    chart_->setAccessibleName(tr("Chart"));
+    hint_->setAccessibleName(tr("Chart hint"));
     hint_->setAlignment(Qt::AlignCenter);
     hint_->setWordWrap(true);
     chartStack_->addWidget(hint_);
     chartStack_->addWidget(chart_);
-    legend_->setAccessibleName(QStringLiteral("Legend"));
+    legend_->setAccessibleName(tr("Legend"));
     legend_->setItemDelegate(new LegendDelegate(legend_));
     legend_->setTextElideMode(Qt::ElideMiddle);
     legend_->setSelectionMode(QAbstractItemView::NoSelection);
     legend_->setIconSize(QSize(32, 14));
-    overlayNote_->setAccessibleName(QStringLiteral("Overlay note"));
+    overlayNote_->setAccessibleName(tr("Overlay note"));
     auto* runPage = new QWidget;
     auto* runLayout = new QVBoxLayout(runPage);
-    warnings_->setAccessibleName(QStringLiteral("Warnings"));
-    overlayChannel_->setAccessibleName(QStringLiteral("Overlay probes"));
-    overlayChannel_->addItem(QStringLiteral("Probe 1"), 1);
-    overlayChannel_->addItem(QStringLiteral("Probe 2"), 2);
-    overlayChannel_->addItem(QStringLiteral("Both"), 0);
+    warnings_->setAccessibleName(tr("Warnings"));
+    overlayChannel_->setAccessibleName(tr("Overlay probes"));
+    overlayChannel_->addItem(tr("Probe 1"), 1);
+    overlayChannel_->addItem(tr("Probe 2"), 2);
+    overlayChannel_->addItem(tr("Both"), 0);
     connect(overlayChannel_, &QComboBox::currentIndexChanged, this, [this] { ShowSelection(); });
     auto* overlayBar = new QHBoxLayout;
-    overlayBar->addWidget(new QLabel(QStringLiteral("Overlay of several runs:")));
+    overlayBar->addWidget(new QLabel(tr("Overlay of several runs:")));
     overlayBar->addWidget(overlayChannel_);
     overlayBar->addWidget(overlayNote_);
     overlayBar->addStretch(1);
@@ -252,8 +262,8 @@ RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* p
     runSplit->setStretchFactor(0, 3);
     runLayout->addWidget(runSplit, 1);
     runLayout->addWidget(readout_);
-    tabs_->addTab(runPage, QStringLiteral("Run"));
-    tabs_->addTab(trend_, QStringLiteral("Trend"));
+    tabs_->addTab(runPage, tr("Run"));
+    tabs_->addTab(trend_, tr("Trend"));
 
     auto* split = new QSplitter;
     split->addWidget(left);
@@ -267,14 +277,14 @@ RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* p
     statusBar()->addWidget(status_, 1);
     statusBar()->addPermanentWidget(progress_);
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("Open Folder…"), this, [this] {
-        const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Open Folder"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->addAction(tr("Open Folder…"), this, [this] {
+        const QString folder = QFileDialog::getExistingDirectory(this, tr("Open Folder"));
         if (!folder.isEmpty()) {
             AddFolder(folder.toStdString());
         }
     });
-    file->addAction(QStringLiteral("Reload"), QKeySequence::Refresh, this, &RunsWindow::Reload);
+    file->addAction(tr("Reload"), QKeySequence::Refresh, this, &RunsWindow::Reload);
     file->addSeparator();
     const auto exportAction = [this, file](const QString& text, const QString& filter,
                                            QString (RunsWindow::*action)(const std::string&)) {
@@ -289,11 +299,11 @@ RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* p
             }
         });
     };
-    exportAction(QStringLiteral("Report…"), QStringLiteral("PDF (*.pdf)"), &RunsWindow::ExportReport);
-    exportAction(QStringLiteral("Export Table…"), QStringLiteral("CSV (*.csv)"), &RunsWindow::ExportTable);
-    exportAction(QStringLiteral("Export Trend…"), QStringLiteral("PNG (*.png);;CSV (*.csv)"), &RunsWindow::ExportTrend);
+    exportAction(tr("Report…"), QStringLiteral("PDF (*.pdf)"), &RunsWindow::ExportReport);
+    exportAction(tr("Export Table…"), QStringLiteral("CSV (*.csv)"), &RunsWindow::ExportTable);
+    exportAction(tr("Export Trend…"), QStringLiteral("PNG (*.png);;CSV (*.csv)"), &RunsWindow::ExportTrend);
     file->addSeparator();
-    file->addAction(QStringLiteral("Quit"), QKeySequence::Quit, this, &QWidget::close);
+    file->addAction(tr("Quit"), QKeySequence::Quit, this, &QWidget::close);
 
     connect(loader_, &RunLoader::Loaded, this, &RunsWindow::Loaded);
     connect(follower_, &RunFollower::Changed, this, &RunsWindow::Followed);
@@ -389,11 +399,11 @@ bool RunsWindow::Loading() const { return loader_->Busy() || !follower_->Listed(
 
 void RunsWindow::ShowStatus() {
     if (!follower_->Listed()) {
-        status_->setText(QStringLiteral("Listing runs…"));
+        status_->setText(tr("Listing runs…"));
         return;
     }
     if (loader_->Busy()) {
-        status_->setText(QStringLiteral("Loading runs: %1 of %2")
+        status_->setText(tr("Loading runs: %1 of %2")
                              .arg(GroupedNumber(static_cast<long long>(loader_->Reported())),
                                   GroupedNumber(static_cast<long long>(loader_->Queued()))));
         progress_->setRange(0, static_cast<int>(loader_->Queued()));
@@ -403,8 +413,10 @@ void RunsWindow::ShowStatus() {
     }
     progress_->hide();
     const int count = model_->rowCount();
-    status_->setText(count == 1 ? QStringLiteral("1 run")
-                                : QStringLiteral("%1 runs").arg(GroupedNumber(static_cast<long long>(count))));
+    // The count grouped ("10 000 runs"), the plural form chosen by it; one run
+    // is "1 run" whatever the catalogue, English having none of its own.
+    status_->setText(count == 1 ? tr("1 run")
+                                : tr("%1 runs", nullptr, count).arg(GroupedNumber(static_cast<long long>(count))));
 }
 
 QString RunsWindow::StatusText() const { return status_->text(); }
@@ -439,7 +451,8 @@ QString RunsWindow::ChooseWindowFile(const std::string& path) {
     }
     // A window file's item names the file too, so that it never reads as the
     // built-in window of the same name; the same file chosen again is read again.
-    const QString text = QStringLiteral("%1 (%2)").arg(QString::fromStdString(window.Name), FileName(path));
+    const QString text = tr("%1 (%2)", "a window file's item: its window's name, its file's")
+                             .arg(QString::fromStdString(window.Name), FileName(path));
     const auto known = std::find(windowFiles_.begin(), windowFiles_.end(), path);
     int item = 0;
     if (known != windowFiles_.end()) {
@@ -497,13 +510,13 @@ void RunsWindow::WindowChosen(int index) {
     }
     // Until a window file is read, the box shows the window in use.
     windowChoice_->setCurrentIndex(windowItem_);
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Window file"), QString(),
-                                                      QStringLiteral("Window files (*.json);;All files (*)"));
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("Window file"), QString(), tr("Window files (*.json);;All files (*)"));
     if (path.isEmpty()) {
         return;
     }
     if (const QString error = ChooseWindowFile(path.toStdString()); !error.isEmpty()) {
-        QMessageBox::warning(this, QStringLiteral("Window file"), error);
+        QMessageBox::warning(this, tr("Window file"), error);
     }
 }
 
@@ -542,10 +555,10 @@ void RunsWindow::TableMenu(const QPoint& at) {
     QMenu menu(this);
     if (index.isValid()) {
         const std::string path = model_->Entry(filter_->mapToSource(index).row()).File.Path;
-        menu.addAction(QStringLiteral("Mark as Reference"), this, [this, path] { SetReference(path); });
+        menu.addAction(tr("Mark as Reference"), this, [this, path] { SetReference(path); });
     }
     if (!reference_.empty()) {
-        menu.addAction(QStringLiteral("Clear Reference"), this, [this] { SetReference(std::string()); });
+        menu.addAction(tr("Clear Reference"), this, [this] { SetReference(std::string()); });
     }
     if (!menu.isEmpty()) {
         menu.exec(table_->viewport()->mapToGlobal(at));
@@ -579,7 +592,7 @@ void RunsWindow::ShowSelection() {
     overlayNote_->clear();
     if (rows.empty()) {
         chart_->Clear();
-        hint_->setText(QStringLiteral("Select a run"));
+        hint_->setText(tr("Select a run"));
         chartStack_->setCurrentWidget(hint_);
         below_->setCurrentIndex(0);
         return;
@@ -588,13 +601,15 @@ void RunsWindow::ShowSelection() {
     std::vector<qtshared::LevelBand> bands;
     if (window) {
         const ca::Limits& settings = window->Settings;
+        const ca::RunTexts& texts = companion::Texts();
         bands.push_back({static_cast<double>(settings.SoakLow), static_cast<double>(settings.SoakHigh),
-                         QColor(0x40, 0x90, 0xe0, 50), QStringLiteral("Soak band")});
+                         QColor(0x40, 0x90, 0xe0, 50), companion::Text(texts.Word(ca::RunWord::SoakBandName))});
         if (const ca::Range* peak = ca::LimitsOf(*window, ca::Statistic::Peak)) {
-            bands.push_back({peak->Low, peak->High, QColor(0xe0, 0x40, 0x40, 50), QStringLiteral("Peak window")});
+            bands.push_back({peak->Low, peak->High, QColor(0xe0, 0x40, 0x40, 50),
+                             companion::Text(texts.Word(ca::RunWord::PeakWindowName))});
         }
         bands.push_back({static_cast<double>(settings.Liquidus), static_cast<double>(settings.Liquidus),
-                         QColor(0xa0, 0x30, 0x30), QStringLiteral("Liquidus")});
+                         QColor(0xa0, 0x30, 0x30), companion::Text(texts.Word(ca::RunWord::LiquidusName))});
     }
     try {
         if (rows.size() == 1) {
@@ -613,22 +628,23 @@ void RunsWindow::ShowSelection() {
 }
 
 void RunsWindow::ShowRun(int row, const std::vector<qtshared::LevelBand>& bands) {
+    const ca::RunTexts& texts = companion::Texts();
     const ca::RunEntry& entry = model_->Entry(row);
     const ca::Profile profile = ReadShown(entry.File.Path);
     std::vector<qtshared::NamedCurve> curves;
     for (const int channel : {1, 2}) {
         const std::span<const std::int32_t> readings = ca::ChannelReadings(profile, channel);
         if (!readings.empty()) {
-            curves.push_back({QStringLiteral("Probe %1").arg(channel),
+            curves.push_back({companion::Text(texts.ProbeCurve(channel)),
                               std::vector<std::int32_t>(readings.begin(), readings.end()),
                               companion::RunPen(channel - 1, 2)});
         }
     }
-    for (const ca::RunWarning& warning : ca::WatchProbes(profile)) {
-        warnings_->addItem(QStringLiteral("%1 s, probe %2: %3")
-                               .arg(warning.Second)
-                               .arg(warning.Channel)
-                               .arg(QString::fromStdString(warning.Text)));
+    for (ca::RunWarning warning : ca::WatchProbes(profile)) {
+        // The watchdog's finding is one of the core's marked texts, kept in
+        // English for the data; shown in the user's language.
+        warning.Text = texts.Say(warning.Text.c_str());
+        warnings_->addItem(companion::Text(texts.WarningLine(warning)));
     }
     if (const std::optional<ca::RunSummary> summary = model_->Summary(row)) {
         for (const ca::StatisticLine& line : summary->Lines) {
@@ -636,9 +652,7 @@ void RunsWindow::ShowRun(int row, const std::vector<qtshared::LevelBand>& bands)
             checks_->insertRow(r);
             const QString cells[] = {companion::LabelText(line), companion::ChannelText(line.Channel),
                                      companion::ValueText(line), companion::WindowText(line),
-                                     line.Limits ? companion::ShareText(line) + QStringLiteral(", ") +
-                                                       companion::VerdictText(line)
-                                                 : QString()};
+                                     line.Limits ? ShareAndVerdict(texts, line) : QString()};
             for (int c = 0; c < 5; ++c) {
                 auto* item = new QTableWidgetItem(cells[c]);
                 if (line.Limits && !line.In) {
@@ -650,10 +664,9 @@ void RunsWindow::ShowRun(int row, const std::vector<qtshared::LevelBand>& bands)
         if (summary->Window) {
             const int r = checks_->rowCount();
             checks_->insertRow(r);
-            checks_->setItem(r, 0, new QTableWidgetItem(QStringLiteral("PWI")));
+            checks_->setItem(r, 0, new QTableWidgetItem(companion::Text(texts.Word(ca::RunWord::Pwi))));
             checks_->setItem(r, 2, new QTableWidgetItem(companion::PwiText(summary->Pwi)));
-            checks_->setItem(r, 4,
-                             new QTableWidgetItem(summary->Pass ? QStringLiteral("PASS") : QStringLiteral("FAIL")));
+            checks_->setItem(r, 4, new QTableWidgetItem(companion::Text(texts.PassOrFail(summary->Pass))));
         }
     }
     // A run's probes and bands are named in the chart's own legend.
@@ -700,7 +713,8 @@ void RunsWindow::ShowOverlay(const std::vector<int>& rows, const std::vector<qts
         }
     }
     ca::CompareNamedRuns(runs, reference ? &*reference : nullptr, settings);
-    auto* alignment = new QListWidgetItem(QString::fromStdString(ca::AlignmentSettingText(settings)), legend_);
+    auto* alignment =
+        new QListWidgetItem(companion::Text(companion::Texts().AlignmentSetting(settings.AlignTemperature)), legend_);
     alignment->setFlags(Qt::ItemIsEnabled);
     for (const qtshared::LevelBand& band : bands) {
         auto* item = new QListWidgetItem(band.Name, legend_);
@@ -721,7 +735,7 @@ void RunsWindow::ShowOverlay(const std::vector<int>& rows, const std::vector<qts
                           curve.Shift});
     }
     if (runs.size() < selected) {
-        overlayNote_->setText(QStringLiteral("%1 of %2 selected runs shown")
+        overlayNote_->setText(tr("%1 of %2 selected runs shown", nullptr, static_cast<int>(selected))
                                   .arg(GroupedNumber(static_cast<long long>(runs.size())),
                                        GroupedNumber(static_cast<long long>(selected))));
     }
@@ -774,7 +788,7 @@ std::vector<std::string> RunsWindow::Inputs() const {
 QString RunsWindow::Write(const std::string& path, const std::function<std::string()>& bytes) {
     try {
         if (const auto reason = ca::OutputReplacesARun(path, Inputs())) {
-            return QString::fromStdString(path + ": " + *reason);
+            return tr("%1: %2").arg(QString::fromStdString(path), QString::fromStdString(*reason));
         }
         io_.WriteFile(path, bytes());
     } catch (const std::exception& error) {
@@ -791,13 +805,14 @@ std::string RunsWindow::TableCsv() const {
         }
         csv += ca::CsvField(text.toString().toStdString());
     };
+    // In English whatever the language shown: data stays data.
     for (int c = 0; c < kColumnCount; ++c) {
-        field(c, model_->headerData(c, Qt::Horizontal));
+        field(c, model_->headerData(c, Qt::Horizontal, kExportRole));
     }
     csv += "\n";
     for (int r = 0; r < filter_->rowCount(); ++r) {
         for (int c = 0; c < kColumnCount; ++c) {
-            field(c, filter_->index(r, c).data());
+            field(c, filter_->index(r, c).data(kExportRole));
         }
         csv += "\n";
     }
@@ -813,7 +828,7 @@ QString RunsWindow::ExportTrend(const std::string& path) {
     const std::array<ca::PictureFormat, 2> allowed{ca::PictureFormat::Png, ca::PictureFormat::Csv};
     const std::optional<ca::PictureFormat> format = ca::FormatOfOutput(path, allowed);
     if (!format) {
-        return QString::fromStdString(path + ": the trend is written as .png or .csv");
+        return tr("%1: the trend is written as .png or .csv").arg(QString::fromStdString(path));
     }
     return Write(path, [this, format] {
         return *format == ca::PictureFormat::Csv ? ca::FormatTrendCsv(trend_->Table())
@@ -840,7 +855,7 @@ QString RunsWindow::ExportReport(const std::string& path) {
         return QString::fromStdString(error.what());
     }
     if (named.empty()) {
-        return QStringLiteral("Select the runs to report first.");
+        return tr("Select the runs to report first.");
     }
     return Write(path, [&named] { return companion::ReportFile(named); });
 }

@@ -14,6 +14,7 @@
 
 #include "analysis/process_window.h"
 #include "qtshared/profile_chart_view.h"
+#include "statistic_text.h"
 #include "trend_chart.h"
 
 namespace runs {
@@ -41,7 +42,7 @@ QLineSeries* Level(double value, double runs, const QPen& pen) {
 }  // namespace
 
 TrendView::TrendView(QWidget* parent) : QScrollArea(parent), sheet_(new QWidget), grid_(new QGridLayout(sheet_)) {
-    setAccessibleName(QStringLiteral("Trend"));
+    setAccessibleName(tr("Trend"));
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     setWidget(sheet_);
@@ -65,8 +66,8 @@ void TrendView::Show(const core::analysis::TrendTable& table) {
         auto* line = new QLineSeries;
         auto* in = new QScatterSeries;
         auto* out = new QScatterSeries;
-        in->setName(QStringLiteral("in"));
-        out->setName(QStringLiteral("out"));
+        in->setName(companion::Text(companion::Texts().Word(core::analysis::RunWord::In)));
+        out->setName(companion::Text(companion::Texts().Word(core::analysis::RunWord::Out)));
         in->setMarkerSize(6);
         out->setMarkerSize(8);
         in->setColor(QColor(0x20, 0x50, 0xa0));
@@ -112,7 +113,7 @@ void TrendView::Show(const core::analysis::TrendTable& table) {
         headings_.push_back(heading);
         auto* x = new QValueAxis;
         x->setRange(0.5, std::max(1.0, runs) + 0.5);
-        x->setTitleText(QStringLiteral("Run"));
+        x->setTitleText(companion::Text(companion::Texts().Word(core::analysis::RunWord::TrendRunAxis)));
         auto* y = new QValueAxis;
         const double margin = (high - low) * 0.05 + 0.5;
         y->setRange(low - margin, high + margin);

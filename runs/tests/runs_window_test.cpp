@@ -273,7 +273,7 @@ TEST_F(Browser, TheProbeWatchdogsWarningsAreCountedPerRunAndListedForTheRunSelec
     for (int i = 0; i < window->Warnings()->count(); ++i) {
         texts.push_back(window->Warnings()->item(i)->text().toStdString());
     }
-    EXPECT_EQ(texts, (std::vector<std::string>{"100 s, probe 1: spike", "100 s, probe 2: spike"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"100 s  channel 1  spike", "100 s  channel 2  spike"}));
     Select({"good-1.txt"});
     EXPECT_EQ(window->Warnings()->count(), 0);
 }
