@@ -2,6 +2,435 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisModule</name>
+    <message>
+        <source>the run analysis module is missing: neither %1 nor %2 exists</source>
+        <translation>das Modul der Laufanalyse fehlt: weder %1 noch %2 existiert</translation>
+    </message>
+    <message>
+        <source>the run analysis module %1 is damaged (%2); install it again</source>
+        <translation>das Modul der Laufanalyse %1 ist beschädigt (%2); bitte neu installieren</translation>
+    </message>
+    <message>
+        <source>%1 is no run analysis module (a Qt plugin of &quot;%2&quot;)</source>
+        <translation>%1 ist kein Modul der Laufanalyse (ein Qt-Plugin von „%2“)</translation>
+    </message>
+    <message>
+        <source>the run analysis module %1 is of version %2, this program takes version %3: they come from different builds; install them together</source>
+        <translation>das Modul der Laufanalyse %1 hat Version %2, dieses Programm erwartet Version %3: beide stammen aus verschiedenen Builds; bitte gemeinsam installieren</translation>
+    </message>
+    <message>
+        <source>the run analysis module %1 cannot be loaded: %2</source>
+        <translation>das Modul der Laufanalyse %1 kann nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>the run analysis module %1 makes no run analysis</source>
+        <translation>das Modul der Laufanalyse %1 liefert keine Laufanalyse</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisWindow</name>
+    <message>
+        <source>Statistic</source>
+        <translation>Kennwert</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>So far</source>
+        <translation>Bisher</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Erwartet</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Anteil</translation>
+    </message>
+    <message>
+        <source>In/out</source>
+        <translation>Im Fenster</translation>
+    </message>
+    <message>
+        <source>Run analysis</source>
+        <translation>Laufanalyse</translation>
+    </message>
+    <message>
+        <source>Process window</source>
+        <translation>Prozessfenster</translation>
+    </message>
+    <message>
+        <source>No window</source>
+        <translation>Kein Prozessfenster</translation>
+    </message>
+    <message>
+        <source>Window file…</source>
+        <translation>Fensterdatei…</translation>
+    </message>
+    <message>
+        <source>Reference…</source>
+        <translation>Referenz…</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>Takes the reference away.</extracomment>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>No reference</source>
+        <translation>Keine Referenz</translation>
+    </message>
+    <message>
+        <source>Report…</source>
+        <translation>Bericht…</translation>
+    </message>
+    <message>
+        <source>Reference run</source>
+        <translation>Referenzlauf</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Window:</source>
+        <translation>Prozessfenster:</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Bewertung</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Kennwerte</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>Window file</source>
+        <translation>Fensterdatei</translation>
+    </message>
+    <message>
+        <source>Waiting for a run</source>
+        <translation>Warte auf einen Lauf</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <extracomment>In or out of the process window.</extracomment>
+        <translation>innerhalb</translation>
+    </message>
+    <message>
+        <source>out</source>
+        <translation>außerhalb</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Unbekannte Optionen: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Fehlender Wert nach „%1“.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Unerwarteter Wert nach „%1“.</translation>
+    </message>
+    <message>
+        <source>The reflow profiler station on a serial port (the first one unless --port names one).</source>
+        <translation>Die Reflow-Profiler-Station an einer seriellen Schnittstelle (der ersten, sofern --port keine andere nennt).</translation>
+    </message>
+    <message>
+        <source>The reflow profiler station on a simulated recorder.</source>
+        <translation>Die Reflow-Profiler-Station mit einem simulierten Messgerät.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zeigt Versionsinformationen an.</translation>
+    </message>
+    <message>
+        <source>Open the serial port NAME (/dev/ttyUSB0, COM3) instead of the first.</source>
+        <translation>Die serielle Schnittstelle NAME (/dev/ttyUSB0, COM3) statt der ersten öffnen.</translation>
+    </message>
+    <message>
+        <source>List the serial ports: name, description, manufacturer.</source>
+        <translation>Die seriellen Schnittstellen auflisten: Name, Beschreibung, Hersteller.</translation>
+    </message>
+    <message>
+        <source>Keep every run in a history file of its own in DIR (made if missing), named from the run&apos;s start (2026-12-16_09-41-07.txt), rewritten every 10 readings and when the run stops.</source>
+        <translation>Jeden Lauf in einer eigenen Verlaufsdatei in DIR ablegen (wird bei Bedarf angelegt), benannt nach dem Start des Laufs (2026-12-16_09-41-07.txt), alle 10 Messwerte und beim Ende des Laufs neu geschrieben.</translation>
+    </message>
+    <message>
+        <source>Show the run analysis window beside the station (implied by the four options below).</source>
+        <translation>Das Fenster der Laufanalyse neben der Station zeigen (durch die vier folgenden Optionen eingeschlossen).</translation>
+    </message>
+    <message>
+        <source>Check every run against the process window WINDOW: sac305, sn63pb37 or a window file.</source>
+        <translation>Jeden Lauf gegen das Prozessfenster WINDOW prüfen: sac305, sn63pb37 oder eine Fensterdatei.</translation>
+    </message>
+    <message>
+        <source>Compare every run with the saved run FILE of the same recipe and forecast its verdict.</source>
+        <translation>Jeden Lauf mit dem gespeicherten Lauf FILE desselben Rezepts vergleichen und seine Bewertung prognostizieren.</translation>
+    </message>
+    <message>
+        <source>Align the runs where each first reaches T °C on channel 1 (1 to 500, default 100), or compare by seconds from the start (off).</source>
+        <translation>Die Läufe dort ausrichten, wo jeder auf Kanal 1 erstmals T °C erreicht (1 bis 500, Vorgabe 100), oder nach Sekunden ab dem Start vergleichen (off).</translation>
+    </message>
+    <message>
+        <source>Warn when a probe stays more than T °C (1 to 500, default 10) from the reference for 5 seconds.</source>
+        <translation>Warnen, wenn ein Fühler 5 Sekunden lang mehr als T °C (1 bis 500, Vorgabe 10) von der Referenz abweicht.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Aufruf: %1 [Optionen]</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>--record given more than once.</source>
+        <translation>--record mehrfach angegeben.</translation>
+    </message>
+    <message>
+        <source>--record needs a folder.</source>
+        <translation>--record benötigt einen Ordner.</translation>
+    </message>
+    <message>
+        <source>%1: no serial ports found</source>
+        <translation>%1: keine seriellen Schnittstellen gefunden</translation>
+    </message>
+    <message>
+        <source>--port given more than once.</source>
+        <translation>--port mehrfach angegeben.</translation>
+    </message>
+    <message>
+        <source>--port needs a port name.</source>
+        <translation>--port benötigt einen Schnittstellennamen.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSession</name>
+    <message>
+        <source>%1: the station needs a desktop session, and neither DISPLAY nor WAYLAND_DISPLAY is set (korvalen-history works without one)</source>
+        <translation>%1: Die Station benötigt eine Desktop-Sitzung, aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (korvalen-history funktioniert auch ohne)</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>%1.</source>
+        <extracomment>The error box&apos;s message with a full stop after it.</extracomment>
+        <translation>%1.</translation>
+    </message>
+</context>
+<context>
+    <name>LiveAnalysisFollower</name>
+    <message>
+        <source>The report could not be written: %1</source>
+        <translation>Der Bericht konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>report not written beside %1: %2</source>
+        <translation>Bericht nicht neben %1 geschrieben: %2</translation>
+    </message>
+    <message>
+        <source>The analysis failed: %1</source>
+        <translation>Die Analyse ist fehlgeschlagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Run Time:</source>
+        <translation>Laufzeit:</translation>
+    </message>
+    <message>
+        <source>Temp(Max):</source>
+        <translation>Max. Temp.:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Dat.:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>Open History   Ctrl+O</source>
+        <translation>Verlaufsdatei öffnen   Strg+O</translation>
+    </message>
+    <message>
+        <source>Save     Ctrl+S</source>
+        <translation>Speichern     Strg+S</translation>
+    </message>
+    <message>
+        <source>Run      F5</source>
+        <translation>Starten      F5</translation>
+    </message>
+    <message>
+        <source>Stop       F9</source>
+        <translation>Stopp       F9</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>About     F1</source>
+        <translation>Über     F1</translation>
+    </message>
+    <message>
+        <source>Exit     Ctrl+X</source>
+        <translation>Beenden     Strg+X</translation>
+    </message>
+    <message>
+        <source>File(&amp;F)</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>打开历史纪录</source>
+        <extracomment>Open&apos;s status tip, written in Chinese (&quot;open the history record&quot;).</extracomment>
+        <translation>Verlaufsdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Control(&amp;C)</source>
+        <translation>&amp;Steuerung</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <extracomment>The command that starts a run.</extracomment>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>The command that stops the run.</extracomment>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Set(&amp;S)</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>Parameter   Load</source>
+        <translation>Parameter   laden</translation>
+    </message>
+    <message>
+        <source>Parameter   Send</source>
+        <translation>Parameter   senden</translation>
+    </message>
+    <message>
+        <source>About(&amp;A)</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterPanel</name>
+    <message>
+        <source>Time3:</source>
+        <translation>Zeit3:</translation>
+    </message>
+    <message>
+        <source>Temp1:</source>
+        <translation>Temp1:</translation>
+    </message>
+    <message>
+        <source>    Para A:</source>
+        <translation>    Para A:</translation>
+    </message>
+    <message>
+        <source>    Para B:</source>
+        <translation>    Para B:</translation>
+    </message>
+    <message>
+        <source>    Para D:</source>
+        <translation>    Para D:</translation>
+    </message>
+    <message>
+        <source>    Para F:</source>
+        <translation>    Para F:</translation>
+    </message>
+    <message>
+        <source>    Para E:</source>
+        <translation>    Para E:</translation>
+    </message>
+    <message>
+        <source>    Para H:</source>
+        <translation>    Para H:</translation>
+    </message>
+    <message>
+        <source>Time 1:</source>
+        <translation>Zeit 1:</translation>
+    </message>
+    <message>
+        <source>Temp2:</source>
+        <translation>Temp2:</translation>
+    </message>
+    <message>
+        <source>Time2:</source>
+        <translation>Zeit2:</translation>
+    </message>
+    <message>
+        <source>Temp3:</source>
+        <translation>Temp3:</translation>
+    </message>
+    <message>
+        <source>O   K</source>
+        <translation>O   K</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>RunTexts</name>
     <message>
         <source>preheat time</source>
@@ -41,11 +470,11 @@
     </message>
     <message>
         <source>in</source>
-        <translation>innen</translation>
+        <translation>innerhalb</translation>
     </message>
     <message>
         <source>out</source>
-        <translation>außen</translation>
+        <translation>außerhalb</translation>
     </message>
     <message>
         <source>Running</source>
@@ -145,7 +574,7 @@
     </message>
     <message>
         <source>In/out</source>
-        <translation>Innen/außen</translation>
+        <translation>Im Fenster</translation>
     </message>
     <message>
         <source>No process window checked</source>
@@ -313,19 +742,19 @@
     </message>
     <message>
         <source>in (%1)</source>
-        <translation>innen (%1)</translation>
+        <translation>innerhalb (%1)</translation>
     </message>
     <message>
         <source>out (%1)</source>
-        <translation>außen (%1)</translation>
+        <translation>außerhalb (%1)</translation>
     </message>
     <message>
         <source>in, worst</source>
-        <translation>innen, schlechtester</translation>
+        <translation>innerhalb, schlechtester</translation>
     </message>
     <message>
         <source>out, worst</source>
-        <translation>außen, schlechtester</translation>
+        <translation>außerhalb, schlechtester</translation>
     </message>
     <message>
         <source>%1  &lt;- worst</source>
@@ -542,6 +971,465 @@
     <message>
         <source>%1 (%2): mean %3, sd %4</source>
         <translation>%1 (%2): Mittelwert %3, Stdabw. %4</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>unlesbar</translation>
+    </message>
+    <message>
+        <source>Soak band</source>
+        <translation>Haltezone</translation>
+    </message>
+    <message>
+        <source>Peak window</source>
+        <translation>Spitzentemperatur-Fenster</translation>
+    </message>
+    <message>
+        <source>Liquidus</source>
+        <translation>Liquidus</translation>
+    </message>
+    <message>
+        <source>Probe %1</source>
+        <translation>Fühler %1</translation>
+    </message>
+</context>
+<context>
+    <name>RunsProgram</name>
+    <message>
+        <source>Browse the runs of folders of history files.</source>
+        <translation>Die Läufe in Ordnern mit Verlaufsdateien durchsehen.</translation>
+    </message>
+    <message>
+        <source>Check every run against WINDOW (sac305, sn63pb37 or a window file).</source>
+        <translation>Jeden Lauf gegen WINDOW prüfen (sac305, sn63pb37 oder eine Fensterdatei).</translation>
+    </message>
+    <message>
+        <source>Folders and history files.</source>
+        <translation>Ordner und Verlaufsdateien.</translation>
+    </message>
+    <message>
+        <source>korvalen-runs: %1</source>
+        <translation>korvalen-runs: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SerialComm</name>
+    <message>
+        <source>cannot open serial port %1: %2 (the user needs read and write access: add it to the dialout group, sudo usermod -aG dialout $USER, and log in again)</source>
+        <translation>serielle Schnittstelle %1 kann nicht geöffnet werden: %2 (der Benutzer braucht Lese- und Schreibzugriff: ihn zur Gruppe dialout hinzufügen, sudo usermod -aG dialout $USER, und neu anmelden)</translation>
+    </message>
+    <message>
+        <source>cannot open serial port %1: %2</source>
+        <translation>serielle Schnittstelle %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>StationTexts</name>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Unerwarteter Fehler</translation>
+    </message>
+    <message>
+        <source>Error opening serial port</source>
+        <translation>Fehler beim Öffnen der seriellen Schnittstelle</translation>
+    </message>
+    <message>
+        <source>This serial port already opened</source>
+        <translation>Diese serielle Schnittstelle ist bereits geöffnet</translation>
+    </message>
+    <message>
+        <source>File handle is not a comm handle </source>
+        <translation>Dateihandle ist kein Schnittstellen-Handle </translation>
+    </message>
+    <message>
+        <source>Waitting For Command</source>
+        <translation>Warte auf Befehl</translation>
+    </message>
+    <message>
+        <source>Waitting...</source>
+        <translation>Warte...</translation>
+    </message>
+    <message>
+        <source>Running...</source>
+        <translation>Läuft...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>The status once the recorder has confirmed the stop (not the command).</extracomment>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>fault</source>
+        <translation>Störung</translation>
+    </message>
+    <message>
+        <source>Finished!</source>
+        <translation>Fertig!</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Ungültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Dateizugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Schreibgeschütztes Dateisystem</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>Es ist derzeit kein Standarddrucker ausgewählt</translation>
+    </message>
+    <message>
+        <source>Operation not supported on selected printer</source>
+        <translation>Der Vorgang wird vom ausgewählten Drucker nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>Der ausgewählte Drucker ist ungültig</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>Druckvorgang läuft</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist kein gültiger Ganzzahlwert</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>„%1“ ist kein gültiges Datum</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid time</source>
+        <translation>„%1“ ist keine gültige Uhrzeit</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid reading count</source>
+        <translation>„%1“ ist keine gültige Anzahl von Messwerten</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>E/A-Fehler %1</translation>
+    </message>
+    <message>
+        <source>Temp:  %1 ℃</source>
+        <extracomment>The current temperature&apos;s label above the chart.</extracomment>
+        <translation>Temp.:  %1 ℃</translation>
+    </message>
+    <message>
+        <source>%1S       Temp:%2℃</source>
+        <extracomment>The chart&apos;s hover hint: second and temperature.</extracomment>
+        <translation>%1S       Temp.:%2℃</translation>
+    </message>
+    <message>
+        <source>Record: %1</source>
+        <extracomment>The label of --record: the file the run goes into (a name, as it is).</extracomment>
+        <translation>Aufzeichnung: %1</translation>
+    </message>
+    <message>
+        <source>Not recorded: %1</source>
+        <extracomment>The label of --record when a write failed: the reason.</extracomment>
+        <translation>Nicht aufgezeichnet: %1</translation>
+    </message>
+</context>
+<context>
+    <name>runs::RunTableModel</name>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Length (s)</source>
+        <translation>Dauer (s)</translation>
+    </message>
+    <message>
+        <source>Peak 1 (°C)</source>
+        <translation>Spitze 1 (°C)</translation>
+    </message>
+    <message>
+        <source>Peak 2 (°C)</source>
+        <translation>Spitze 2 (°C)</translation>
+    </message>
+    <message>
+        <source>Above liquidus 1 (s)</source>
+        <translation>Über Liquidus 1 (s)</translation>
+    </message>
+    <message>
+        <source>Above liquidus 2 (s)</source>
+        <translation>Über Liquidus 2 (s)</translation>
+    </message>
+    <message>
+        <source>Preheat 1 (s)</source>
+        <translation>Vorheizen 1 (s)</translation>
+    </message>
+    <message>
+        <source>Preheat 2 (s)</source>
+        <translation>Vorheizen 2 (s)</translation>
+    </message>
+    <message>
+        <source>Max rise 1 (°C/s)</source>
+        <translation>Max. Anstieg 1 (°C/s)</translation>
+    </message>
+    <message>
+        <source>Max rise 2 (°C/s)</source>
+        <translation>Max. Anstieg 2 (°C/s)</translation>
+    </message>
+    <message>
+        <source>Max fall 1 (°C/s)</source>
+        <translation>Max. Abfall 1 (°C/s)</translation>
+    </message>
+    <message>
+        <source>Max fall 2 (°C/s)</source>
+        <translation>Max. Abfall 2 (°C/s)</translation>
+    </message>
+    <message>
+        <source>PWI (%)</source>
+        <translation>PWI (%)</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Bewertung</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+</context>
+<context>
+    <name>runs::RunsWindow</name>
+    <message>
+        <source>Select a run</source>
+        <translation>Einen Lauf auswählen</translation>
+    </message>
+    <message>
+        <source>Failed only</source>
+        <translation>Nur n. i. O.</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Läufe</translation>
+    </message>
+    <message>
+        <source>Filter by file name</source>
+        <translation>Nach Dateiname filtern</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <comment>the process window box</comment>
+        <translation>Prozessfenster</translation>
+    </message>
+    <message>
+        <source>No window</source>
+        <translation>Kein Prozessfenster</translation>
+    </message>
+    <message>
+        <source>Window file…</source>
+        <translation>Fensterdatei…</translation>
+    </message>
+    <message>
+        <source>Window:</source>
+        <translation>Prozessfenster:</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>Statistic</source>
+        <translation>Kennwert</translation>
+    </message>
+    <message>
+        <source>Probe</source>
+        <translation>Fühler</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Share, in or out</source>
+        <translation>Anteil, innen oder außen</translation>
+    </message>
+    <message>
+        <source>Readout</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Chart hint</source>
+        <translation>Hinweis zum Diagramm</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Legende</translation>
+    </message>
+    <message>
+        <source>Overlay note</source>
+        <translation>Hinweis zur Überlagerung</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>Overlay probes</source>
+        <translation>Fühler der Überlagerung</translation>
+    </message>
+    <message>
+        <source>Probe 1</source>
+        <translation>Fühler 1</translation>
+    </message>
+    <message>
+        <source>Probe 2</source>
+        <translation>Fühler 2</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Beide</translation>
+    </message>
+    <message>
+        <source>Overlay of several runs:</source>
+        <translation>Überlagerung mehrerer Läufe:</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Trend</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Open Folder…</source>
+        <translation>Ordner öffnen…</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Report…</source>
+        <translation>Bericht…</translation>
+    </message>
+    <message>
+        <source>Export Table…</source>
+        <translation>Tabelle exportieren…</translation>
+    </message>
+    <message>
+        <source>Export Trend…</source>
+        <translation>Trend exportieren…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Listing runs…</source>
+        <translation>Läufe werden aufgelistet…</translation>
+    </message>
+    <message>
+        <source>Loading runs: %1 of %2</source>
+        <translation>Läufe werden geladen: %1 von %2</translation>
+    </message>
+    <message>
+        <source>1 run</source>
+        <translation>1 Lauf</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 runs</source>
+        <translation>
+            <numerusform>%1 Lauf</numerusform>
+            <numerusform>%1 Läufe</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a window file&apos;s item: its window&apos;s name, its file&apos;s</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Window file</source>
+        <translation>Fensterdatei</translation>
+    </message>
+    <message>
+        <source>Window files (*.json);;All files (*)</source>
+        <translation>Fensterdateien (*.json);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Mark as Reference</source>
+        <translation>Als Referenz markieren</translation>
+    </message>
+    <message>
+        <source>Clear Reference</source>
+        <translation>Referenz aufheben</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 selected runs shown</source>
+        <translation>
+            <numerusform>%1 von %2 ausgewählten Lauf angezeigt</numerusform>
+            <numerusform>%1 von %2 ausgewählten Läufen angezeigt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: the trend is written as .png or .csv</source>
+        <translation>%1: Der Trend wird als .png oder .csv geschrieben</translation>
+    </message>
+    <message>
+        <source>Select the runs to report first.</source>
+        <translation>Zuerst die Läufe für den Bericht auswählen.</translation>
+    </message>
+</context>
+<context>
+    <name>runs::TrendView</name>
+    <message>
+        <source>Trend</source>
+        <translation>Trend</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,435 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisModule</name>
+    <message>
+        <source>the run analysis module is missing: neither %1 nor %2 exists</source>
+        <translation>测温分析模块缺失：%1 和 %2 均不存在</translation>
+    </message>
+    <message>
+        <source>the run analysis module %1 is damaged (%2); install it again</source>
+        <translation>测温分析模块 %1 已损坏（%2）；请重新安装</translation>
+    </message>
+    <message>
+        <source>%1 is no run analysis module (a Qt plugin of &quot;%2&quot;)</source>
+        <translation>%1 不是测温分析模块（而是“%2”的 Qt 插件）</translation>
+    </message>
+    <message>
+        <source>the run analysis module %1 is of version %2, this program takes version %3: they come from different builds; install them together</source>
+        <translation>测温分析模块 %1 的版本为 %2，本程序需要版本 %3：二者来自不同的构建；请一并安装</translation>
+    </message>
+    <message>
+        <source>the run analysis module %1 cannot be loaded: %2</source>
+        <translation>无法加载测温分析模块 %1：%2</translation>
+    </message>
+    <message>
+        <source>the run analysis module %1 makes no run analysis</source>
+        <translation>测温分析模块 %1 未提供测温分析</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisWindow</name>
+    <message>
+        <source>Statistic</source>
+        <translation>指标</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>So far</source>
+        <translation>当前值</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>预期值</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>占比</translation>
+    </message>
+    <message>
+        <source>In/out</source>
+        <translation>窗口内/外</translation>
+    </message>
+    <message>
+        <source>Run analysis</source>
+        <translation>测温分析</translation>
+    </message>
+    <message>
+        <source>Process window</source>
+        <translation>工艺窗口</translation>
+    </message>
+    <message>
+        <source>No window</source>
+        <translation>无工艺窗口</translation>
+    </message>
+    <message>
+        <source>Window file…</source>
+        <translation>窗口文件…</translation>
+    </message>
+    <message>
+        <source>Reference…</source>
+        <translation>参考曲线…</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>Takes the reference away.</extracomment>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>No reference</source>
+        <translation>无参考曲线</translation>
+    </message>
+    <message>
+        <source>Report…</source>
+        <translation>报告…</translation>
+    </message>
+    <message>
+        <source>Reference run</source>
+        <translation>参考曲线</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>报告</translation>
+    </message>
+    <message>
+        <source>Window:</source>
+        <translation>工艺窗口：</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>判定</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>统计指标</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Window file</source>
+        <translation>窗口文件</translation>
+    </message>
+    <message>
+        <source>Waiting for a run</source>
+        <translation>等待测温</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <extracomment>In or out of the process window.</extracomment>
+        <translation>窗口内</translation>
+    </message>
+    <message>
+        <source>out</source>
+        <translation>窗口外</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Options:</source>
+        <translation>选项：</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>未知选项“%1”。</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>未知选项：%1。</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>“%1”后缺少值。</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>“%1”后出现意外的值。</translation>
+    </message>
+    <message>
+        <source>The reflow profiler station on a serial port (the first one unless --port names one).</source>
+        <translation>串口上的回流焊测温工作站（除非 --port 另行指定，否则使用第一个串口）。</translation>
+    </message>
+    <message>
+        <source>The reflow profiler station on a simulated recorder.</source>
+        <translation>连接模拟记录仪的回流焊测温工作站。</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>显示命令行选项的帮助。</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>显示版本信息。</translation>
+    </message>
+    <message>
+        <source>Open the serial port NAME (/dev/ttyUSB0, COM3) instead of the first.</source>
+        <translation>打开串口 NAME（/dev/ttyUSB0、COM3），而不是第一个串口。</translation>
+    </message>
+    <message>
+        <source>List the serial ports: name, description, manufacturer.</source>
+        <translation>列出串口：名称、描述、制造商。</translation>
+    </message>
+    <message>
+        <source>Keep every run in a history file of its own in DIR (made if missing), named from the run&apos;s start (2026-12-16_09-41-07.txt), rewritten every 10 readings and when the run stops.</source>
+        <translation>将每次测温保存为 DIR 中单独的历史记录文件（目录不存在时自动创建），以测温开始时间命名（2026-12-16_09-41-07.txt），每 10 个读数及测温停止时重写。</translation>
+    </message>
+    <message>
+        <source>Show the run analysis window beside the station (implied by the four options below).</source>
+        <translation>在工作站旁显示测温分析窗口（使用下面四个选项时自动启用）。</translation>
+    </message>
+    <message>
+        <source>Check every run against the process window WINDOW: sac305, sn63pb37 or a window file.</source>
+        <translation>将每次测温与工艺窗口 WINDOW 比对：sac305、sn63pb37 或窗口文件。</translation>
+    </message>
+    <message>
+        <source>Compare every run with the saved run FILE of the same recipe and forecast its verdict.</source>
+        <translation>将每次测温与同一配方的已保存测温 FILE 比较，并预测其判定结果。</translation>
+    </message>
+    <message>
+        <source>Align the runs where each first reaches T °C on channel 1 (1 to 500, default 100), or compare by seconds from the start (off).</source>
+        <translation>在各次测温的通道 1 首次达到 T °C 处对齐（1 至 500，默认 100），或按从开始起的秒数比较（off）。</translation>
+    </message>
+    <message>
+        <source>Warn when a probe stays more than T °C (1 to 500, default 10) from the reference for 5 seconds.</source>
+        <translation>探头偏离参考曲线超过 T °C（1 至 500，默认 10）并持续 5 秒时发出警告。</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>用法：%1 [选项]</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>意外的参数“%1”。</translation>
+    </message>
+    <message>
+        <source>--record given more than once.</source>
+        <translation>--record 被指定了多次。</translation>
+    </message>
+    <message>
+        <source>--record needs a folder.</source>
+        <translation>--record 需要一个文件夹。</translation>
+    </message>
+    <message>
+        <source>%1: no serial ports found</source>
+        <translation>%1: 未找到串口</translation>
+    </message>
+    <message>
+        <source>--port given more than once.</source>
+        <translation>--port 被指定了多次。</translation>
+    </message>
+    <message>
+        <source>--port needs a port name.</source>
+        <translation>--port 需要一个串口名称。</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSession</name>
+    <message>
+        <source>%1: the station needs a desktop session, and neither DISPLAY nor WAYLAND_DISPLAY is set (korvalen-history works without one)</source>
+        <translation>%1: 工作站需要桌面会话，但 DISPLAY 和 WAYLAND_DISPLAY 均未设置（korvalen-history 无需桌面会话即可运行）</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>%1.</source>
+        <extracomment>The error box&apos;s message with a full stop after it.</extracomment>
+        <translation>%1。</translation>
+    </message>
+</context>
+<context>
+    <name>LiveAnalysisFollower</name>
+    <message>
+        <source>The report could not be written: %1</source>
+        <translation>无法写入报告：%1</translation>
+    </message>
+    <message>
+        <source>report not written beside %1: %2</source>
+        <translation>未在 %1 旁写入报告：%2</translation>
+    </message>
+    <message>
+        <source>The analysis failed: %1</source>
+        <translation>分析失败：%1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Run Time:</source>
+        <translation>测温时间:</translation>
+    </message>
+    <message>
+        <source>Temp(Max):</source>
+        <translation>最高温度:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>日期:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>时间:</translation>
+    </message>
+    <message>
+        <source>Open History   Ctrl+O</source>
+        <translation>打开历史记录   Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Save     Ctrl+S</source>
+        <translation>保存     Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Run      F5</source>
+        <translation>运行      F5</translation>
+    </message>
+    <message>
+        <source>Stop       F9</source>
+        <translation>停止       F9</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>About     F1</source>
+        <translation>关于     F1</translation>
+    </message>
+    <message>
+        <source>Exit     Ctrl+X</source>
+        <translation>退出     Ctrl+X</translation>
+    </message>
+    <message>
+        <source>File(&amp;F)</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>打开历史纪录</source>
+        <extracomment>Open&apos;s status tip, written in Chinese (&quot;open the history record&quot;).</extracomment>
+        <translation>打开历史记录</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Control(&amp;C)</source>
+        <translation>控制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <extracomment>The command that starts a run.</extracomment>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>The command that stops the run.</extracomment>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Set(&amp;S)</source>
+        <translation>设置(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Parameter   Load</source>
+        <translation>参数   读取</translation>
+    </message>
+    <message>
+        <source>Parameter   Send</source>
+        <translation>参数   发送</translation>
+    </message>
+    <message>
+        <source>About(&amp;A)</source>
+        <translation>关于(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterPanel</name>
+    <message>
+        <source>Time3:</source>
+        <translation>时间3:</translation>
+    </message>
+    <message>
+        <source>Temp1:</source>
+        <translation>温度1:</translation>
+    </message>
+    <message>
+        <source>    Para A:</source>
+        <translation>    参数 A:</translation>
+    </message>
+    <message>
+        <source>    Para B:</source>
+        <translation>    参数 B:</translation>
+    </message>
+    <message>
+        <source>    Para D:</source>
+        <translation>    参数 D:</translation>
+    </message>
+    <message>
+        <source>    Para F:</source>
+        <translation>    参数 F:</translation>
+    </message>
+    <message>
+        <source>    Para E:</source>
+        <translation>    参数 E:</translation>
+    </message>
+    <message>
+        <source>    Para H:</source>
+        <translation>    参数 H:</translation>
+    </message>
+    <message>
+        <source>Time 1:</source>
+        <translation>时间 1:</translation>
+    </message>
+    <message>
+        <source>Temp2:</source>
+        <translation>温度2:</translation>
+    </message>
+    <message>
+        <source>Time2:</source>
+        <translation>时间2:</translation>
+    </message>
+    <message>
+        <source>Temp3:</source>
+        <translation>温度3:</translation>
+    </message>
+    <message>
+        <source>O   K</source>
+        <translation>确   定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>RunTexts</name>
     <message>
         <source>preheat time</source>
@@ -542,6 +971,463 @@
     <message>
         <source>%1 (%2): mean %3, sd %4</source>
         <translation>%1（%2）：均值 %3，标准差 %4</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>Soak band</source>
+        <translation>保温区</translation>
+    </message>
+    <message>
+        <source>Peak window</source>
+        <translation>峰值温度窗口</translation>
+    </message>
+    <message>
+        <source>Liquidus</source>
+        <translation>液相线</translation>
+    </message>
+    <message>
+        <source>Probe %1</source>
+        <translation>探头 %1</translation>
+    </message>
+</context>
+<context>
+    <name>RunsProgram</name>
+    <message>
+        <source>Browse the runs of folders of history files.</source>
+        <translation>浏览文件夹中历史记录文件的测温记录。</translation>
+    </message>
+    <message>
+        <source>Check every run against WINDOW (sac305, sn63pb37 or a window file).</source>
+        <translation>将每次测温与 WINDOW 比对（sac305、sn63pb37 或窗口文件）。</translation>
+    </message>
+    <message>
+        <source>Folders and history files.</source>
+        <translation>文件夹和历史记录文件。</translation>
+    </message>
+    <message>
+        <source>korvalen-runs: %1</source>
+        <translation>korvalen-runs: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SerialComm</name>
+    <message>
+        <source>cannot open serial port %1: %2 (the user needs read and write access: add it to the dialout group, sudo usermod -aG dialout $USER, and log in again)</source>
+        <translation>无法打开串口 %1：%2（用户需要读写权限：将其加入 dialout 组，sudo usermod -aG dialout $USER，然后重新登录）</translation>
+    </message>
+    <message>
+        <source>cannot open serial port %1: %2</source>
+        <translation>无法打开串口 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>StationTexts</name>
+    <message>
+        <source>Unexpected error</source>
+        <translation>意外错误</translation>
+    </message>
+    <message>
+        <source>Error opening serial port</source>
+        <translation>打开串口出错</translation>
+    </message>
+    <message>
+        <source>This serial port already opened</source>
+        <translation>该串口已打开</translation>
+    </message>
+    <message>
+        <source>File handle is not a comm handle </source>
+        <translation>文件句柄不是串口句柄 </translation>
+    </message>
+    <message>
+        <source>Waitting For Command</source>
+        <translation>等待命令</translation>
+    </message>
+    <message>
+        <source>Waitting...</source>
+        <translation>等待中...</translation>
+    </message>
+    <message>
+        <source>Running...</source>
+        <translation>运行中...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>The status once the recorder has confirmed the stop (not the command).</extracomment>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>fault</source>
+        <translation>故障</translation>
+    </message>
+    <message>
+        <source>Finished!</source>
+        <translation>完成！</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>文件名无效</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>找不到文件</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>打开的文件过多</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>文件访问被拒绝</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>只读文件系统</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>当前未选择默认打印机</translation>
+    </message>
+    <message>
+        <source>Operation not supported on selected printer</source>
+        <translation>所选打印机不支持此操作</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>所选打印机无效</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>正在打印</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>“%1”不是有效的整数值</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>“%1”不是有效的日期</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid time</source>
+        <translation>“%1”不是有效的时间</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid reading count</source>
+        <translation>“%1”不是有效的读数个数</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>I/O 错误 %1</translation>
+    </message>
+    <message>
+        <source>Temp:  %1 ℃</source>
+        <extracomment>The current temperature&apos;s label above the chart.</extracomment>
+        <translation>温度:  %1 ℃</translation>
+    </message>
+    <message>
+        <source>%1S       Temp:%2℃</source>
+        <extracomment>The chart&apos;s hover hint: second and temperature.</extracomment>
+        <translation>%1S       温度:%2℃</translation>
+    </message>
+    <message>
+        <source>Record: %1</source>
+        <extracomment>The label of --record: the file the run goes into (a name, as it is).</extracomment>
+        <translation>记录：%1</translation>
+    </message>
+    <message>
+        <source>Not recorded: %1</source>
+        <extracomment>The label of --record when a write failed: the reason.</extracomment>
+        <translation>未记录：%1</translation>
+    </message>
+</context>
+<context>
+    <name>runs::RunTableModel</name>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Length (s)</source>
+        <translation>时长 (s)</translation>
+    </message>
+    <message>
+        <source>Peak 1 (°C)</source>
+        <translation>峰值 1 (°C)</translation>
+    </message>
+    <message>
+        <source>Peak 2 (°C)</source>
+        <translation>峰值 2 (°C)</translation>
+    </message>
+    <message>
+        <source>Above liquidus 1 (s)</source>
+        <translation>液相线以上 1 (s)</translation>
+    </message>
+    <message>
+        <source>Above liquidus 2 (s)</source>
+        <translation>液相线以上 2 (s)</translation>
+    </message>
+    <message>
+        <source>Preheat 1 (s)</source>
+        <translation>预热 1 (s)</translation>
+    </message>
+    <message>
+        <source>Preheat 2 (s)</source>
+        <translation>预热 2 (s)</translation>
+    </message>
+    <message>
+        <source>Max rise 1 (°C/s)</source>
+        <translation>最大升温斜率 1 (°C/s)</translation>
+    </message>
+    <message>
+        <source>Max rise 2 (°C/s)</source>
+        <translation>最大升温斜率 2 (°C/s)</translation>
+    </message>
+    <message>
+        <source>Max fall 1 (°C/s)</source>
+        <translation>最大降温斜率 1 (°C/s)</translation>
+    </message>
+    <message>
+        <source>Max fall 2 (°C/s)</source>
+        <translation>最大降温斜率 2 (°C/s)</translation>
+    </message>
+    <message>
+        <source>PWI (%)</source>
+        <translation>PWI (%)</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>判定</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>runs::RunsWindow</name>
+    <message>
+        <source>Select a run</source>
+        <translation>请选择测温记录</translation>
+    </message>
+    <message>
+        <source>Failed only</source>
+        <translation>仅不合格</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>测温记录</translation>
+    </message>
+    <message>
+        <source>Filter by file name</source>
+        <translation>按文件名筛选</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>筛选</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <comment>the process window box</comment>
+        <translation>工艺窗口</translation>
+    </message>
+    <message>
+        <source>No window</source>
+        <translation>无工艺窗口</translation>
+    </message>
+    <message>
+        <source>Window file…</source>
+        <translation>窗口文件…</translation>
+    </message>
+    <message>
+        <source>Window:</source>
+        <translation>工艺窗口：</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>比对</translation>
+    </message>
+    <message>
+        <source>Statistic</source>
+        <translation>指标</translation>
+    </message>
+    <message>
+        <source>Probe</source>
+        <translation>探头</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>Share, in or out</source>
+        <translation>占比，窗口内或外</translation>
+    </message>
+    <message>
+        <source>Readout</source>
+        <translation>读数显示</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>曲线图</translation>
+    </message>
+    <message>
+        <source>Chart hint</source>
+        <translation>曲线图提示</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>图例</translation>
+    </message>
+    <message>
+        <source>Overlay note</source>
+        <translation>叠加图说明</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Overlay probes</source>
+        <translation>叠加显示的探头</translation>
+    </message>
+    <message>
+        <source>Probe 1</source>
+        <translation>探头 1</translation>
+    </message>
+    <message>
+        <source>Probe 2</source>
+        <translation>探头 2</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>两个探头</translation>
+    </message>
+    <message>
+        <source>Overlay of several runs:</source>
+        <translation>多次测温叠加：</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>趋势</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Open Folder…</source>
+        <translation>打开文件夹…</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>重新加载</translation>
+    </message>
+    <message>
+        <source>Report…</source>
+        <translation>报告…</translation>
+    </message>
+    <message>
+        <source>Export Table…</source>
+        <translation>导出表格…</translation>
+    </message>
+    <message>
+        <source>Export Trend…</source>
+        <translation>导出趋势…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Listing runs…</source>
+        <translation>正在列出测温记录…</translation>
+    </message>
+    <message>
+        <source>Loading runs: %1 of %2</source>
+        <translation>正在加载测温记录：%1 / %2</translation>
+    </message>
+    <message>
+        <source>1 run</source>
+        <translation>1 次测温</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 runs</source>
+        <translation>
+            <numerusform>%1 次测温</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a window file&apos;s item: its window&apos;s name, its file&apos;s</comment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Window file</source>
+        <translation>窗口文件</translation>
+    </message>
+    <message>
+        <source>Window files (*.json);;All files (*)</source>
+        <translation>窗口文件 (*.json);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Mark as Reference</source>
+        <translation>设为参考曲线</translation>
+    </message>
+    <message>
+        <source>Clear Reference</source>
+        <translation>清除参考曲线</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 selected runs shown</source>
+        <translation>
+            <numerusform>已显示所选 %2 次测温中的 %1 次</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: the trend is written as .png or .csv</source>
+        <translation>%1: 趋势只能保存为 .png 或 .csv</translation>
+    </message>
+    <message>
+        <source>Select the runs to report first.</source>
+        <translation>请先选择要生成报告的测温记录。</translation>
+    </message>
+</context>
+<context>
+    <name>runs::TrendView</name>
+    <message>
+        <source>Trend</source>
+        <translation>趋势</translation>
     </message>
 </context>
 </TS>
