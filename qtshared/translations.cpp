@@ -36,9 +36,6 @@ Translations::Translations() : Translations(DefaultFolder()) {}
 
 Translations::Translations(const QString& folder) : Translations(QLocale::system().uiLanguages(), folder) {}
 
-Translations::Translations(const QLocale& locale, const QString& folder)
-    : Translations(locale.uiLanguages(), folder) {}
-
 Translations::Translations(const QStringList& uiLanguages, const QString& folder) {
     for (const QString& language : uiLanguages) {
         if (IsSourceLanguage(language)) {

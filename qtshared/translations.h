@@ -26,8 +26,6 @@ public:
     // them ("de-DE", "zh-Hans-CN"); tests choose a language this way, since
     // the system's is read once per process.
     Translations(const QStringList& uiLanguages, const QString& folder);
-    // The catalogue of the first of `locale`'s languages that has one.
-    Translations(const QLocale& locale, const QString& folder);
     Translations(const Translations&) = delete;
     Translations& operator=(const Translations&) = delete;
 

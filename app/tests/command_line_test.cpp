@@ -35,7 +35,7 @@ std::vector<PortEntry> NoPorts() { return {}; }
 
 // The texts as written, whatever the machine's language.
 const qtshared::Translations& English() {
-    static const qtshared::Translations english({}, QString());
+    static const qtshared::Translations english{QStringList(), QString()};
     return english;
 }
 

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DesktopSession, TheLineNamesTheProgramAndTheCompanionOnOneLine) {
-    const qtshared::Translations english({}, QString());
+    const qtshared::Translations english{QStringList(), QString()};
     const QString line =
         NoDesktopSessionLine({QStringLiteral("/usr/bin/korvalen-demo"), QStringLiteral("--x")}, english);
     EXPECT_TRUE(line.startsWith(QStringLiteral("korvalen-demo: the station needs a desktop session"))) << line.toStdString();

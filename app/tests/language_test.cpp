@@ -259,7 +259,7 @@ int Columns(const QString& line) {
 
 TEST(StationLanguage, TheCommandLineSpeaksTheUsersLanguage) {
     const QString korvalen = QStringLiteral(KORVALEN_PATH);
-    const qtshared::Translations english({}, QString());
+    const qtshared::Translations english{QStringList(), QString()};
     const Ran c = RunIn(korvalen, {QStringLiteral("--help")}, kC);
     EXPECT_EQ(c.status, 0) << c.err.toStdString();
     EXPECT_EQ(c.out, ReadCommandLine({QStringLiteral("korvalen"), QStringLiteral("--help")}, Program::Station, english).out);

@@ -155,7 +155,7 @@ TEST(PortOption, TheStationWindowWorksOnThePortTheCommandLineNames) {
     PtyRecorder pty;
     pty.recorder().SetParameters({160, 80, 280, 50, 150, 30});
     pty.StartRecorder();
-    const qtshared::Translations english({}, QString());
+    const qtshared::Translations english{QStringList(), QString()};
     const CommandLine line =
         ReadCommandLine({QStringLiteral("korvalen"), QStringLiteral("--port"), QString::fromStdString(pty.SlavePath())},
                         Program::Station, english);

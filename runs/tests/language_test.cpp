@@ -124,7 +124,7 @@ TEST_F(InALanguage, TheBrowserSpeaksTheLanguageOfItsCatalogueAndEnglishWithoutOn
     french.locale = "fr_FR";
     for (const Language& l : {german, chinese, kEnglish, french}) {
         SCOPED_TRACE(l.locale);
-        qtshared::Translations translations(QLocale(QString::fromLatin1(l.locale)),
+        qtshared::Translations translations(QLocale(QString::fromLatin1(l.locale)).uiLanguages(),
                                             QStringLiteral(KORVALEN_CATALOGUES));
         translations.Install();
         const std::unique_ptr<runs::RunsWindow> window = Open();
@@ -147,7 +147,7 @@ TEST_F(InALanguage, TheBrowserSpeaksTheLanguageOfItsCatalogueAndEnglishWithoutOn
 // Data stays data: the CSV names its columns and verdicts in English while
 // the list shows them in German.
 TEST_F(InALanguage, TheTablesCsvKeepsItsEnglishHeadingsAndVerdictsInGerman) {
-    qtshared::Translations translations(QLocale(QStringLiteral("de_DE")), QStringLiteral(KORVALEN_CATALOGUES));
+    qtshared::Translations translations(QLocale(QStringLiteral("de_DE")).uiLanguages(), QStringLiteral(KORVALEN_CATALOGUES));
     ASSERT_TRUE(translations.Loaded());
     translations.Install();
     const std::unique_ptr<runs::RunsWindow> window = Open();
