@@ -614,7 +614,7 @@
     </message>
     <message>
         <source>Run</source>
-        <translation>Lauf</translation>
+        <translation>Lauf Nr.</translation>
     </message>
     <message>
         <source>mean</source>
@@ -1056,7 +1056,7 @@
     <message>
         <source>Stop</source>
         <extracomment>The status once the recorder has confirmed the stop (not the command).</extracomment>
-        <translation>Stopp</translation>
+        <translation>Gestoppt</translation>
     </message>
     <message>
         <source>fault</source>
@@ -1327,7 +1327,7 @@
     </message>
     <message>
         <source>Run</source>
-        <translation>Starten</translation>
+        <translation>Lauf</translation>
     </message>
     <message>
         <source>Trend</source>

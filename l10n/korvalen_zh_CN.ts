@@ -614,7 +614,7 @@
     </message>
     <message>
         <source>Run</source>
-        <translation>测温</translation>
+        <translation>测温序号</translation>
     </message>
     <message>
         <source>mean</source>
@@ -798,7 +798,7 @@
     </message>
     <message>
         <source>%1, %2</source>
-        <translation>%1, %2</translation>
+        <translation>%1，%2</translation>
     </message>
     <message>
         <source>%1 (channel %2)</source>
@@ -1056,7 +1056,7 @@
     <message>
         <source>Stop</source>
         <extracomment>The status once the recorder has confirmed the stop (not the command).</extracomment>
-        <translation>停止</translation>
+        <translation>已停止</translation>
     </message>
     <message>
         <source>fault</source>
@@ -1327,7 +1327,7 @@
     </message>
     <message>
         <source>Run</source>
-        <translation>运行</translation>
+        <translation>测温</translation>
     </message>
     <message>
         <source>Trend</source>
