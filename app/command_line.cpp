@@ -69,6 +69,16 @@ constexpr std::array<const char*, 4> kParserErrors{
     QT_TRANSLATE_NOOP("CommandLine", "Unexpected value after '%1'."),
 };
 
+// The analysis options' texts, which the core's shared parser
+// (reference/analysis_options.cpp) gives in English, recognised by their
+// forms.
+constexpr std::array<const char*, 4> kAnalysisOptionErrors{
+    QT_TRANSLATE_NOOP("CommandLine", "%1 given more than once"),
+    QT_TRANSLATE_NOOP("CommandLine", "%1 needs a value"),
+    QT_TRANSLATE_NOOP("CommandLine", "--align takes a temperature from 1 to 500 °C or off, not '%1'"),
+    QT_TRANSLATE_NOOP("CommandLine", "--tolerance takes a temperature from 1 to 500 °C, not '%1'"),
+};
+
 // A character's width in a terminal's columns: two for the East Asian wide
 // and full-width ones (Han, kana, Hangul, full-width punctuation).
 int Columns(QChar c) {
@@ -309,7 +319,8 @@ CommandLine ReadCommandLine(const QStringList& arguments, Program program, const
         wanted.alignAt = options.Align;
         wanted.tolerance = options.Tolerance;
     } catch (const core::analysis::UsageError& error) {
-        return wrong(QString::fromUtf8(error.what()));
+        const QString text = QString::fromUtf8(error.what());
+        return wrong(TranslateByForm(text, kAnalysisOptionErrors, say).value_or(text));
     }
     wanted.wanted = parser.isSet(analysis) || parser.isSet(check) || parser.isSet(reference) ||
                     parser.isSet(align) || parser.isSet(tolerance);

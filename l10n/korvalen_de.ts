@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>Align the runs where each first reaches T °C on channel 1 (1 to 500, default 100), or compare by seconds from the start (off).</source>
-        <translation>Die Läufe dort ausrichten, wo jeder auf Kanal 1 erstmals T °C erreicht (1 bis 500, Vorgabe 100), oder nach Sekunden ab dem Start vergleichen (off).</translation>
+        <translation>Läufe dort ausrichten, wo jeder auf Kanal 1 erstmals T °C erreicht (1 bis 500, Vorgabe 100), oder nach Sekunden ab Start vergleichen (off).</translation>
     </message>
     <message>
         <source>Warn when a probe stays more than T °C (1 to 500, default 10) from the reference for 5 seconds.</source>
@@ -241,6 +241,22 @@
     <message>
         <source>--port needs a port name.</source>
         <translation>--port benötigt einen Schnittstellennamen.</translation>
+    </message>
+    <message>
+        <source>%1 given more than once</source>
+        <translation>%1 mehrfach angegeben.</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 benötigt einen Wert.</translation>
+    </message>
+    <message>
+        <source>--align takes a temperature from 1 to 500 °C or off, not &apos;%1&apos;</source>
+        <translation>--align erwartet eine Temperatur von 1 bis 500 °C oder off, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--tolerance takes a temperature from 1 to 500 °C, not &apos;%1&apos;</source>
+        <translation>--tolerance erwartet eine Temperatur von 1 bis 500 °C, nicht „%1“.</translation>
     </message>
 </context>
 <context>

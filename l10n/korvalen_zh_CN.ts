@@ -242,6 +242,22 @@
         <source>--port needs a port name.</source>
         <translation>--port 需要一个串口名称。</translation>
     </message>
+    <message>
+        <source>%1 given more than once</source>
+        <translation>%1 被指定了多次。</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 需要一个值。</translation>
+    </message>
+    <message>
+        <source>--align takes a temperature from 1 to 500 °C or off, not &apos;%1&apos;</source>
+        <translation>--align 需要 1 至 500 °C 的温度或 off，而不是“%1”。</translation>
+    </message>
+    <message>
+        <source>--tolerance takes a temperature from 1 to 500 °C, not &apos;%1&apos;</source>
+        <translation>--tolerance 需要 1 至 500 °C 的温度，而不是“%1”。</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSession</name>
