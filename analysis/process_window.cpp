@@ -253,7 +253,7 @@ std::string FormatWindows(const std::vector<ProcessWindow>& windows, const RunTe
         text += "  " + texts.WindowSettings(settings.Liquidus, SoakBandOf(settings), settings.Window) + "\n";
         for (const WindowLimit& check : window.Checks) {
             std::string label = texts.Label(check.Of);
-            label.resize(std::max<std::size_t>(label.size(), 22), ' ');
+            label.append(22 - std::min<std::size_t>(DisplayWidth(label), 22), ' ');
             text += "  " + label + texts.RangeOf(check.Limits, NameOf(check.Of).Unit) + "\n";
         }
     }

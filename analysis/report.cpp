@@ -96,14 +96,6 @@ JsonValue ChannelJson(const ChannelStatistics& s) {
 
 }  // namespace
 
-std::size_t DisplayWidth(std::string_view text) {
-    std::size_t width = 0;
-    for (const char c : text) {
-        width += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    }
-    return width;
-}
-
 ProfileReport AnalyseProfile(std::string name, const Profile& profile, const Limits& limits) {
     ProfileReport report{std::move(name), limits, ComputeStatistics(Readings(profile.Channel1, profile), limits),
                          std::nullopt, std::nullopt};

@@ -29,10 +29,6 @@ ProfileReport AnalyseProfile(std::string name, const Profile& profile, const Lim
 // A human-readable block, UTF-8, ending with a line feed.
 std::string FormatTable(const ProfileReport& report, const Profile& profile, const RunTexts& texts = {});
 
-// A text's width in a terminal's columns: characters, not bytes (UTF-8
-// continuation bytes do not count).
-std::size_t DisplayWidth(std::string_view text);
-
 // One JSON object: the file, its header as stored, the limits and both
 // channels' statistics; absent values are null.
 JsonValue ReportJson(const ProfileReport& report, const Profile& profile);

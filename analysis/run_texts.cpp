@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "analysis/check.h"
@@ -126,11 +127,68 @@ std::string FillPlaceholders(std::string_view pattern, std::initializer_list<std
     return filled;
 }
 
+namespace {
+
+// The code point of the UTF-8 sequence at text[i], and where the next one
+// starts; a byte that begins no sequence, and a sequence cut short, stand
+// for one replacement character, as a terminal shows them.
+std::pair<char32_t, std::size_t> CodePointAt(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    const std::size_t length = (lead & 0xE0) == 0xC0   ? 2
+                               : (lead & 0xF0) == 0xE0 ? 3
+                               : (lead & 0xF8) == 0xF0 ? 4
+                                                       : 1;
+    if (length == 1) {
+        return {lead < 0x80 ? lead : 0xFFFD, i + 1};
+    }
+    char32_t point = lead & (0x7F >> length);
+    std::size_t k = i + 1;
+    for (; k < i + length; ++k) {
+        if (k >= text.size() || (byte(k) & 0xC0) != 0x80) {
+            return {0xFFFD, k};
+        }
+        point = (point << 6) | (byte(k) & 0x3F);
+    }
+    return {point, k};
+}
+
+// East Asian Wide and Fullwidth (Unicode's EastAsianWidth W and F): Hangul
+// Jamo, the CJK symbols, kana and ideographs, Hangul syllables, the
+// compatibility ideographs, the vertical and small forms, the full-width
+// forms, the pictographs, the supplementary ideographs.
+bool IsWide(char32_t c) {
+    return (c >= 0x1100 && c <= 0x115F) || c == 0x2329 || c == 0x232A || (c >= 0x2E80 && c <= 0xA4CF && c != 0x303F) ||
+           (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE10 && c <= 0xFE19) ||
+           (c >= 0xFE30 && c <= 0xFE6F) || (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) ||
+           (c >= 0x1F300 && c <= 0x1F64F) || (c >= 0x1F900 && c <= 0x1F9FF) || (c >= 0x20000 && c <= 0x2FFFD) ||
+           (c >= 0x30000 && c <= 0x3FFFD);
+}
+
+}  // namespace
+
+std::size_t DisplayWidth(std::string_view text) {
+    std::size_t width = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto [point, next] = CodePointAt(text, i);
+        width += IsWide(point) ? 2 : 1;
+        i = next;
+    }
+    return width;
+}
+
 RunTexts::RunTexts() : translator_(&EnglishTexts()) {}
 RunTexts::RunTexts(const Translator& translator) : translator_(&translator) {}
 
 std::string RunTexts::Say(const char* text, std::initializer_list<std::string_view> texts) const {
     return FillPlaceholders(translator_->Translate(kTextContext, text), texts);
+}
+
+ToolTexts::ToolTexts() : translator_(&EnglishTexts()) {}
+ToolTexts::ToolTexts(const Translator& translator) : translator_(&translator) {}
+
+std::string ToolTexts::Say(const char* text, std::initializer_list<std::string_view> texts) const {
+    return FillPlaceholders(translator_->Translate(kToolTextContext, text), texts);
 }
 
 std::string RunTexts::Word(RunWord word) const { return Say(WordText(word)); }

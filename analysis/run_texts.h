@@ -17,6 +17,11 @@
 // - RunTexts composes through a Translator. The default is English, the
 //   templates as written; a Qt side hands in one that asks
 //   QCoreApplication::translate.
+// - The history tool's own texts (its help, what it says of a command line,
+//   an output or a file it skips) have a context of their own,
+//   "HistoryTool": marked KORVALEN_TOOL_TEXT("HistoryTool", "…"), which
+//   refuses any other context and which lupdate reads as QT_TRANSLATE_NOOP
+//   too, and composed by ToolTexts through the same Translator.
 // - Numbers are written with "." as decimal mark whatever the language: the
 //   terminal's output never passes through a locale.
 //
@@ -36,19 +41,24 @@
 namespace core::analysis {
 
 inline constexpr std::string_view kTextContext = "RunTexts";
+inline constexpr std::string_view kToolTextContext = "HistoryTool";
 
-// The mark's value: the template itself, once its context is the one above.
-consteval const char* MarkedText(std::string_view context, const char* text) {
-    if (context != kTextContext) {
-        throw "KORVALEN_TEXT: the context of a run's text is \"RunTexts\"";
+// The mark's value: the template itself, once its context is the one the
+// mark stands for.
+consteval const char* MarkedText(std::string_view context, std::string_view markContext, const char* text) {
+    if (context != markContext) {
+        throw "KORVALEN_TEXT: a run's text has the context \"RunTexts\", the history tool's \"HistoryTool\"";
     }
     return text;
 }
 
 }  // namespace core::analysis
 
-// A template for translation (see above).
-#define KORVALEN_TEXT(context, text) (::core::analysis::MarkedText(context, text))
+// A template for translation (see above): a run's text, and the history
+// tool's.
+#define KORVALEN_TEXT(context, text) (::core::analysis::MarkedText(context, ::core::analysis::kTextContext, text))
+#define KORVALEN_TOOL_TEXT(context, text) \
+    (::core::analysis::MarkedText(context, ::core::analysis::kToolTextContext, text))
 
 namespace core::analysis {
 
@@ -82,6 +92,11 @@ std::string SignedText(std::int64_t value);
 // `pattern` with %1 … %9 replaced by the texts given, all in one pass (a
 // text that holds "%2" stays as it is); a "%" before anything else stays.
 std::string FillPlaceholders(std::string_view pattern, std::initializer_list<std::string_view> texts);
+
+// The columns a UTF-8 text takes on a terminal: two for an East Asian wide
+// or full-width character (Han, Hangul, kana, full-width forms), one for
+// any other.
+std::size_t DisplayWidth(std::string_view text);
 
 // The fixed words.
 enum class RunWord {
@@ -267,6 +282,21 @@ public:
     std::string MaxFallOver(std::int64_t window) const;
     std::string CountAndPeak(std::int64_t count, std::int64_t peak) const;  // "3, 28 °C (as stored)"
     std::string TemperatureAndTime(std::int64_t degrees, std::int64_t seconds) const;  // "150 °C, 90 s"
+
+private:
+    const Translator* translator_;
+};
+
+// The history tool's texts, marked KORVALEN_TOOL_TEXT("HistoryTool", …), in
+// the reader's language.
+class ToolTexts {
+public:
+    // English.
+    ToolTexts();
+    explicit ToolTexts(const Translator& translator);
+
+    // A marked template in the reader's language, %1 … %9 filled in.
+    std::string Say(const char* text, std::initializer_list<std::string_view> texts = {}) const;
 
 private:
     const Translator* translator_;

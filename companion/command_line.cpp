@@ -42,11 +42,11 @@ std::vector<std::string> ValuesOf(const CommandLineWords& words, std::string_vie
     return values;
 }
 
-std::int32_t Number(const std::string& option, const std::string& text) {
+std::int32_t Number(const std::string& option, const std::string& text, const ToolTexts& texts) {
     try {
         return StrToInt(text);
     } catch (const SystemError& error) {
-        throw UsageError("--" + option + ": " + error.what());
+        throw UsageError(texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "--%1: %2"), {option, error.what()}));
     }
 }
 
@@ -58,7 +58,7 @@ std::optional<std::string> Last(const CommandLineWords& words, std::string_view 
 
 // The one output mode, of --json, --csv, --pdf, --png, --report, --overlay,
 // --trend; --json beside --overlay asks for its deviations as JSON.
-void ReadMode(const CommandLineWords& words, Options& options) {
+void ReadMode(const CommandLineWords& words, Options& options, const ToolTexts& texts) {
     std::size_t modes = 0;
     if (Has(words, "json")) {
         options.Mode = Action::Json;
@@ -76,7 +76,8 @@ void ReadMode(const CommandLineWords& words, Options& options) {
         }
     }
     if (modes > 1) {
-        throw UsageError("only one of --json, --csv, --pdf, --png, --report, --overlay, --trend");
+        throw UsageError(texts.Say(KORVALEN_TOOL_TEXT(
+            "HistoryTool", "only one of --json, --csv, --pdf, --png, --report, --overlay, --trend")));
     }
 }
 
@@ -84,76 +85,79 @@ bool IsPicture(Action mode) { return mode == Action::Report || mode == Action::O
 
 // The pictures' output format from its name, the overlay's reference, the
 // channels.
-void ReadPicture(const CommandLineWords& words, Options& options) {
+void ReadPicture(const CommandLineWords& words, Options& options, const ToolTexts& texts) {
     const std::optional<std::string> channel = Last(words, "channel");
     const bool takesReference = options.Mode == Action::Table || options.Mode == Action::Json ||
                                 options.Mode == Action::Report || options.Mode == Action::Overlay;
     if (options.Reference && !takesReference) {
-        throw UsageError("--reference goes with the table, --json, --report or --overlay");
+        throw UsageError(texts.Say(
+            KORVALEN_TOOL_TEXT("HistoryTool", "--reference goes with the table, --json, --report or --overlay")));
     }
     if (!IsPicture(options.Mode)) {
         if (channel) {
-            throw UsageError("--channel goes with --overlay or --trend");
+            throw UsageError(texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "--channel goes with --overlay or --trend")));
         }
         return;
     }
     using enum PictureFormat;
-    const auto [allowed, names] = options.Mode == Action::Report ? std::pair{std::vector{Pdf}, ".pdf"}
-                                  : options.Mode == Action::Overlay
-                                      ? std::pair{std::vector{Png, Pdf}, ".png or .pdf"}
-                                      : std::pair{std::vector{Png, Csv}, ".png or .csv"};
-    const std::string option = options.Mode == Action::Report    ? "--report"
-                               : options.Mode == Action::Overlay ? "--overlay"
-                                                                 : "--trend";
+    const char* const needs[] = {
+        KORVALEN_TOOL_TEXT("HistoryTool", "--report needs a file name ending in .pdf"),
+        KORVALEN_TOOL_TEXT("HistoryTool", "--overlay needs a file name ending in .png or .pdf"),
+        KORVALEN_TOOL_TEXT("HistoryTool", "--trend needs a file name ending in .png or .csv")};
+    const auto [allowed, need] = options.Mode == Action::Report    ? std::pair{std::vector{Pdf}, needs[0]}
+                                 : options.Mode == Action::Overlay ? std::pair{std::vector{Png, Pdf}, needs[1]}
+                                                                   : std::pair{std::vector{Png, Csv}, needs[2]};
     const std::optional<PictureFormat> format = FormatOfOutput(options.Output, allowed);
     if (!format) {
-        throw UsageError(option + " needs a file name ending in " + names);
+        throw UsageError(texts.Say(need));
     }
     options.Format = *format;
     if (channel) {
         if (*channel != "1" && *channel != "2" && (*channel != "both" || options.Mode == Action::Trend)) {
-            throw UsageError(options.Mode == Action::Trend ? "--channel: 1 or 2 with --trend" : "--channel: 1, 2 or both");
+            throw UsageError(texts.Say(options.Mode == Action::Trend
+                                           ? KORVALEN_TOOL_TEXT("HistoryTool", "--channel: 1 or 2 with --trend")
+                                           : KORVALEN_TOOL_TEXT("HistoryTool", "--channel: 1, 2 or both")));
         }
         options.Channels = *channel == "1" ? ChannelChoice::One : *channel == "2" ? ChannelChoice::Two : ChannelChoice::Both;
     }
 }
 
-void ReadLimits(const CommandLineWords& words, Limits& limits) {
+void ReadLimits(const CommandLineWords& words, Limits& limits, const ToolTexts& texts) {
     if (const auto liquidus = Last(words, "liquidus")) {
-        limits.Liquidus = Number("liquidus", *liquidus);
+        limits.Liquidus = Number("liquidus", *liquidus, texts);
     }
     if (const auto soak = Last(words, "soak")) {
         const std::size_t colon = soak->find(':');
         if (colon == std::string::npos) {
-            throw UsageError("--soak takes LOW:HIGH, as 150:200");
+            throw UsageError(texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "--soak takes LOW:HIGH, as 150:200")));
         }
-        limits.SoakLow = Number("soak", soak->substr(0, colon));
-        limits.SoakHigh = Number("soak", soak->substr(colon + 1));
+        limits.SoakLow = Number("soak", soak->substr(0, colon), texts);
+        limits.SoakHigh = Number("soak", soak->substr(colon + 1), texts);
         if (limits.SoakLow > limits.SoakHigh) {
-            throw UsageError("--soak: LOW is above HIGH");
+            throw UsageError(texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "--soak: LOW is above HIGH")));
         }
     }
     if (const auto window = Last(words, "window")) {
-        limits.Window = Number("window", *window);
+        limits.Window = Number("window", *window, texts);
         if (limits.Window < 1) {
-            throw UsageError("--window: at least 1 s");
+            throw UsageError(texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "--window: at least 1 s")));
         }
     }
 }
 
 // --check, --reference, --align and --tolerance as the station reads them;
 // --align with a reference or the overlay, --tolerance with a reference.
-void ReadAnalysis(const CommandLineWords& words, Options& options) {
+void ReadAnalysis(const CommandLineWords& words, Options& options, const ToolTexts& texts) {
     const AnalysisOptions analysis = ReadAnalysisOptions(words.Values);
     options.Check = analysis.Check;
     options.Reference = analysis.Reference;
     options.Align = analysis.Align;
     options.Tolerance = analysis.Tolerance;
     if (Last(words, "align") && !options.Reference && options.Mode != Action::Overlay) {
-        throw UsageError("--align goes with --reference or --overlay");
+        throw UsageError(texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "--align goes with --reference or --overlay")));
     }
     if (Last(words, "tolerance") && !options.Reference) {
-        throw UsageError("--tolerance goes with --reference");
+        throw UsageError(texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "--tolerance goes with --reference")));
     }
 }
 
@@ -169,7 +173,7 @@ Options OnlyMode(Action mode) {
 
 }  // namespace
 
-Options OptionsFrom(const CommandLineWords& words) {
+Options OptionsFrom(const CommandLineWords& words, const ToolTexts& texts) {
     if (Has(words, "help")) {
         return OnlyMode(Action::Help);
     }
@@ -182,7 +186,8 @@ Options OptionsFrom(const CommandLineWords& words) {
     Options options;
     if (Has(words, "list-windows")) {
         if (words.Files.size() > 1 || !words.Values.empty() || Has(words, "verbose")) {
-            throw UsageError("--list-windows takes only --json and one window's name");
+            throw UsageError(texts.Say(
+                KORVALEN_TOOL_TEXT("HistoryTool", "--list-windows takes only --json and one window's name")));
         }
         options.Mode = Action::ListWindows;
         options.Json = Has(words, "json");
@@ -191,30 +196,32 @@ Options OptionsFrom(const CommandLineWords& words) {
         }
         return options;
     }
-    ReadMode(words, options);
-    ReadAnalysis(words, options);
-    ReadPicture(words, options);
-    ReadLimits(words, options.Settings);
+    ReadMode(words, options, texts);
+    ReadAnalysis(words, options, texts);
+    ReadPicture(words, options, texts);
+    ReadLimits(words, options.Settings, texts);
     if (options.Check) {
         if (options.Mode != Action::Table && options.Mode != Action::Json && options.Mode != Action::Report &&
             options.Mode != Action::Trend) {
-            throw UsageError("--check goes with the table, --json, --report or --trend");
+            throw UsageError(texts.Say(
+                KORVALEN_TOOL_TEXT("HistoryTool", "--check goes with the table, --json, --report or --trend")));
         }
         if (GivesLimits(words)) {
-            throw UsageError("--check takes the liquidus, soak band and slope window from its window");
+            throw UsageError(texts.Say(KORVALEN_TOOL_TEXT(
+                "HistoryTool", "--check takes the liquidus, soak band and slope window from its window")));
         }
     }
     options.Files = words.Files;
     options.Verbose = Has(words, "verbose");
     if (options.Files.empty()) {
-        throw UsageError("no history file given");
+        throw UsageError(texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "no history file given")));
     }
     const bool writesAFile = options.Mode == Action::Csv || options.Mode == Action::Pdf || options.Mode == Action::Png;
     if (writesAFile && options.Files.size() > 1) {
-        throw UsageError("--" + std::string(options.Mode == Action::Csv   ? "csv"
-                                            : options.Mode == Action::Pdf ? "pdf"
-                                                                          : "png") +
-                         " takes one history file");
+        const char* const takesOne[] = {KORVALEN_TOOL_TEXT("HistoryTool", "--csv takes one history file"),
+                                        KORVALEN_TOOL_TEXT("HistoryTool", "--pdf takes one history file"),
+                                        KORVALEN_TOOL_TEXT("HistoryTool", "--png takes one history file")};
+        throw UsageError(texts.Say(takesOne[options.Mode == Action::Csv ? 0 : options.Mode == Action::Pdf ? 1 : 2]));
     }
     return options;
 }
@@ -225,11 +232,12 @@ namespace {
 // said on stderr, and the run has failed.
 int OutputFailed(const ToolIo& io) {
     const int error = errno;
-    io.Err << "korvalen-history: standard output: "
-           << (error == 0       ? std::string("write failed")
-               : error == EBADF ? std::string("not open for writing")
-                                : FileErrorText(error, "standard output"))
-           << "\n";
+    const ToolTexts texts(*io.Language);
+    const std::string why =
+        error == 0       ? texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "write failed"))
+        : error == EBADF ? texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "not open for writing"))
+                         : FileErrorText(error, texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "standard output")));
+    io.Err << texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "korvalen-history: standard output: %1"), {why}) << "\n";
     return kStatusFailed;
 }
 
@@ -241,8 +249,7 @@ int Flushed(int status, const ToolIo& io) {
 }
 
 // A run out of its window, for stderr: "run.txt: FAIL against sac305: peak (channel 2)".
-std::string OutOfWindow(const std::string& path, const RunCheck& check) {
-    const RunTexts texts;
+std::string OutOfWindow(const std::string& path, const RunCheck& check, const RunTexts& texts) {
     return texts.OutOfWindow(Visible(path), Visible(check.Window), texts.OutList(check));
 }
 
@@ -257,6 +264,10 @@ std::optional<Profile> LoadOrReport(const std::string& path, const ToolIo& io) {
 }
 
 int PrintStatistics(const Options& options, const std::optional<ProcessWindow>& window, const ToolIo& io) {
+    // The table and the messages in the reader's language; JSON is data,
+    // its texts stay English.
+    const RunTexts reader(*io.Language);
+    const RunTexts texts = options.Mode == Action::Json ? RunTexts() : reader;
     int status = kStatusDone;
     bool out = false;
     bool first = true;
@@ -276,8 +287,8 @@ int PrintStatistics(const Options& options, const std::optional<ProcessWindow>& 
         }
         const ProfileReport report = AnalyseProfile(path, *profile, window ? window->Settings : options.Settings);
         const std::optional<RunCheck> check =
-            window ? std::optional<RunCheck>(CheckRun(report, *window)) : std::nullopt;
-        const FinishedFigures figures = AnalyseFinishedRun(*profile, reference ? &*reference : nullptr, live);
+            window ? std::optional<RunCheck>(CheckRun(report, *window, texts)) : std::nullopt;
+        const FinishedFigures figures = AnalyseFinishedRun(*profile, reference ? &*reference : nullptr, live, texts);
         if (options.Mode == Action::Json) {
             JsonValue object = ReportJson(report, *profile);
             auto& members = std::get<JsonObject>(object.Data);
@@ -290,14 +301,15 @@ int PrintStatistics(const Options& options, const std::optional<ProcessWindow>& 
             }
             io.Out << io.JsonLine(object);
         } else {
-            io.Out << (first ? "" : "\n") << FormatTable(report, *profile) << (check ? FormatCheck(*check) : "")
-                   << FormatFigures(figures, options.Reference.value_or(""), live);
+            io.Out << (first ? "" : "\n") << FormatTable(report, *profile, texts)
+                   << (check ? FormatCheck(*check, texts) : "")
+                   << FormatFigures(figures, options.Reference.value_or(""), live, texts);
         }
         if (!io.Out) {
             return OutputFailed(io);
         }
         if (check && !check->Pass) {
-            io.Err << OutOfWindow(path, *check) << "\n";
+            io.Err << OutOfWindow(path, *check, reader) << "\n";
             out = true;
         }
         first = false;
@@ -310,7 +322,11 @@ int ListWindows(const Options& options, const ToolIo& io) {
     if (options.WindowName) {
         const std::optional<ProcessWindow> one = BuiltInWindow(*options.WindowName);
         if (!one) {
-            io.Err << "korvalen-history: --list-windows: no built-in window " << Visible(*options.WindowName) << "\n";
+            io.Err << ToolTexts(*io.Language)
+                          .Say(KORVALEN_TOOL_TEXT("HistoryTool",
+                                                  "korvalen-history: --list-windows: no built-in window %1"),
+                               {Visible(*options.WindowName)})
+                   << "\n";
             return kStatusBadCommandLine;
         }
         windows = {*one};
@@ -320,7 +336,7 @@ int ListWindows(const Options& options, const ToolIo& io) {
             io.Out << io.JsonLine(WindowJson(window));
         }
     } else {
-        io.Out << FormatWindows(windows);
+        io.Out << FormatWindows(windows, RunTexts(*io.Language));
     }
     return Flushed(kStatusDone, io);
 }
@@ -333,7 +349,7 @@ bool SameFile(const std::string& a, const std::string& b) {
 // An output never takes the place of a run: not an input under any name
 // (itself, a link, a hard link), nor any other file that reads as a history
 // file. The reason, or nothing when the output may be written.
-std::optional<std::string> ReplacingARun(const Options& options) {
+std::optional<std::string> ReplacingARun(const Options& options, const ToolTexts& texts) {
     std::vector<std::string> inputs = options.Files;
     if (options.Reference) {
         inputs.push_back(*options.Reference);
@@ -341,16 +357,28 @@ std::optional<std::string> ReplacingARun(const Options& options) {
     // A window file is an input too (a built-in window's name is no file),
     // named as what it is.
     if (options.Check && !BuiltInWindow(*options.Check) && SameFile(options.Output, *options.Check)) {
-        return "the output would replace the window file " + *options.Check;
+        return texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "the output would replace the window file %1"),
+                         {*options.Check});
     }
     return OutputReplacesARun(options.Output, inputs);
 }
 
 // --report, --overlay, --trend: every run in, one file out. A run out of
 // its window is named on stderr and makes the status 3, as the table does.
+// An output that would replace a run: said on stderr, and nothing is written.
+bool RefusedOutput(const Options& options, const ToolIo& io) {
+    const ToolTexts texts(*io.Language);
+    const auto reason = ReplacingARun(options, texts);
+    if (reason) {
+        io.Err << texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "korvalen-history: %1: %2"),
+                            {Visible(options.Output), *reason})
+               << "\n";
+    }
+    return reason.has_value();
+}
+
 int WritePicture(const Options& options, const std::optional<ProcessWindow>& window, const ToolIo& io) {
-    if (const auto reason = ReplacingARun(options)) {
-        io.Err << "korvalen-history: " << Visible(options.Output) << ": " << *reason << "\n";
+    if (RefusedOutput(options, io)) {
         return kStatusBadCommandLine;
     }
     const PictureKind kind = options.Mode == Action::Report    ? PictureKind::Report
@@ -361,27 +389,27 @@ int WritePicture(const Options& options, const std::optional<ProcessWindow>& win
                                  LiveSettingsOf(options)};
     bool out = false;
     const Limits settings = window ? window->Settings : options.Settings;
+    const RunTexts texts(*io.Language);  // the pictures' and the messages'
     const auto summarise = [&](const std::string& path, const Profile& run) {
         const ProfileReport report = AnalyseProfile(path, run, settings);
         if (window) {
-            if (const RunCheck check = CheckRun(report, *window); !check.Pass) {
-                io.Err << OutOfWindow(path, check) << "\n";
+            if (const RunCheck check = CheckRun(report, *window, texts); !check.Pass) {
+                io.Err << OutOfWindow(path, check, texts) << "\n";
                 out = true;
             }
         }
-        return SummariseRun(report, window ? &*window : nullptr);
+        return SummariseRun(report, window ? &*window : nullptr, texts);
     };
     const PictureIo pictures{io.Load,           summarise,          io.WriteFile, io.Pictures.Report,
                              io.Pictures.Overlay, io.Pictures.Trend, io.JsonLine,  io.Out,
-                             io.Err};
+                             io.Err,             {},                 io.Language};
     const int status = MakePicture(picture, pictures);
     return Flushed(status == kStatusDone && out ? kStatusOutOfWindow : status, io);
 }
 
 // --csv, --pdf, --png: one file in, one file out.
 int WriteOutput(const Options& options, const ToolIo& io) {
-    if (const auto reason = ReplacingARun(options)) {
-        io.Err << "korvalen-history: " << Visible(options.Output) << ": " << *reason << "\n";
+    if (RefusedOutput(options, io)) {
         return kStatusBadCommandLine;
     }
     const std::optional<Profile> profile = LoadOrReport(options.Files.front(), io);
@@ -410,12 +438,14 @@ LiveSettings LiveSettingsOf(const Options& options) {
 }
 
 int RunHistoryTool(const CommandLineWords& words, const ToolIo& io) {
+    const ToolTexts texts(*io.Language);
     Options options;
     std::optional<ProcessWindow> window;
     try {
-        options = OptionsFrom(words);
+        options = OptionsFrom(words, texts);
     } catch (const UsageError& error) {
-        io.Err << "korvalen-history: " << Visible(error.what()) << "\n" << kUsage;
+        io.Err << texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "korvalen-history: %1"), {Visible(error.what())}) << "\n"
+               << texts.Say(kUsage);
         return kStatusBadCommandLine;
     }
     try {
@@ -423,11 +453,12 @@ int RunHistoryTool(const CommandLineWords& words, const ToolIo& io) {
             window = ReadWindow(*options.Check);
         }
     } catch (const SystemError& error) {
-        io.Err << "korvalen-history: " << Visible(error.what()) << "\n";  // the window file's name
+        // the window file's name
+        io.Err << texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "korvalen-history: %1"), {Visible(error.what())}) << "\n";
         return kStatusBadCommandLine;
     }
     switch (options.Mode) {
-        case Action::Help: io.Out << kUsage; return Flushed(kStatusDone, io);
+        case Action::Help: io.Out << texts.Say(kUsage); return Flushed(kStatusDone, io);
         case Action::Version: io.Out << "korvalen-history " << io.Version << "\n"; return Flushed(kStatusDone, io);
         case Action::ListWindows: return ListWindows(options, io);
         case Action::Csv:

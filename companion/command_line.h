@@ -16,6 +16,7 @@
 #include "reference/live_analysis.h"
 #include "runsets/picture_runs.h"
 #include "analysis/profile.h"
+#include "analysis/run_texts.h"
 #include "analysis/statistics.h"
 #include "state/errors.h"
 
@@ -56,7 +57,9 @@ struct CommandLineWords {
     std::string Error;
 };
 
-inline constexpr std::string_view kUsage =
+// The help, in English; the tool writes it in the reader's language.
+inline constexpr const char* kUsage = KORVALEN_TOOL_TEXT(
+    "HistoryTool",
     "usage: korvalen-history [OPTIONS] RUN.txt [RUN2.txt ...]\n"
     "       korvalen-history --list-windows [--json] [NAME]\n"
     "Statistics of saved reflow runs, one block per file; with --check, each\n"
@@ -103,11 +106,11 @@ inline constexpr std::string_view kUsage =
     "\n"
     "Exit status: 0 done (every checked run passes), 1 a file could not be read\n"
     "or an output not written, 2 a bad command line or window file, 3 a run out\n"
-    "of its window.\n";
+    "of its window.\n");
 
 // What the words ask for. --help and --version win over anything else.
-// Throws UsageError.
-Options OptionsFrom(const CommandLineWords& words);
+// Throws UsageError, its text in the language of `texts`.
+Options OptionsFrom(const CommandLineWords& words, const ToolTexts& texts = {});
 
 struct PictureMakers {
     std::function<std::string(std::span<const NamedRun> runs)> Report;
@@ -134,6 +137,10 @@ struct ToolIo {
     // The pictures of many runs: the report, the overlay and the trend's
     // charts as output files' bytes.
     PictureMakers Pictures{};
+    // The reader's language: the help, the messages, the tables and the
+    // pictures' texts the core composes (the runs' texts and the tool's).
+    // JSON and CSV are data and stay in English whatever it is.
+    const Translator* Language{&EnglishTexts()};
 };
 
 inline constexpr int kStatusDone = 0;

@@ -67,6 +67,9 @@ int main(int argc, char* argv[]) {
     // sees the program's name only: the tool's arguments are its own.
     int qtArgc = 1;
     qtshared::Translations translations;  // the user's language; outlives the application
+    // The help, the messages, the tables and the pictures' texts in it,
+    // before the application exists as after.
+    const qtshared::CoreTranslator language(translations);
     std::optional<QApplication> gui;
     const auto withGui = [&] {
         if (!gui) {
@@ -105,6 +108,7 @@ int main(int argc, char* argv[]) {
          [&](const core::analysis::TrendTable& table) {
              withGui();
              return companion::TrendFile(table);
-         }}};
+         }},
+        &language};
     return core::analysis::RunHistoryTool(app::ReadHistoryCommandLine(args), io);
 }

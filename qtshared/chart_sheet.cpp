@@ -3,6 +3,7 @@
 #include <QAreaSeries>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QImage>
@@ -46,12 +47,20 @@ const PaletteEntry& Entry(int i) {
 
 }  // namespace
 
-// No ligatures, so a PDF reader finds the words as typed.
-QFont ChartFont(int pixels, bool bold) {
+QFont PictureFont() {
     QFont font;
+    // The family the application's font resolves to, not the name it asks
+    // for: a generic name ("Sans Serif") is no family of the database, and
+    // the family behind it would take its place for every text.
+    font.setFamilies({QFontInfo(font).family(), QStringLiteral("AR PL UMing CN")});
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+QFont ChartFont(int pixels, bool bold) {
+    QFont font = PictureFont();
     font.setPixelSize(pixels);
     font.setBold(bold);
-    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

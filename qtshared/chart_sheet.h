@@ -102,8 +102,12 @@ QLineSeries* ReadingsSeries(std::span<const std::int32_t> readings, const QStrin
 QAbstractSeries* Band(double low, double high, double start, double end, const QColor& fill, const QString& name);
 QLineSeries* Level(double value, double start, double end, const QPen& pen, const QString& name);
 
-// The charts' typeface at a size in the chart's units, without ligatures,
-// so a PDF reader finds the words as typed.
+// The pictures' typeface: the application's, without ligatures, so a PDF
+// reader finds the words as typed, and behind it "AR PL UMing CN"
+// (fonts-arphic-uming, which the package depends on) for the Han characters
+// it lacks, so a Chinese text is never a row of empty boxes.
+QFont PictureFont();
+// The charts' typeface at a size in the chart's units.
 QFont ChartFont(int pixels, bool bold = false);
 
 }  // namespace companion

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -71,7 +72,7 @@ std::string PngBytes(const QImage& image) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG")) {
-        throw core::SystemError("the picture could not be encoded");
+        throw core::SystemError(QCoreApplication::translate("Pictures", "the picture could not be encoded").toStdString());
     }
     return Bytes(buffer);
 }

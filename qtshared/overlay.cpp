@@ -1,5 +1,6 @@
 #include "overlay.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -140,9 +141,9 @@ public:
             low = std::min(low, static_cast<double>(*min));
             high = std::max(high, static_cast<double>(*max));
         }
-        x_ = sheet_.AddStepAxis(Qt::AlignBottom, QStringLiteral("Time (s)"), first, longest,
-                                kSecondsStep);
-        y_ = sheet_.AddTemperatureAxis(Qt::AlignLeft, QStringLiteral("Temperature (°C)"), low, high);
+        using core::analysis::RunWord;
+        x_ = sheet_.AddStepAxis(Qt::AlignBottom, Text(Texts().Word(RunWord::TimeAxis)), first, longest, kSecondsStep);
+        y_ = sheet_.AddTemperatureAxis(Qt::AlignLeft, Text(Texts().Word(RunWord::TemperatureAxis)), low, high);
         QChart& chart = sheet_.Chart();
         chart.legend()->setVisible(false);
         const QMargins margins = chart.margins();
@@ -255,7 +256,7 @@ QImage OverlayImage(const OverlayInput& input, QSize size) {
 }
 
 std::string OverlayPdf(const OverlayInput& input) {
-    PdfPages pdf(QStringLiteral("Overlay"));
+    PdfPages pdf(QCoreApplication::translate("Pictures", "Overlay"));
     const QRectF page = pdf.Page();
     std::vector<OverlayCurve> curves = OverlayCurves(input);
     // The page is as it is: a long legend is set in smaller type, down to the
@@ -268,13 +269,19 @@ std::string OverlayPdf(const OverlayInput& input) {
     }
     if (row < kSmallestRow) {
         const int most = static_cast<int>(room / kSmallestRow - 0.5);
-        throw core::SystemError(std::to_string(entries) + " curves do not fit one page's legend (at most " +
-                                std::to_string(most) + "); draw fewer runs, or a PNG");
+        throw core::SystemError(
+            QCoreApplication::translate("Pictures",
+                                        "%1 curves do not fit one page's legend (at most %2); draw fewer runs, or a PNG")
+                .arg(entries)
+                .arg(most)
+                .toStdString());
     }
     const QFontMetricsF metrics(LegendFont(row), pdf.Painter().device());
     if (NarrowestLegend(curves, metrics, row) > page.width() * 0.9) {
         throw core::SystemError(
-            "a run's stored date and time are too long for the page's legend; draw a PNG");
+            QCoreApplication::translate("Pictures",
+                                        "a run's stored date and time are too long for the page's legend; draw a PNG")
+                .toStdString());
     }
     OverlaySheet sheet(std::move(curves), page.size(), row);
     sheet.Draw(pdf.Painter(), page);

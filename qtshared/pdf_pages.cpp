@@ -1,5 +1,6 @@
 #include "pdf_pages.h"
 
+#include <QCoreApplication>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -23,7 +24,8 @@ PdfPages::PdfPages(const QString& title) : writer_(&buffer_) {
     writer_.setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0), QPageLayout::Point));
     if (!painter_.begin(&writer_)) {
-        throw core::SystemError("the PDF document could not be started");
+        throw core::SystemError(
+            QCoreApplication::translate("Pictures", "the PDF document could not be started").toStdString());
     }
 }
 

@@ -105,13 +105,13 @@ ProfileChartView::ProfileChartView(QWidget* parent) : QChartView(parent) {
     toleranceLow_ = new QLineSeries(this);
     toleranceHigh_ = new QLineSeries(this);
     toleranceBand_ = band(toleranceLow_, toleranceHigh_, kToleranceFill);
-    liquidus_ = AddLine(QStringLiteral("liquidus"), QColor(200, 120, 0), Qt::DashDotLine, 1.0);
-    reference1_ = AddLine(QStringLiteral("reference 1"), kReference, Qt::SolidLine, 1.5);
-    reference2_ = AddLine(QStringLiteral("reference 2"), kReference.lighter(120), Qt::SolidLine, 1.5);
-    channel1_ = AddLine(QStringLiteral("channel 1"), kChannel1, Qt::SolidLine, 2.0);
-    channel2_ = AddLine(QStringLiteral("channel 2"), kChannel2, Qt::SolidLine, 2.0);
-    forecast1_ = AddLine(QStringLiteral("expected 1"), kChannel1, Qt::DashLine, 1.5);
-    forecast2_ = AddLine(QStringLiteral("expected 2"), kChannel2, Qt::DashLine, 1.5);
+    liquidus_ = AddLine(tr("liquidus"), QColor(200, 120, 0), Qt::DashDotLine, 1.0);
+    reference1_ = AddLine(tr("reference 1"), kReference, Qt::SolidLine, 1.5);
+    reference2_ = AddLine(tr("reference 2"), kReference.lighter(120), Qt::SolidLine, 1.5);
+    channel1_ = AddLine(tr("channel 1"), kChannel1, Qt::SolidLine, 2.0);
+    channel2_ = AddLine(tr("channel 2"), kChannel2, Qt::SolidLine, 2.0);
+    forecast1_ = AddLine(tr("expected 1"), kChannel1, Qt::DashLine, 1.5);
+    forecast2_ = AddLine(tr("expected 2"), kChannel2, Qt::DashLine, 1.5);
     for (QLineSeries* hidden : {liquidus_, reference2_}) {
         for (QLegendMarker* marker : chart->legend()->markers(hidden)) {
             marker->setVisible(false);
@@ -374,14 +374,12 @@ QString ProfileChartView::HoverTextAt(const QPoint& position) const {
     }
     const auto reading = [second](const std::vector<std::int32_t>& run) {
         return static_cast<std::size_t>(second) <= run.size()
-                   ? QStringLiteral("%1 °C").arg(run[static_cast<std::size_t>(second - 1)])
+                   ? tr("%1 °C").arg(run[static_cast<std::size_t>(second - 1)])
                    : QStringLiteral("–");
     };
-    QString text = QStringLiteral("%1 s: %2").arg(second).arg(reading(run1_));
-    if (!run2_.empty()) {
-        text += QStringLiteral(", ") + reading(run2_);
-    }
-    return text;
+    // Each text put in at once: a name holding "%1" stays as it is.
+    return run2_.empty() ? tr("%1 s: %2").arg(QString::number(second), reading(run1_))
+                         : tr("%1 s: %2, %3").arg(QString::number(second), reading(run1_), reading(run2_));
 }
 
 QString ProfileChartView::CurvesTextAt(const QPoint& position) const {
@@ -394,19 +392,17 @@ QString ProfileChartView::CurvesTextAt(const QPoint& position) const {
         return QString();
     }
     const long long second = std::llround(x);
-    QString text = QStringLiteral("second %1:").arg(second);
-    bool any = false;
+    QString readings;
     for (const NamedCurve& curve : curves_) {
         // Reading k is drawn at second k + Shift.
         const long long reading = second - curve.Shift;
         if (reading >= 1 && static_cast<unsigned long long>(reading) <= curve.Readings.size()) {
-            text += QStringLiteral("%1 %2 %3 °C")
-                        .arg(any ? QStringLiteral(",") : QString(), curve.Name)
-                        .arg(curve.Readings[static_cast<std::size_t>(reading - 1)]);
-            any = true;
+            const QString one =
+                tr("%1 %2 °C").arg(curve.Name, QString::number(curve.Readings[static_cast<std::size_t>(reading - 1)]));
+            readings = readings.isEmpty() ? one : tr("%1, %2").arg(readings, one);
         }
     }
-    return any ? text : QString();
+    return readings.isEmpty() ? QString() : tr("second %1: %2").arg(QString::number(second), readings);
 }
 
 QRectF ProfileChartView::Shown() const {

@@ -1,5 +1,6 @@
 #include "profile_report.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -39,20 +40,23 @@ const QColor kFailColour(190, 0, 0);
 
 // No ligatures, so a PDF reader finds "difference" as typed.
 QFont Font(double points, bool bold = false) {
-    QFont font;
+    QFont font = PictureFont();
     font.setPointSizeF(points);
     font.setBold(bold);
-    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
+// The station's names of its six parameters, in the reader's language.
 QString Parameters(const Profile& run) {
     const auto pair = [](const char* name, int value, const char* unit) {
-        return Text(Texts().Parameter(name, value, unit));
+        return Text(Texts().Parameter(QCoreApplication::translate("Pictures", name).toStdString(), value, unit));
     };
-    return QStringList{pair("Temp1", run.Temp1, "°C"), pair("Time1", run.Time1, "s"),
-                       pair("Temp2", run.Temp2, "°C"), pair("Time2", run.Time2, "s"),
-                       pair("Temp3", run.Temp3, "°C"), pair("Time3", run.Time3, "s")}
+    return QStringList{pair(QT_TRANSLATE_NOOP("Pictures", "Temp1"), run.Temp1, "°C"),
+                       pair(QT_TRANSLATE_NOOP("Pictures", "Time1"), run.Time1, "s"),
+                       pair(QT_TRANSLATE_NOOP("Pictures", "Temp2"), run.Temp2, "°C"),
+                       pair(QT_TRANSLATE_NOOP("Pictures", "Time2"), run.Time2, "s"),
+                       pair(QT_TRANSLATE_NOOP("Pictures", "Temp3"), run.Temp3, "°C"),
+                       pair(QT_TRANSLATE_NOOP("Pictures", "Time3"), run.Time3, "s")}
         .join(QStringLiteral("    "));
 }
 
@@ -187,6 +191,34 @@ double TableHeight(const RunSummary& summary) {
 constexpr std::array<double, 6> kColumns{0, 150, 215, 330, 445, 525};
 constexpr double kColumnGap = 4.0;
 
+// The columns' widths (each with the gap after it): the default ones while
+// every text fits them; else the columns whose texts need more take it from
+// those with room to spare (a German heading, a verdict with "worst"), as
+// far as that room goes, so a text is cut short only where the table's
+// width cannot hold them all.
+std::vector<double> ColumnWidths(const std::vector<double>& needed, double total) {
+    std::vector<double> widths;
+    for (std::size_t i = 0; i < needed.size(); ++i) {
+        widths.push_back((i + 1 < kColumns.size() ? kColumns[i + 1] : total) - kColumns[i]);
+    }
+    double missing = 0.0;
+    double spare = 0.0;
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        missing += std::max(0.0, needed[i] - widths[i]);
+        spare += std::max(0.0, widths[i] - needed[i]);
+    }
+    if (missing <= 0.0) {
+        return widths;
+    }
+    const double given = std::min(1.0, spare / missing);
+    const double taken = std::min(1.0, missing / spare);
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        widths[i] = needed[i] > widths[i] ? widths[i] + (needed[i] - widths[i]) * given
+                                          : widths[i] - (widths[i] - needed[i]) * taken;
+    }
+    return widths;
+}
+
 // Statistic, channel, value, window, share, in or out; the worst line bold;
 // then the notes on the values there are none of. Returns the columns' boxes
 // over the headings and the statistics.
@@ -200,9 +232,37 @@ std::vector<QRectF> DrawTable(QPainter& painter, const QRectF& area, const RunSu
             headings << Text(Texts().Word(word));
         }
     }
-    const auto left = [&](std::size_t i) { return area.left() + kColumns[i]; };
+    TableNotes notes;
+    std::vector<QStringList> rows;
+    for (const StatisticLine& line : summary.Lines) {
+        QStringList cells{LabelText(line), ChannelText(line.Channel), notes.ValueOf(line)};
+        if (checked) {
+            cells << WindowText(line) << ShareText(line) << VerdictText(line);
+        }
+        rows.push_back(cells);
+    }
+    // What each column's texts need, in their type (bold for the headings
+    // and the worst line).
+    std::vector<double> needed(static_cast<std::size_t>(headings.size()), 0.0);
+    const auto measure = [&](const QStringList& cells, bool bold) {
+        const QFontMetricsF metrics(Font(9.5, bold), painter.device());
+        for (std::size_t i = 0; i < needed.size() && i < static_cast<std::size_t>(cells.size()); ++i) {
+            needed[i] =
+                std::max(needed[i], metrics.horizontalAdvance(cells[static_cast<qsizetype>(i)]) + kColumnGap);
+        }
+    };
+    measure(headings, true);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        measure(rows[r], summary.Lines[r].Worst);
+    }
+    const std::vector<double> widths = ColumnWidths(needed, area.width());
+    std::vector<double> starts{area.left()};
+    for (const double width : widths) {
+        starts.push_back(starts.back() + width);
+    }
+    const auto left = [&](std::size_t i) { return starts[i]; };
     const auto width = [&](std::size_t i) {
-        return (i + 1 < kColumns.size() ? left(i + 1) - kColumnGap : area.right()) - left(i);
+        return i + 1 < kColumns.size() ? widths[i] - kColumnGap : area.right() - left(i);
     };
     // A text too wide for its column is cut short there, never written over the next.
     const auto row = [&](double y, const QStringList& cells) {
@@ -218,16 +278,12 @@ std::vector<QRectF> DrawTable(QPainter& painter, const QRectF& area, const RunSu
     row(y, headings);
     painter.setPen(QPen(QColor(120, 120, 120), 0.6));
     painter.drawLine(QPointF(area.left(), y + 3.5), QPointF(area.right(), y + 3.5));
-    TableNotes notes;
-    for (const StatisticLine& line : summary.Lines) {
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const StatisticLine& line = summary.Lines[r];
         y += kRowHeight;
         painter.setPen(checked && !line.In ? kFailColour : QColor(Qt::black));
         painter.setFont(Font(9.5, line.Worst));
-        QStringList cells{LabelText(line), ChannelText(line.Channel), notes.ValueOf(line)};
-        if (checked) {
-            cells << WindowText(line) << ShareText(line) << VerdictText(line);
-        }
-        row(y, cells);
+        row(y, rows[r]);
     }
     std::vector<QRectF> boxes;
     for (std::size_t i = 0; i < static_cast<std::size_t>(headings.size()); ++i) {

@@ -1,5 +1,7 @@
 #include "statistic_text.h"
 
+#include "qtshared/translations.h"
+
 namespace companion {
 
 namespace {
@@ -9,7 +11,8 @@ std::string_view UnitOf(const core::analysis::StatisticLine& line) { return core
 }  // namespace
 
 const core::analysis::RunTexts& Texts() {
-    static const core::analysis::RunTexts texts;
+    static const qtshared::CoreTranslator translator;
+    static const core::analysis::RunTexts texts(translator);
     return texts;
 }
 

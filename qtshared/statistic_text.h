@@ -14,9 +14,10 @@
 
 namespace companion {
 
-// The run texts of the Qt programs: the one place their language is chosen
-// (English today; a translation hands RunTexts a translator that asks
-// QCoreApplication::translate).
+// The run texts of the Qt programs: the one place their language is chosen,
+// the user's (qtshared/translations.h: the application's catalogue once it
+// exists; the user's catalogue before), every text as written where there
+// is no catalogue of it.
 const core::analysis::RunTexts& Texts();
 
 // A core text as a QString.

@@ -65,6 +65,18 @@ QString Translations::Translate(const char* context, const char* text) const {
     return QString::fromUtf8(text);
 }
 
+std::string CoreTranslator::Translate(std::string_view context, const char* text) const {
+    const std::string name(context);  // ended by a zero, as Qt wants it
+    if (QCoreApplication::instance() != nullptr) {
+        return QCoreApplication::translate(name.c_str(), text).toStdString();
+    }
+    if (before_ != nullptr) {
+        return before_->Translate(name.c_str(), text).toStdString();
+    }
+    static const Translations user;
+    return user.Translate(name.c_str(), text).toStdString();
+}
+
 void Translations::Install() {
     if (loaded_) {
         QCoreApplication::installTranslator(&program_);

@@ -13,6 +13,11 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <string>
+#include <string_view>
+
+#include "analysis/run_texts.h"
+
 namespace qtshared {
 
 class Translations {
@@ -43,6 +48,22 @@ private:
     QTranslator program_;
     QTranslator qt_;
     bool loaded_ = false;
+};
+
+// The core's texts (analysis/run_texts.h: a run's, the history tool's) in
+// the user's language, as UTF-8: asked of QCoreApplication::translate while
+// an application exists, of `before` (the user's catalogue, read without
+// one) until then; without `before`, of a catalogue of the default folder
+// read on first need. A text without a translation comes back as written.
+class CoreTranslator final : public core::analysis::Translator {
+public:
+    CoreTranslator() = default;
+    explicit CoreTranslator(const Translations& before) : before_(&before) {}
+
+    std::string Translate(std::string_view context, const char* text) const override;
+
+private:
+    const Translations* before_{};
 };
 
 }  // namespace qtshared

@@ -71,7 +71,9 @@ std::string Draw(const PictureOptions& options, std::span<const NamedRun> runs, 
             }
             return io.Overlay(runs, reference, options.Channels, options.Format);
         case PictureKind::Trend: {
-            const TrendTable table = BuildTrend(TrendRuns(runs), options.Channels == ChannelChoice::Two ? 2 : 1);
+            // The CSV's keys are the columns' keys, never their labels.
+            const TrendTable table = BuildTrend(TrendRuns(runs), options.Channels == ChannelChoice::Two ? 2 : 1,
+                                                RunTexts(*io.Language));
             return options.Format == PictureFormat::Csv ? FormatTrendCsv(table) : io.Trend(table);
         }
         case PictureKind::Report: break;
@@ -81,9 +83,10 @@ std::string Draw(const PictureOptions& options, std::span<const NamedRun> runs, 
 
 }  // namespace
 
-void CompareNamedRuns(std::span<NamedRun> runs, const NamedRun* reference, const LiveSettings& settings) {
+void CompareNamedRuns(std::span<NamedRun> runs, const NamedRun* reference, const LiveSettings& settings,
+                      const RunTexts& texts) {
     for (NamedRun& run : runs) {
-        run.Figures = AnalyseFinishedRun(run.Run, reference != nullptr ? &reference->Run : nullptr, settings);
+        run.Figures = AnalyseFinishedRun(run.Run, reference != nullptr ? &reference->Run : nullptr, settings, texts);
         const std::optional<Alignment> aligned =
             reference != nullptr ? run.Figures.Reference->Aligned
                                  : Align(run.Run, runs.front().Run, settings.AlignTemperature);
@@ -117,6 +120,7 @@ std::optional<PictureFormat> FormatOfOutput(const std::string& output, std::span
 bool HasCurve(const Profile& run) { return ReadingCount(run) >= kCurveReadings; }
 
 int MakePicture(const PictureOptions& options, const PictureIo& io) {
+    const ToolTexts says(*io.Language);
     int status = 0;
     const RunFiles files = io.IsRun ? ExpandRunFiles(options.Files, io.IsRun) : ExpandRunFiles(options.Files);
     for (const auto& [folder, reason] : files.Failed) {
@@ -125,7 +129,7 @@ int MakePicture(const PictureOptions& options, const PictureIo& io) {
     }
     if (options.Verbose) {
         for (const auto& [file, reason] : files.Skipped) {
-            io.Err << Visible(file) << ": skipped: " << reason << "\n";
+            io.Err << says.Say(KORVALEN_TOOL_TEXT("HistoryTool", "%1: skipped: %2"), {Visible(file), reason}) << "\n";
         }
     }
     std::vector<NamedRun> runs;
@@ -134,7 +138,10 @@ int MakePicture(const PictureOptions& options, const PictureIo& io) {
         if (!run) {
             status = 1;
         } else if (options.Kind == PictureKind::Overlay && !HasCurve(run->Run)) {
-            io.Err << Visible(path) << ": fewer than 2 readings, nothing to draw; left out\n";
+            io.Err << says.Say(
+                          KORVALEN_TOOL_TEXT("HistoryTool", "%1: fewer than 2 readings, nothing to draw; left out"),
+                          {Visible(path)})
+                   << "\n";
         } else {
             runs.push_back(std::move(*run));
         }
@@ -147,11 +154,13 @@ int MakePicture(const PictureOptions& options, const PictureIo& io) {
         }
     }
     if (runs.empty()) {
-        io.Err << Visible(options.Output) << ": no run to draw; nothing written\n";
+        io.Err << says.Say(KORVALEN_TOOL_TEXT("HistoryTool", "%1: no run to draw; nothing written"),
+                           {Visible(options.Output)})
+               << "\n";
         return 1;
     }
     if (options.Kind != PictureKind::Trend) {
-        CompareNamedRuns(runs, reference ? &*reference : nullptr, options.Live);
+        CompareNamedRuns(runs, reference ? &*reference : nullptr, options.Live, RunTexts(*io.Language));
     }
     try {
         io.WriteFile(options.Output, Draw(options, runs, reference ? &*reference : nullptr, io));

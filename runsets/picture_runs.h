@@ -66,8 +66,10 @@ struct NamedRun {
 // Each run's figures (AnalyseFinishedRun against the reference, if any) and
 // where the overlay draws it (Shift, Aligned), as MakePicture fills them;
 // the run browser's overlay takes the same. Without a reference the runs
-// are aligned to the first.
-void CompareNamedRuns(std::span<NamedRun> runs, const NamedRun* reference, const LiveSettings& settings);
+// are aligned to the first. The figures' texts (warnings, why a run is not
+// aligned) in the language of `texts`.
+void CompareNamedRuns(std::span<NamedRun> runs, const NamedRun* reference, const LiveSettings& settings,
+                      const RunTexts& texts = {});
 
 struct PictureIo {
     std::function<Profile(const std::string& path)> Load;
@@ -87,6 +89,10 @@ struct PictureIo {
     std::ostream& Err;
     // Which of a folder's files are runs; the history files unless given.
     ReadsAsRun IsRun{};
+    // The language of the messages and of the texts the pictures are
+    // handed (the runs' figures, the trend's labels); JSON and CSV stay
+    // English.
+    const Translator* Language{&EnglishTexts()};
 };
 
 // A run the overlay draws: at least two readings, so a line. One with fewer

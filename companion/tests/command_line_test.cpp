@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "companion/command_line.h"
+#include "companion/tests/terminal_columns.h"
 #include "analysis/process_window.h"
 #include "analysis/tests/command_words.h"
 #include "analysis/tests/example_profile.h"
@@ -75,7 +76,9 @@ protected:
                         },
                         out_,
                         err_,
-                        "9.8"};
+                        "9.8",
+                        {},
+                        language_};
         return RunHistoryTool(Words(args), io);
     }
 
@@ -101,6 +104,7 @@ protected:
     std::vector<JsonValue> json_;
     std::ostringstream out_;
     std::ostringstream err_;
+    const core::analysis::Translator* language_{&core::analysis::EnglishTexts()};
 };
 
 TEST_F(HistoryTool, PrintsOneBlockPerFile) {
@@ -463,6 +467,86 @@ protected:
     int_type overflow(int_type) override { return traits_type::eof(); }
     std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
 };
+
+// ---- in the reader's language ----
+
+// A reader of Chinese, whose words take two columns of a terminal: a few of
+// the tool's and the run's texts, each in the context its mark names; every
+// other text as written.
+class Chinese final : public core::analysis::Translator {
+public:
+    std::string Translate(std::string_view context, const char* text) const override {
+        static const std::map<std::pair<std::string_view, std::string_view>, std::string> known{
+            {{"HistoryTool", kUsage}, "用法: korvalen-history [OPTIONS] RUN.txt\n"},
+            {{"HistoryTool", "--window: at least 1 s"}, "--window: 至少 1 s"},
+            {{"HistoryTool", "korvalen-history: %1"}, "korvalen-history: %1"},
+            {{"RunTexts", "statistic"}, "指标"},
+            {{"RunTexts", "channel"}, "通道"},
+            {{"RunTexts", "value"}, "数值"},
+            {{"RunTexts", "window"}, "窗口"},
+            {{"RunTexts", "share"}, "占比"},
+            {{"RunTexts", "preheat time"}, "预热时间"},
+            {{"RunTexts", "time above liquidus"}, "液相线以上时间"},
+            {{"RunTexts", "peak"}, "峰值温度"},
+            {{"RunTexts", "max rise"}, "最大升温斜率"},
+            {{"RunTexts", "max fall"}, "最大降温斜率"},
+            {{"RunTexts", "in"}, "窗口内"},
+            {{"RunTexts", "out"}, "窗口外"},
+            {{"RunTexts", "%1 to %2 %3"}, "%1 至 %2 %3"},
+            {{"RunTexts", "never reaches %1"}, "从未达到 %1"},
+            {{"RunTexts", "no readings"}, "无读数"},
+            {{"RunTexts", "start"}, "开始"},
+            {{"RunTexts", "%1 at %2"}, "%1，于 %2"},
+        };
+        const auto found = known.find({context, text});
+        return found == known.end() ? text : found->second;
+    }
+};
+
+class HistoryToolInChinese : public HistoryTool {
+protected:
+    HistoryToolInChinese() { language_ = &chinese_; }
+    Chinese chinese_;
+};
+
+TEST_F(HistoryToolInChinese, HelpAndMessagesInTheReadersLanguage) {
+    EXPECT_EQ(Run({"--help"}), 0);
+    EXPECT_EQ(out_.str(), "用法: korvalen-history [OPTIONS] RUN.txt\n");
+    out_.str("");
+    EXPECT_EQ(Run({"--window", "0", "run.txt"}), 2);
+    EXPECT_EQ(err_.str(), "korvalen-history: --window: 至少 1 s\n用法: korvalen-history [OPTIONS] RUN.txt\n");
+}
+
+// Every cell of the check table starts (names) or ends (numbers) in the same
+// terminal column on every line, whatever the width of its words.
+TEST_F(HistoryToolInChinese, CheckTableColumnsLineUp) {
+    profiles_["two.txt"] = analysis_test::HandComputedProfile(7);
+    EXPECT_EQ(Run({"--check", "sac305", "two.txt"}), 3);
+    const std::vector<std::string> lines = terminal_test::LinesBetween(out_.str(), "指标", "PWI");
+    ASSERT_EQ(lines.size(), 11U) << out_.str();  // the headings, five statistics of two channels
+    EXPECT_NE(out_.str().find("峰值温度"), std::string::npos) << out_.str();
+    EXPECT_EQ(terminal_test::LinesOutOfColumn(lines), std::vector<std::string>()) << out_.str();
+}
+
+// JSON is data: its texts (why a check line has no value, the warnings)
+// stay English whatever the reader's language; the table beside it is not.
+TEST_F(HistoryToolInChinese, JsonStaysEnglish) {
+    const Args args{"--json", "--check", "sac305", "run.txt", "flat.txt"};
+    language_ = &core::analysis::EnglishTexts();
+    EXPECT_EQ(Run(args), 3);
+    const std::vector<JsonValue> english = json_;
+    ASSERT_EQ(english.size(), 2U);
+    // A text the translator has in Chinese is in it: why the short run's
+    // preheat has no value.
+    const JsonValue& preheat = english[0].Member("check")->Member("lines")->As<core::analysis::JsonArray>()->front();
+    EXPECT_EQ(*preheat.Member("why"), JsonValue("never reaches 200 °C"));
+    language_ = &chinese_;
+    json_.clear();
+    err_.str("");
+    EXPECT_EQ(Run(args), 3);
+    EXPECT_EQ(json_, english);
+    EXPECT_NE(err_.str().find("峰值温度"), std::string::npos) << err_.str();  // the message is the reader's
+}
 
 TEST(StandardOutput, AFailedWriteIsSaidAndFails) {
     RefusingBuffer refusing;

@@ -14,6 +14,8 @@
 #include <ostream>
 #include <string>
 
+#include "companion/command_line.h"
+#include "companion/tests/terminal_columns.h"
 #include "pixels.h"
 #include "poppler.h"
 
@@ -66,13 +68,15 @@ protected:
             kOneProbe);
     }
 
-    // Without a display, in the C locale, whatever the test's environment.
-    static Finished Run(const QStringList& arguments) {
+    // Without a display, in the C locale or the one given, whatever the
+    // test's environment (a process reads its locale once).
+    static Finished Run(const QStringList& arguments, const QString& locale = QStringLiteral("C")) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("DISPLAY"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));  // would need a display
-        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        environment.remove(QStringLiteral("LANGUAGE"));  // Qt would take the user's language from it first
+        environment.insert(QStringLiteral("LC_ALL"), locale);
         QProcess process;
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(KORVALEN_HISTORY), arguments);
@@ -359,6 +363,159 @@ TEST_F(HistoryProgram, OverlayAlignedRunLiesOnTheReference) {
     EXPECT_TRUE(off.out.contains(QStringLiteral("\"shift\":0"))) << off.out.toStdString();
 }
 
+// ---- in the user's language ----
+
+const QString kChinese = QStringLiteral("zh_CN.UTF-8");
+const QString kGerman = QStringLiteral("de_DE.UTF-8");
+
+// Without a catalogue of the user's language the help is as written, byte
+// for byte; with one it is translated, and so are the complaints.
+TEST_F(HistoryProgram, HelpInTheUsersLanguage) {
+    for (const char* locale : {"C", "C.UTF-8", "en_US.UTF-8", "fr_FR.UTF-8"}) {
+        const Finished help = Run({QStringLiteral("--help")}, QString::fromLatin1(locale));
+        EXPECT_EQ(help.status, 0) << locale;
+        EXPECT_EQ(help.out.toStdString(), std::string(core::analysis::kUsage)) << locale;
+    }
+    const Finished chinese = Run({QStringLiteral("--help")}, kChinese);
+    EXPECT_TRUE(chinese.out.startsWith(QStringLiteral("用法: korvalen-history [OPTIONS] RUN.txt [RUN2.txt ...]\n")))
+        << chinese.out.toStdString();
+    for (const QString& words : {QStringLiteral("  --check WINDOW      将每次测温与工艺窗口比对"),
+                                 QStringLiteral("保温区"), QStringLiteral("退出状态：0 完成")}) {
+        EXPECT_TRUE(chinese.out.contains(words)) << words.toStdString() << "\n" << chinese.out.toStdString();
+    }
+    const Finished german = Run({QStringLiteral("--help")}, kGerman);
+    EXPECT_TRUE(german.out.startsWith(QStringLiteral("Aufruf: korvalen-history [OPTIONS] RUN.txt"))) << german.out.toStdString();
+    for (const QString& words : {QStringLiteral("  --check WINDOW      jeden Lauf gegen ein Prozessfenster prüfen"),
+                                 QStringLiteral("Haltezone"), QStringLiteral("Exit-Status: 0 fertig")}) {
+        EXPECT_TRUE(german.out.contains(words)) << words.toStdString() << "\n" << german.out.toStdString();
+    }
+    const Finished bad = Run({QStringLiteral("--window"), QStringLiteral("0"), QStringLiteral("a.txt")}, kChinese);
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_TRUE(bad.err.startsWith(QStringLiteral("korvalen-history: --window: 至少 1 s\n用法: korvalen-history")))
+        << bad.err.toStdString();
+}
+
+// The report's headings and verdicts in the user's language, its Chinese
+// in a CJK font embedded in the file, no word over another; in English as
+// it has always read.
+TEST_F(HistoryProgram, ReportInTheUsersLanguage) {
+    const QString gold = Passing(QStringLiteral("gold.txt"));
+    const QString line = Failing(QStringLiteral("line.txt"));
+    const auto report = [&](const QString& locale) {
+        const QString pdf = Path(locale + QStringLiteral(".pdf"));
+        const Finished run = Run({QStringLiteral("--report"), pdf, QStringLiteral("--check"), QStringLiteral("sac305"),
+                                  gold, line},
+                                 locale);
+        EXPECT_EQ(run.status, 3) << locale.toStdString() << run.err.toStdString();
+        EXPECT_EQ(companion_test::PageCount(pdf), 2) << locale.toStdString();
+        return pdf;
+    };
+    struct Expected {
+        QString Locale;
+        QStringList Gold;  // the headings, a statistic, the verdict
+        QStringList Line;
+        QString NotOnGold;
+    };
+    for (const Expected& expected :
+         {Expected{QStringLiteral("C"),
+                   {QStringLiteral("Statistic Channel Value Window Share used In/out"), QStringLiteral("Peak"),
+                    QStringLiteral("PWI 80 %"), QStringLiteral("PASS")},
+                   {QStringLiteral("Preheat time 1 50 s 60 to 120 s -133 % out, worst"), QStringLiteral("FAIL")},
+                   QStringLiteral("FAIL")},
+          Expected{kGerman,
+                   {QStringLiteral("Kennwert Kanal Wert Fenster Genutzter Anteil Innen/außen"),
+                    QStringLiteral("Spitzentemperatur"), QStringLiteral("PWI 80 %"), QStringLiteral("i. O.")},
+                   {QStringLiteral("Vorheizzeit 1 50 s 60 bis 120 s -133 % außen, schlechtester"),
+                    QStringLiteral("n. i. O.")},
+                   QStringLiteral("n. i. O.")},
+          Expected{kChinese,
+                   {QStringLiteral("指标 通道 数值 窗口 窗口占比 窗口内/外"), QStringLiteral("峰值温度"),
+                    QStringLiteral("PWI 80 %"), QStringLiteral("合格")},
+                   {QStringLiteral("预热时间 1 50 s 60 至 120 s -133 % 窗口外，最差"), QStringLiteral("不合格")},
+                   QStringLiteral("不合格")}}) {
+        const QString pdf = report(expected.Locale);
+        const QString first = companion_test::PageText(pdf, 1).simplified();
+        const QString second = companion_test::PageText(pdf, 2).simplified();
+        for (const QString& words : expected.Gold) {
+            EXPECT_TRUE(first.contains(words)) << words.toStdString() << "\n" << first.toStdString();
+        }
+        EXPECT_FALSE(first.contains(expected.NotOnGold)) << first.toStdString();
+        for (const QString& words : expected.Line) {
+            EXPECT_TRUE(second.contains(words)) << words.toStdString() << "\n" << second.toStdString();
+        }
+    }
+    // English without a catalogue: the words of the C locale's page.
+    const QString english = report(QStringLiteral("en_US.UTF-8"));
+    EXPECT_EQ(companion_test::PageText(english, 1), companion_test::PageText(Path(QStringLiteral("C.pdf")), 1));
+    // Chinese: a CJK font in the file, every character drawn apart.
+    const QString chinese = Path(kChinese + QStringLiteral(".pdf"));
+    EXPECT_TRUE(QString::fromUtf8(RunTool(QStringLiteral("pdffonts"), {chinese})).contains(QStringLiteral("UMing")));
+    for (const int page : {1, 2}) {
+        const std::vector<companion_test::PageWord> words = companion_test::PageWords(chinese, page);
+        ASSERT_GT(words.size(), 50U);
+        const QStringList over = WordsOverOthers(words);
+        EXPECT_TRUE(over.isEmpty()) << over.join(QStringLiteral(", ")).toStdString();
+    }
+}
+
+// What the analysis found in a run (a spike, a run that never reaches the
+// alignment temperature) reads in the user's language on the report too.
+TEST_F(HistoryProgram, ReportFindingsInTheUsersLanguage) {
+    const QString gold = Save(QStringLiteral("gold.txt"), 300, Recipe);
+    const QString spiky = Save(QStringLiteral("spiky.txt"), 200, [](int k) { return Recipe(k) + (k == 150 ? 30 : 0); });
+    const QString cold = Save(QStringLiteral("cold.txt"), 60, [](int k) { return 25 + k; });
+    const QString pdf = Path(QStringLiteral("findings.pdf"));
+    const Finished run = Run({QStringLiteral("--report"), pdf, QStringLiteral("--reference"), gold, spiky, cold}, kChinese);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    const QString first = companion_test::PageText(pdf, 1).simplified();
+    EXPECT_TRUE(first.contains(QStringLiteral("150 s 通道 1 尖峰"))) << first.toStdString();
+    const QString second = companion_test::PageText(pdf, 2).simplified();
+    EXPECT_TRUE(second.contains(QStringLiteral("未对齐：从未达到 100 °C"))) << second.toStdString();
+}
+
+// The check table in Chinese: every cell starts (names) or ends (numbers) in
+// the same terminal column on every line, a Han character taking two.
+TEST_F(HistoryProgram, TerminalTableInChineseLinesUp) {
+    const QString line = Failing(QStringLiteral("line.txt"));
+    const Finished run = Run({QStringLiteral("--check"), QStringLiteral("sac305"), line}, kChinese);
+    EXPECT_EQ(run.status, 3);
+    EXPECT_TRUE(run.err.contains(QStringLiteral(": 对照 sac305 不合格：预热时间（通道 1, 2）"))) << run.err.toStdString();
+    const std::string out = run.out.toStdString();
+    const std::vector<std::string> lines = terminal_test::LinesBetween(out, "指标", "PWI");
+    ASSERT_EQ(lines.size(), 11U) << out;
+    EXPECT_EQ(terminal_test::LinesOutOfColumn(lines), std::vector<std::string>()) << out;
+    // The statistics above it: the channels' figures under their names.
+    const std::vector<std::string> figures = terminal_test::LinesBetween(out, "通道 1", "探头温差");
+    ASSERT_EQ(figures.size(), 8U) << out;
+    const terminal_test::CellColumns channels = terminal_test::CellsOf(figures.front());
+    ASSERT_EQ(channels.size(), 2U) << figures.front();
+    for (std::size_t i = 1; i < figures.size(); ++i) {
+        const terminal_test::CellColumns cells = terminal_test::CellsOf(figures[i]);
+        ASSERT_EQ(cells.size(), 3U) << figures[i];
+        EXPECT_EQ(cells[1].first, channels[0].first) << figures[i];
+        EXPECT_EQ(cells[2].first, channels[1].first) << figures[i];
+    }
+}
+
+// JSON is data: the same bytes whatever the language, its texts (why a
+// figure is missing, the warnings, why a run is not aligned) in English.
+TEST_F(HistoryProgram, JsonIsTheSameInEveryLanguage) {
+    const QString gold = Save(QStringLiteral("gold.txt"), 300, Recipe);
+    const QString line = Failing(QStringLiteral("line.txt"));
+    const QString cold = Save(QStringLiteral("cold.txt"), 60, [](int k) { return 25 + k; });
+    const QStringList arguments{QStringLiteral("--json"), QStringLiteral("--check"), QStringLiteral("sac305"),
+                                QStringLiteral("--reference"), gold, line, cold};
+    const Finished english = Run(arguments);
+    const Finished chinese = Run(arguments, kChinese);
+    EXPECT_EQ(english.status, 3);
+    EXPECT_EQ(chinese.status, 3);
+    EXPECT_EQ(chinese.out.toStdString(), english.out.toStdString());
+    for (const char* text : {"\"why\":\"never reaches 200 °C\"", "\"shift_why\":\"never reaches 100 °C\""}) {
+        EXPECT_TRUE(english.out.contains(QString::fromUtf8(text))) << text << "\n" << english.out.toStdString();
+    }
+    EXPECT_NE(chinese.err, english.err);  // the messages are the user's
+}
+
 struct BadLine {
     QStringList arguments;
     const char* reason;
@@ -369,7 +526,11 @@ void PrintTo(const BadLine& c, std::ostream* os) { *os << "[" << c.arguments.joi
 class HistoryProgramBadLine : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(HistoryProgramBadLine, SaysWhyWithStatus2) {
+    QProcessEnvironment english = QProcessEnvironment::systemEnvironment();  // whatever the user's language
+    english.remove(QStringLiteral("LANGUAGE"));
+    english.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     QProcess process;
+    process.setProcessEnvironment(english);
     process.start(QStringLiteral(KORVALEN_HISTORY), GetParam().arguments);
     ASSERT_TRUE(process.waitForFinished(120000));
     EXPECT_EQ(process.exitCode(), 2);

@@ -33,3 +33,18 @@ inline std::vector<PdfWord> PdfPageWords(const QString& pdf, int page) {
     }
     return words;
 }
+
+// The words that lie over another, "a over b": boxes of neighbouring words
+// may touch; a word over another overlaps by far more.
+inline QStringList WordsOverOthers(const std::vector<PdfWord>& words) {
+    QStringList over;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        for (std::size_t j = i + 1; j < words.size(); ++j) {
+            const QRectF both = words[i].Box.intersected(words[j].Box);
+            if (both.width() > 1.0 && both.height() > 1.0) {
+                over << words[i].Text + QStringLiteral(" over ") + words[j].Text;
+            }
+        }
+    }
+    return over;
+}

@@ -77,17 +77,11 @@ protected:
     QTemporaryDir folder;
     QString pdf = folder.filePath(QStringLiteral("report.pdf"));
 
-    // Boxes of neighbouring words may touch; a word over another overlaps by far more.
     void ExpectNoWordOverAnother(int page) const {
         const std::vector<companion_test::PageWord> words = companion_test::PageWords(pdf, page);
         ASSERT_GT(words.size(), 50u);
-        for (std::size_t i = 0; i < words.size(); ++i) {
-            for (std::size_t j = i + 1; j < words.size(); ++j) {
-                const QRectF both = words[i].Box.intersected(words[j].Box);
-                EXPECT_FALSE(both.width() > 1.0 && both.height() > 1.0)
-                    << words[i].Text.toStdString() << " over " << words[j].Text.toStdString();
-            }
-        }
+        const QStringList over = WordsOverOthers(words);
+        EXPECT_TRUE(over.isEmpty()) << over.join(QStringLiteral(", ")).toStdString();
     }
 
     std::vector<ReportChartPlace> Write(const std::vector<ReportRun>& runs) {

@@ -204,4 +204,42 @@ TEST(RunTextsLabels, AreTheStatisticNames) {
     }
 }
 
+// The history tool's texts are asked in a context of their own, through
+// the same translator.
+TEST(ToolTexts, AskTheTranslatorInTheirContext) {
+    class Asked final : public core::analysis::Translator {
+    public:
+        std::string Translate(std::string_view context, const char* text) const override {
+            return std::string(context) + ": " + text;
+        }
+    } asked;
+    EXPECT_EQ(core::analysis::ToolTexts(asked).Say(KORVALEN_TOOL_TEXT("HistoryTool", "%1: skipped: %2"), {"a", "b"}),
+              "HistoryTool: a: skipped: b");
+    EXPECT_EQ(RunTexts(asked).Word(RunWord::Pass), "RunTexts: PASS");
+    EXPECT_EQ(core::analysis::ToolTexts().Say(KORVALEN_TOOL_TEXT("HistoryTool", "%1: skipped: %2"), {"a", "b"}),
+              "a: skipped: b");
+}
+
+// A terminal gives an East Asian wide or full-width character two columns,
+// every other character one.
+struct WidthCase {
+    const char* Text;
+    std::size_t Columns;
+};
+
+class DisplayWidthTable : public ::testing::TestWithParam<WidthCase> {};
+
+TEST_P(DisplayWidthTable, CountsTerminalColumns) {
+    EXPECT_EQ(core::analysis::DisplayWidth(GetParam().Text), GetParam().Columns) << GetParam().Text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DisplayWidthTable,
+    ::testing::Values(WidthCase{"", 0}, WidthCase{"peak", 4}, WidthCase{"245 °C", 6}, WidthCase{"längste", 7},
+                      WidthCase{"… ±", 3}, WidthCase{"峰值温度", 8}, WidthCase{"窗口外，最差", 12},
+                      WidthCase{"（1）：", 7}, WidthCase{"245 °C，于 220 s", 16}, WidthCase{"ひらがな", 8},
+                      WidthCase{"한글", 4}, WidthCase{"\xF0\xA0\x80\x80", 2},  // U+20000, a supplementary ideograph
+                      WidthCase{"a\xE5\xB3z", 3},                                 // a sequence cut short
+                      WidthCase{"\x80\xBF", 2}));                                 // stray continuation bytes
+
 }  // namespace
