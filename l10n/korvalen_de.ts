@@ -275,6 +275,237 @@
     </message>
 </context>
 <context>
+    <name>HistoryTool</name>
+    <message>
+        <source>--%1: %2</source>
+        <translation>--%1: %2</translation>
+    </message>
+    <message>
+        <source>only one of --json, --csv, --pdf, --png, --report, --overlay, --trend</source>
+        <translation>nur eine von --json, --csv, --pdf, --png, --report, --overlay, --trend</translation>
+    </message>
+    <message>
+        <source>--reference goes with the table, --json, --report or --overlay</source>
+        <translation>--reference gilt nur mit der Tabelle, --json, --report oder --overlay</translation>
+    </message>
+    <message>
+        <source>--channel goes with --overlay or --trend</source>
+        <translation>--channel gilt nur mit --overlay oder --trend</translation>
+    </message>
+    <message>
+        <source>--report needs a file name ending in .pdf</source>
+        <translation>--report benötigt einen Dateinamen mit der Endung .pdf</translation>
+    </message>
+    <message>
+        <source>--overlay needs a file name ending in .png or .pdf</source>
+        <translation>--overlay benötigt einen Dateinamen mit der Endung .png oder .pdf</translation>
+    </message>
+    <message>
+        <source>--trend needs a file name ending in .png or .csv</source>
+        <translation>--trend benötigt einen Dateinamen mit der Endung .png oder .csv</translation>
+    </message>
+    <message>
+        <source>--channel: 1 or 2 with --trend</source>
+        <translation>--channel: 1 oder 2 mit --trend</translation>
+    </message>
+    <message>
+        <source>--channel: 1, 2 or both</source>
+        <translation>--channel: 1, 2 oder both</translation>
+    </message>
+    <message>
+        <source>--soak takes LOW:HIGH, as 150:200</source>
+        <translation>--soak erwartet LOW:HIGH, z. B. 150:200</translation>
+    </message>
+    <message>
+        <source>--soak: LOW is above HIGH</source>
+        <translation>--soak: LOW liegt über HIGH</translation>
+    </message>
+    <message>
+        <source>--window: at least 1 s</source>
+        <translation>--window: mindestens 1 s</translation>
+    </message>
+    <message>
+        <source>--align goes with --reference or --overlay</source>
+        <translation>--align gilt nur mit --reference oder --overlay</translation>
+    </message>
+    <message>
+        <source>--tolerance goes with --reference</source>
+        <translation>--tolerance gilt nur mit --reference</translation>
+    </message>
+    <message>
+        <source>--list-windows takes only --json and one window&apos;s name</source>
+        <translation>--list-windows erlaubt nur --json und den Namen eines Prozessfensters</translation>
+    </message>
+    <message>
+        <source>--check goes with the table, --json, --report or --trend</source>
+        <translation>--check gilt nur mit der Tabelle, --json, --report oder --trend</translation>
+    </message>
+    <message>
+        <source>--check takes the liquidus, soak band and slope window from its window</source>
+        <translation>--check übernimmt Liquidus, Haltezone und Steigungsfenster aus seinem Prozessfenster</translation>
+    </message>
+    <message>
+        <source>no history file given</source>
+        <translation>keine Verlaufsdatei angegeben</translation>
+    </message>
+    <message>
+        <source>--csv takes one history file</source>
+        <translation>--csv erwartet genau eine Verlaufsdatei</translation>
+    </message>
+    <message>
+        <source>--pdf takes one history file</source>
+        <translation>--pdf erwartet genau eine Verlaufsdatei</translation>
+    </message>
+    <message>
+        <source>--png takes one history file</source>
+        <translation>--png erwartet genau eine Verlaufsdatei</translation>
+    </message>
+    <message>
+        <source>write failed</source>
+        <translation>Schreiben fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>not open for writing</source>
+        <translation>nicht zum Schreiben geöffnet</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>Standardausgabe</translation>
+    </message>
+    <message>
+        <source>korvalen-history: standard output: %1</source>
+        <translation>korvalen-history: Standardausgabe: %1</translation>
+    </message>
+    <message>
+        <source>korvalen-history: --list-windows: no built-in window %1</source>
+        <translation>korvalen-history: --list-windows: kein eingebautes Prozessfenster %1</translation>
+    </message>
+    <message>
+        <source>the output would replace the window file %1</source>
+        <translation>die Ausgabe würde die Fensterdatei %1 ersetzen</translation>
+    </message>
+    <message>
+        <source>korvalen-history: %1: %2</source>
+        <translation>korvalen-history: %1: %2</translation>
+    </message>
+    <message>
+        <source>korvalen-history: %1</source>
+        <translation>korvalen-history: %1</translation>
+    </message>
+    <message>
+        <source>usage: korvalen-history [OPTIONS] RUN.txt [RUN2.txt ...]
+       korvalen-history --list-windows [--json] [NAME]
+Statistics of saved reflow runs, one block per file; with --check, each
+run against a process window.
+
+  --json              the statistics as JSON, one object per line
+  --csv OUT           the readings of one run as CSV: second,channel1,channel2
+  --pdf OUT           the printed page of one run as PDF
+  --png OUT           the chart of one run as PNG
+  --report OUT.pdf    a one-page report of each run: both probes charted,
+                      the statistics and, with --check, the window, PWI
+                      and PASS or FAIL
+  --overlay OUT       the runs on one chart, OUT.png or OUT.pdf
+  --reference GOLD    each run&apos;s deviation from the reference run GOLD, with
+                      the table, --json, --report or --overlay (with
+                      --overlay --json on standard output, one object per
+                      line)
+  --align T|off       align the runs where channel 1 first reaches T °C
+                      (1 to 500, default 100); off compares second by
+                      second from the start; with --reference or --overlay
+  --tolerance T       warn of a probe more than T °C (1 to 500, default 10)
+                      from the reference for 5 s running; with --reference
+  --channel C         with --overlay: 1, 2 or both; with --trend: 1 or 2
+                      (default 1)
+  --trend OUT         each statistic run by run in recorded order, with mean
+                      and mean ± 3 sd: OUT.png, or OUT.csv with a summary
+                      (Cpk with --check)
+  --check WINDOW      check each run against a process window: sac305,
+                      sn63pb37, or a window file (JSON); the window gives
+                      the liquidus, soak band and slope window
+  --list-windows      the built-in windows with their limits; with NAME
+                      that one only (with --json a ready window file)
+  --liquidus T        liquidus temperature in °C (default 217)
+  --soak LOW:HIGH     soak band in °C, both ends included (default 150:200;
+                      one value, where it used to be two)
+  --window S          slope window in seconds, at least 1 (default 10)
+  --verbose           name the files a folder holds that are skipped
+  --help              this text
+  --version           the program&apos;s version
+  --                  every later argument is a file
+A folder given with --report, --overlay or --trend stands for its history
+files: other files and leftover temporary files are skipped quietly; a
+file that cannot be read is named and skipped.
+
+Exit status: 0 done (every checked run passes), 1 a file could not be read
+or an output not written, 2 a bad command line or window file, 3 a run out
+of its window.
+</source>
+        <translation>Aufruf: korvalen-history [OPTIONS] RUN.txt [RUN2.txt ...]
+        korvalen-history --list-windows [--json] [NAME]
+Kennwerte gespeicherter Reflow-Läufe, ein Block je Datei; mit --check wird
+jeder Lauf gegen ein Prozessfenster geprüft.
+
+  --json              die Kennwerte als JSON, ein Objekt je Zeile
+  --csv OUT           Messwerte eines Laufs als CSV: second,channel1,channel2
+  --pdf OUT           die Druckseite eines Laufs als PDF
+  --png OUT           das Diagramm eines Laufs als PNG
+  --report OUT.pdf    ein einseitiger Bericht je Lauf: beide Fühler im
+                      Diagramm, die Kennwerte und, mit --check, das
+                      Prozessfenster, der PWI und i. O. oder n. i. O.
+  --overlay OUT       die Läufe in einem Diagramm, OUT.png oder OUT.pdf
+  --reference GOLD    die Abweichung jedes Laufs vom Referenzlauf GOLD, mit
+                      der Tabelle, --json, --report oder --overlay (mit
+                      --overlay --json auf der Standardausgabe, ein Objekt
+                      je Zeile)
+  --align T|off       die Läufe dort ausrichten, wo Kanal 1 erstmals T °C
+                      erreicht (1 bis 500, Vorgabe 100); off vergleicht Sekunde
+                      für Sekunde ab dem Start; mit --reference oder --overlay
+  --tolerance T       warnen, wenn ein Fühler 5 s lang mehr als T °C von der
+                      Referenz abweicht (1 bis 500, Vorgabe 10); mit
+                      --reference
+  --channel C         mit --overlay: 1, 2 oder both; mit --trend: 1 oder 2
+                      (Vorgabe 1)
+  --trend OUT         jeder Kennwert Lauf für Lauf in Aufzeichnungsfolge, mit
+                      Mittelwert und Mittelwert ± 3 Stdabw.: OUT.png, oder
+                      OUT.csv mit Zusammenfassung (Cpk mit --check)
+  --check WINDOW      jeden Lauf gegen ein Prozessfenster prüfen: sac305,
+                      sn63pb37 oder eine Fensterdatei (JSON); das Fenster
+                      liefert Liquidus, Haltezone und Steigungsfenster
+  --list-windows      die eingebauten Prozessfenster mit ihren Grenzen; mit
+                      NAME nur dieses (mit --json eine fertige Fensterdatei)
+  --liquidus T        Liquidustemperatur in °C (Vorgabe 217)
+  --soak LOW:HIGH     Haltezone in °C, beide Grenzen eingeschlossen (Vorgabe
+                      150:200; ein Wert, wo es früher zwei waren)
+  --window S          Steigungsfenster in Sekunden, mindestens 1 (Vorgabe 10)
+  --verbose           die übersprungenen Dateien eines Ordners nennen
+  --help              dieser Text
+  --version           die Version des Programms
+  --                  jedes weitere Argument ist eine Datei
+Ein Ordner bei --report, --overlay oder --trend steht für seine
+Verlaufsdateien: andere Dateien und zurückgebliebene temporäre Dateien
+werden stillschweigend übersprungen; eine Datei, die sich nicht lesen
+lässt, wird genannt und übersprungen.
+
+Exit-Status: 0 fertig (jeder geprüfte Lauf i. O.), 1 eine Datei war nicht
+lesbar oder eine Ausgabe nicht schreibbar, 2 fehlerhafte Befehlszeile oder
+Fensterdatei, 3 ein Lauf außerhalb seines Prozessfensters.
+</translation>
+    </message>
+    <message>
+        <source>%1: skipped: %2</source>
+        <translation>%1: übersprungen: %2</translation>
+    </message>
+    <message>
+        <source>%1: fewer than 2 readings, nothing to draw; left out</source>
+        <translation>%1: weniger als 2 Messwerte, nichts zu zeichnen; ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1: no run to draw; nothing written</source>
+        <translation>%1: kein Lauf zu zeichnen; nichts geschrieben</translation>
+    </message>
+</context>
+<context>
     <name>LiveAnalysisFollower</name>
     <message>
         <source>The report could not be written: %1</source>
@@ -444,6 +675,53 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>das Bild konnte nicht kodiert werden</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Überlagerung</translation>
+    </message>
+    <message>
+        <source>%1 curves do not fit one page&apos;s legend (at most %2); draw fewer runs, or a PNG</source>
+        <translation>%1 Kurven passen nicht in die Legende einer Seite (höchstens %2); weniger Läufe zeichnen oder ein PNG</translation>
+    </message>
+    <message>
+        <source>a run&apos;s stored date and time are too long for the page&apos;s legend; draw a PNG</source>
+        <translation>Gespeichertes Datum und Uhrzeit eines Laufs sind zu lang für die Legende der Seite; ein PNG zeichnen</translation>
+    </message>
+    <message>
+        <source>the PDF document could not be started</source>
+        <translation>das PDF-Dokument konnte nicht begonnen werden</translation>
+    </message>
+    <message>
+        <source>Temp1</source>
+        <translation>Temp1</translation>
+    </message>
+    <message>
+        <source>Time1</source>
+        <translation>Zeit1</translation>
+    </message>
+    <message>
+        <source>Temp2</source>
+        <translation>Temp2</translation>
+    </message>
+    <message>
+        <source>Time2</source>
+        <translation>Zeit2</translation>
+    </message>
+    <message>
+        <source>Temp3</source>
+        <translation>Temp3</translation>
+    </message>
+    <message>
+        <source>Time3</source>
+        <translation>Zeit3</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1439,61 @@
         <source>Not recorded: %1</source>
         <extracomment>The label of --record when a write failed: the reason.</extracomment>
         <translation>Nicht aufgezeichnet: %1</translation>
+    </message>
+</context>
+<context>
+    <name>qtshared::ProfileChartView</name>
+    <message>
+        <source>liquidus</source>
+        <translation>Liquidus</translation>
+    </message>
+    <message>
+        <source>reference 1</source>
+        <translation>Referenz 1</translation>
+    </message>
+    <message>
+        <source>reference 2</source>
+        <translation>Referenz 2</translation>
+    </message>
+    <message>
+        <source>channel 1</source>
+        <translation>Kanal 1</translation>
+    </message>
+    <message>
+        <source>channel 2</source>
+        <translation>Kanal 2</translation>
+    </message>
+    <message>
+        <source>expected 1</source>
+        <translation>erwartet 1</translation>
+    </message>
+    <message>
+        <source>expected 2</source>
+        <translation>erwartet 2</translation>
+    </message>
+    <message>
+        <source>%1 °C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>%1 s: %2</source>
+        <translation>%1 s: %2</translation>
+    </message>
+    <message>
+        <source>%1 s: %2, %3</source>
+        <translation>%1 s: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 °C</source>
+        <translation>%1 %2 °C</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>second %1: %2</source>
+        <translation>Sekunde %1: %2</translation>
     </message>
 </context>
 <context>

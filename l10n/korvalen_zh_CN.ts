@@ -275,6 +275,230 @@
     </message>
 </context>
 <context>
+    <name>HistoryTool</name>
+    <message>
+        <source>--%1: %2</source>
+        <translation>--%1: %2</translation>
+    </message>
+    <message>
+        <source>only one of --json, --csv, --pdf, --png, --report, --overlay, --trend</source>
+        <translation>--json、--csv、--pdf、--png、--report、--overlay、--trend 只能选其一</translation>
+    </message>
+    <message>
+        <source>--reference goes with the table, --json, --report or --overlay</source>
+        <translation>--reference 只能与表格、--json、--report 或 --overlay 一起使用</translation>
+    </message>
+    <message>
+        <source>--channel goes with --overlay or --trend</source>
+        <translation>--channel 只能与 --overlay 或 --trend 一起使用</translation>
+    </message>
+    <message>
+        <source>--report needs a file name ending in .pdf</source>
+        <translation>--report 需要以 .pdf 结尾的文件名</translation>
+    </message>
+    <message>
+        <source>--overlay needs a file name ending in .png or .pdf</source>
+        <translation>--overlay 需要以 .png 或 .pdf 结尾的文件名</translation>
+    </message>
+    <message>
+        <source>--trend needs a file name ending in .png or .csv</source>
+        <translation>--trend 需要以 .png 或 .csv 结尾的文件名</translation>
+    </message>
+    <message>
+        <source>--channel: 1 or 2 with --trend</source>
+        <translation>--channel: 与 --trend 一起时为 1 或 2</translation>
+    </message>
+    <message>
+        <source>--channel: 1, 2 or both</source>
+        <translation>--channel: 1、2 或 both</translation>
+    </message>
+    <message>
+        <source>--soak takes LOW:HIGH, as 150:200</source>
+        <translation>--soak 需要 LOW:HIGH 格式，如 150:200</translation>
+    </message>
+    <message>
+        <source>--soak: LOW is above HIGH</source>
+        <translation>--soak: LOW 大于 HIGH</translation>
+    </message>
+    <message>
+        <source>--window: at least 1 s</source>
+        <translation>--window: 至少 1 s</translation>
+    </message>
+    <message>
+        <source>--align goes with --reference or --overlay</source>
+        <translation>--align 只能与 --reference 或 --overlay 一起使用</translation>
+    </message>
+    <message>
+        <source>--tolerance goes with --reference</source>
+        <translation>--tolerance 只能与 --reference 一起使用</translation>
+    </message>
+    <message>
+        <source>--list-windows takes only --json and one window&apos;s name</source>
+        <translation>--list-windows 只接受 --json 和一个窗口名称</translation>
+    </message>
+    <message>
+        <source>--check goes with the table, --json, --report or --trend</source>
+        <translation>--check 只能与表格、--json、--report 或 --trend 一起使用</translation>
+    </message>
+    <message>
+        <source>--check takes the liquidus, soak band and slope window from its window</source>
+        <translation>--check 从其工艺窗口获取液相线、保温区和斜率窗口</translation>
+    </message>
+    <message>
+        <source>no history file given</source>
+        <translation>未指定历史记录文件</translation>
+    </message>
+    <message>
+        <source>--csv takes one history file</source>
+        <translation>--csv 只接受一个历史记录文件</translation>
+    </message>
+    <message>
+        <source>--pdf takes one history file</source>
+        <translation>--pdf 只接受一个历史记录文件</translation>
+    </message>
+    <message>
+        <source>--png takes one history file</source>
+        <translation>--png 只接受一个历史记录文件</translation>
+    </message>
+    <message>
+        <source>write failed</source>
+        <translation>写入失败</translation>
+    </message>
+    <message>
+        <source>not open for writing</source>
+        <translation>未以写入方式打开</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>标准输出</translation>
+    </message>
+    <message>
+        <source>korvalen-history: standard output: %1</source>
+        <translation>korvalen-history: 标准输出：%1</translation>
+    </message>
+    <message>
+        <source>korvalen-history: --list-windows: no built-in window %1</source>
+        <translation>korvalen-history: --list-windows: 没有内置工艺窗口 %1</translation>
+    </message>
+    <message>
+        <source>the output would replace the window file %1</source>
+        <translation>输出将覆盖窗口文件 %1</translation>
+    </message>
+    <message>
+        <source>korvalen-history: %1: %2</source>
+        <translation>korvalen-history: %1: %2</translation>
+    </message>
+    <message>
+        <source>korvalen-history: %1</source>
+        <translation>korvalen-history: %1</translation>
+    </message>
+    <message>
+        <source>usage: korvalen-history [OPTIONS] RUN.txt [RUN2.txt ...]
+       korvalen-history --list-windows [--json] [NAME]
+Statistics of saved reflow runs, one block per file; with --check, each
+run against a process window.
+
+  --json              the statistics as JSON, one object per line
+  --csv OUT           the readings of one run as CSV: second,channel1,channel2
+  --pdf OUT           the printed page of one run as PDF
+  --png OUT           the chart of one run as PNG
+  --report OUT.pdf    a one-page report of each run: both probes charted,
+                      the statistics and, with --check, the window, PWI
+                      and PASS or FAIL
+  --overlay OUT       the runs on one chart, OUT.png or OUT.pdf
+  --reference GOLD    each run&apos;s deviation from the reference run GOLD, with
+                      the table, --json, --report or --overlay (with
+                      --overlay --json on standard output, one object per
+                      line)
+  --align T|off       align the runs where channel 1 first reaches T °C
+                      (1 to 500, default 100); off compares second by
+                      second from the start; with --reference or --overlay
+  --tolerance T       warn of a probe more than T °C (1 to 500, default 10)
+                      from the reference for 5 s running; with --reference
+  --channel C         with --overlay: 1, 2 or both; with --trend: 1 or 2
+                      (default 1)
+  --trend OUT         each statistic run by run in recorded order, with mean
+                      and mean ± 3 sd: OUT.png, or OUT.csv with a summary
+                      (Cpk with --check)
+  --check WINDOW      check each run against a process window: sac305,
+                      sn63pb37, or a window file (JSON); the window gives
+                      the liquidus, soak band and slope window
+  --list-windows      the built-in windows with their limits; with NAME
+                      that one only (with --json a ready window file)
+  --liquidus T        liquidus temperature in °C (default 217)
+  --soak LOW:HIGH     soak band in °C, both ends included (default 150:200;
+                      one value, where it used to be two)
+  --window S          slope window in seconds, at least 1 (default 10)
+  --verbose           name the files a folder holds that are skipped
+  --help              this text
+  --version           the program&apos;s version
+  --                  every later argument is a file
+A folder given with --report, --overlay or --trend stands for its history
+files: other files and leftover temporary files are skipped quietly; a
+file that cannot be read is named and skipped.
+
+Exit status: 0 done (every checked run passes), 1 a file could not be read
+or an output not written, 2 a bad command line or window file, 3 a run out
+of its window.
+</source>
+        <translation>用法: korvalen-history [OPTIONS] RUN.txt [RUN2.txt ...]
+      korvalen-history --list-windows [--json] [NAME]
+已保存回流焊测温记录的统计指标，每个文件一段；使用 --check 时，
+将每次测温与工艺窗口比对。
+
+  --json              以 JSON 输出统计指标，每行一个对象
+  --csv OUT           以 CSV 输出一次测温的读数：second,channel1,channel2
+  --pdf OUT           以 PDF 输出一次测温的打印页
+  --png OUT           以 PNG 输出一次测温的曲线图
+  --report OUT.pdf    每次测温一页报告：两个探头的曲线、统计指标，
+                      使用 --check 时还有工艺窗口、PWI 及合格或不合格
+  --overlay OUT       多次测温绘于同一张图，OUT.png 或 OUT.pdf
+  --reference GOLD    每次测温相对参考曲线 GOLD 的偏差，用于表格、
+                      --json、--report 或 --overlay（配合 --overlay
+                      --json 时输出到标准输出，每行一个对象）
+  --align T|off       在通道 1 首次达到 T °C 处对齐各次测温（1 至 500，
+                      默认 100）；off 表示从开始逐秒比较；用于
+                      --reference 或 --overlay
+  --tolerance T       探头偏离参考曲线超过 T °C（1 至 500，默认 10）并
+                      持续 5 s 时警告；用于 --reference
+  --channel C         用于 --overlay：1、2 或 both；用于 --trend：1 或 2
+                      （默认 1）
+  --trend OUT         按记录顺序逐次列出每项指标，含均值及均值 ± 3 倍
+                      标准差：OUT.png，或含汇总的 OUT.csv（使用 --check
+                      时含 Cpk）
+  --check WINDOW      将每次测温与工艺窗口比对：sac305、sn63pb37 或
+                      窗口文件（JSON）；窗口给出液相线、保温区和斜率窗口
+  --list-windows      列出内置工艺窗口及其界限；指定 NAME 时只列该窗口
+                      （配合 --json 输出可直接使用的窗口文件）
+  --liquidus T        液相线温度，单位 °C（默认 217）
+  --soak LOW:HIGH     保温区，单位 °C，含两端（默认 150:200；现为一个
+                      参数值，以前为两个）
+  --window S          斜率窗口，单位为秒，至少为 1（默认 10）
+  --verbose           列出文件夹中被跳过的文件
+  --help              显示本说明
+  --version           显示程序版本
+  --                  其后的所有参数均为文件
+与 --report、--overlay 或 --trend 一起给出的文件夹代表其中的历史记录
+文件：其他文件及遗留的临时文件被静默跳过；无法读取的文件会被指出并跳过。
+
+退出状态：0 完成（所有已比对的测温均合格），1 有文件无法读取或输出
+无法写入，2 命令行或窗口文件有误，3 有测温超出其工艺窗口。
+</translation>
+    </message>
+    <message>
+        <source>%1: skipped: %2</source>
+        <translation>%1: 已跳过：%2</translation>
+    </message>
+    <message>
+        <source>%1: fewer than 2 readings, nothing to draw; left out</source>
+        <translation>%1: 读数少于 2 个，无可绘制内容；已略过</translation>
+    </message>
+    <message>
+        <source>%1: no run to draw; nothing written</source>
+        <translation>%1: 没有可绘制的测温；未写入任何内容</translation>
+    </message>
+</context>
+<context>
     <name>LiveAnalysisFollower</name>
     <message>
         <source>The report could not be written: %1</source>
@@ -444,6 +668,53 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>无法编码图片</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>叠加图</translation>
+    </message>
+    <message>
+        <source>%1 curves do not fit one page&apos;s legend (at most %2); draw fewer runs, or a PNG</source>
+        <translation>%1 条曲线无法放入单页图例（最多 %2 条）；请减少测温数量，或改为输出 PNG</translation>
+    </message>
+    <message>
+        <source>a run&apos;s stored date and time are too long for the page&apos;s legend; draw a PNG</source>
+        <translation>某次测温存储的日期和时间过长，无法放入页面图例；请改为输出 PNG</translation>
+    </message>
+    <message>
+        <source>the PDF document could not be started</source>
+        <translation>无法创建 PDF 文档</translation>
+    </message>
+    <message>
+        <source>Temp1</source>
+        <translation>温度1</translation>
+    </message>
+    <message>
+        <source>Time1</source>
+        <translation>时间1</translation>
+    </message>
+    <message>
+        <source>Temp2</source>
+        <translation>温度2</translation>
+    </message>
+    <message>
+        <source>Time2</source>
+        <translation>时间2</translation>
+    </message>
+    <message>
+        <source>Temp3</source>
+        <translation>温度3</translation>
+    </message>
+    <message>
+        <source>Time3</source>
+        <translation>时间3</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1432,61 @@
         <source>Not recorded: %1</source>
         <extracomment>The label of --record when a write failed: the reason.</extracomment>
         <translation>未记录：%1</translation>
+    </message>
+</context>
+<context>
+    <name>qtshared::ProfileChartView</name>
+    <message>
+        <source>liquidus</source>
+        <translation>液相线</translation>
+    </message>
+    <message>
+        <source>reference 1</source>
+        <translation>参考 1</translation>
+    </message>
+    <message>
+        <source>reference 2</source>
+        <translation>参考 2</translation>
+    </message>
+    <message>
+        <source>channel 1</source>
+        <translation>通道 1</translation>
+    </message>
+    <message>
+        <source>channel 2</source>
+        <translation>通道 2</translation>
+    </message>
+    <message>
+        <source>expected 1</source>
+        <translation>预期 1</translation>
+    </message>
+    <message>
+        <source>expected 2</source>
+        <translation>预期 2</translation>
+    </message>
+    <message>
+        <source>%1 °C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>%1 s: %2</source>
+        <translation>%1 s：%2</translation>
+    </message>
+    <message>
+        <source>%1 s: %2, %3</source>
+        <translation>%1 s：%2，%3</translation>
+    </message>
+    <message>
+        <source>%1 %2 °C</source>
+        <translation>%1 %2 °C</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>second %1: %2</source>
+        <translation>第 %1 秒：%2</translation>
     </message>
 </context>
 <context>
