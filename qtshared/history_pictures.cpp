@@ -72,7 +72,8 @@ std::string PngBytes(const QImage& image) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG")) {
-        throw core::SystemError(QCoreApplication::translate("Pictures", "the picture could not be encoded").toStdString());
+        throw core::SystemError(
+            QCoreApplication::translate("Pictures", "the picture could not be encoded").toStdString());
     }
     return Bytes(buffer);
 }

@@ -397,8 +397,8 @@ QString ProfileChartView::CurvesTextAt(const QPoint& position) const {
         // Reading k is drawn at second k + Shift.
         const long long reading = second - curve.Shift;
         if (reading >= 1 && static_cast<unsigned long long>(reading) <= curve.Readings.size()) {
-            const QString one =
-                tr("%1 %2 °C").arg(curve.Name, QString::number(curve.Readings[static_cast<std::size_t>(reading - 1)]));
+            const std::int32_t value = curve.Readings[static_cast<std::size_t>(reading - 1)];
+            const QString one = tr("%1 %2 °C").arg(curve.Name, QString::number(value));
             readings = readings.isEmpty() ? one : tr("%1, %2").arg(readings, one);
         }
     }

@@ -4,6 +4,7 @@
 // single blanks at most ("245 °C", "230 至 250 °C").
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -60,7 +61,8 @@ inline std::vector<std::string> LinesBetween(const std::string& text, std::strin
         std::size_t to = text.find('\n', from);
         to = to == std::string::npos ? text.size() : to;
         const std::string line = text.substr(from, to - from);
-        const std::string_view trimmed = std::string_view(line).substr(std::min(line.find_first_not_of(' '), line.size()));
+        const std::string_view trimmed =
+            std::string_view(line).substr(std::min(line.find_first_not_of(' '), line.size()));
         if (in && trimmed.starts_with(end)) {
             break;
         }
