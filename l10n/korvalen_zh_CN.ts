@@ -1085,7 +1085,7 @@ of its window.
     </message>
     <message>
         <source>%1, %2</source>
-        <translation>%1，%2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 (channel %2)</source>
