@@ -82,6 +82,8 @@ const char* WordText(RunWord word) {
         case RunWord::TrendSpread: return KORVALEN_TEXT("RunTexts", "mean ± 3 sd");
         case RunWord::TrendWindow: return KORVALEN_TEXT("RunTexts", "window");
         case RunWord::TrendOutOfWindow: return KORVALEN_TEXT("RunTexts", "out of window");
+        case RunWord::TrendRuleBroken: return KORVALEN_TEXT("RunTexts", "breaks a rule");
+        case RunWord::TrendNoRuleBroken: return KORVALEN_TEXT("RunTexts", "no rule broken");
         case RunWord::Pwi: return KORVALEN_TEXT("RunTexts", "PWI");
         case RunWord::Unreadable: return KORVALEN_TEXT("RunTexts", "unreadable");
         case RunWord::SoakBandName: return KORVALEN_TEXT("RunTexts", "Soak band");

@@ -150,6 +150,8 @@ enum class RunWord {
     TrendSpread,     // "mean ± 3 sd"
     TrendWindow,
     TrendOutOfWindow,
+    TrendRuleBroken,  // a point that breaks a Western Electric rule, in the legend
+    TrendNoRuleBroken,
     Pwi,             // the PWI's label
     // the run browser: a file that cannot be read, the chart's bands by name
     Unreadable,
@@ -270,8 +272,18 @@ public:
     std::string Parameter(std::string_view name, std::int64_t value, std::string_view unit) const;  // "Temp1 150 °C"
     std::string NoValue(std::size_t note) const;                              // "n/a (1)"
     std::string Note(std::size_t note, const std::string& why) const;         // "(1) never reaches 200 °C"
-    // A trend chart's heading: "peak (°C): mean 242.00, sd 2.00, Cpk 1.33".
+    // A trend chart's heading: "peak (°C): mean 242.00, sd 2.00, Cpk 1.33";
+    // with a baseline its mean and sd: "peak (°C): baseline mean 242.00,
+    // sd 2.00 (first 20 runs), Cpk 1.33".
     std::string TrendHeading(const TrendColumn& column) const;
+    // A Western Electric rule (1 … 4): "rule 1: beyond 3 sd".
+    std::string SpcRule(int rule) const;
+    // What a statistic's rules judge by: "peak (°C): mean 242.00, sd 2.00
+    // of all 30 runs", "… of the first 10 runs", or "peak (°C): no spread,
+    // no rule judged".
+    std::string SpcLimits(const TrendColumn& column) const;
+    // A point that breaks a rule: "run 7 (a.txt): 252.4 °C, rule 1: beyond 3 sd".
+    std::string SpcPoint(std::size_t run, const std::string& file, const std::string& value, int rule) const;
 
     // ---- the statistics table ----
     std::string PeakAt(std::int64_t degrees, std::int64_t second) const;  // "265 °C at 120 s"

@@ -8,6 +8,7 @@
 #include "reference/deviation.h"
 #include "runsets/run_files.h"
 #include "state/errors.h"
+#include "state/int_text.h"
 
 namespace core::analysis {
 
@@ -73,7 +74,14 @@ std::string Draw(const PictureOptions& options, std::span<const NamedRun> runs, 
         case PictureKind::Trend: {
             // The CSV's keys are the columns' keys, never their labels.
             const TrendTable table = BuildTrend(TrendRuns(runs), options.Channels == ChannelChoice::Two ? 2 : 1,
-                                                RunTexts(*io.Language));
+                                                RunTexts(*io.Language), options.Baseline);
+            if (options.Json) {
+                for (const JsonValue& line : TrendRulesJson(table)) {
+                    io.Out << io.JsonLine(line);
+                }
+            } else {
+                io.Out << FormatTrendRules(table, RunTexts(*io.Language));
+            }
             return options.Format == PictureFormat::Csv ? FormatTrendCsv(table) : io.Trend(table);
         }
         case PictureKind::Report: break;
@@ -156,6 +164,14 @@ int MakePicture(const PictureOptions& options, const PictureIo& io) {
     if (runs.empty()) {
         io.Err << says.Say(KORVALEN_TOOL_TEXT("HistoryTool", "%1: no run to draw; nothing written"),
                            {Visible(options.Output)})
+               << "\n";
+        return 1;
+    }
+    if (options.Kind == PictureKind::Trend && options.Baseline && *options.Baseline > runs.size()) {
+        io.Err << says.Say(KORVALEN_TOOL_TEXT("HistoryTool", "%1: a baseline of %2 runs, but only %3 were read; "
+                                                             "nothing written"),
+                           {Visible(options.Output), IntToStr(static_cast<std::int64_t>(*options.Baseline)),
+                            IntToStr(static_cast<std::int64_t>(runs.size()))})
                << "\n";
         return 1;
     }

@@ -33,10 +33,14 @@ struct PictureOptions {
     PictureFormat Format{PictureFormat::Pdf};
     std::optional<std::string> Reference;  // the overlay's reference run
     ChannelChoice Channels{ChannelChoice::One};
-    bool Json{false};                      // the overlay's deviations as JSON Lines on stdout
+    // The overlay's deviations, the trend's rules, as JSON Lines on stdout;
+    // without it the trend's rules go there as text.
+    bool Json{false};
     std::vector<std::string> Files;        // files and folders as given
     bool Verbose{false};                   // the files a folder's expansion skipped, on stderr
     LiveSettings Live{};                   // the alignment and tolerance of the comparison
+    // The trend's rules judge by the first Baseline runs; none: by every run.
+    std::optional<std::size_t> Baseline{};
 };
 
 // The channels a choice draws: {1}, {2} or {1, 2}.
@@ -108,7 +112,9 @@ bool HasCurve(const Profile& run);
 // was left to draw or the reference could not be read (nothing is written
 // then), or when the output could not be written (named on stderr with the
 // reason). The trend takes the runs in recorded order, the report in the
-// order given.
+// order given. The trend writes its rules' findings on stdout (as text, or
+// JSON Lines with options.Json); a baseline of more runs than were read is
+// refused (said on stderr, 1, nothing written).
 int MakePicture(const PictureOptions& options, const PictureIo& io);
 
 // The overlay's deviation of one run and channel from the reference as a

@@ -18,7 +18,8 @@ constexpr Statistic kTrendStatistics[] = {Statistic::Peak, Statistic::TimeAboveL
                                           Statistic::MaxRise, Statistic::MaxFall};
 
 TrendColumn Column(std::optional<Statistic> statistic, std::span<const TrendRun> runs,
-                   std::span<const std::size_t> order, int channel, const RunTexts& texts) {
+                   std::span<const std::size_t> order, int channel, const RunTexts& texts,
+                   std::optional<std::size_t> baseline) {
     TrendColumn column;
     const StatisticName& name = statistic ? NameOf(*statistic) : kPwiName;
     column.Key = name.Key;
@@ -35,6 +36,21 @@ TrendColumn Column(std::optional<Statistic> statistic, std::span<const TrendRun>
         }
     }
     column.Summary = Summarise(present);
+    if (baseline) {
+        std::vector<double> first;
+        for (std::size_t row = 0; row < *baseline; ++row) {
+            if (column.Values[row]) {
+                first.push_back(*column.Values[row]);
+            }
+        }
+        column.Control = Summarise(first);
+        column.Baseline = baseline;
+    } else {
+        column.Control = column.Summary;
+    }
+    column.Rules = column.Control && column.Control->StandardDeviation
+                       ? WesternElectricRules(column.Values, column.Control->Mean, *column.Control->StandardDeviation)
+                       : std::vector<SpcRules>(column.Values.size(), 0);
     const std::optional<ProcessWindow>& window = runs.front().Summary.Window;
     if (!statistic) {
         column.Window = Range{0.0, 100.0};
@@ -112,11 +128,16 @@ std::vector<std::size_t> TrendOrder(std::span<const TrendRun> runs) {
     return order;
 }
 
-TrendTable BuildTrend(std::span<const TrendRun> runs, int channel, const RunTexts& texts) {
+TrendTable BuildTrend(std::span<const TrendRun> runs, int channel, const RunTexts& texts,
+                      std::optional<std::size_t> baseline) {
     TrendTable table;
     table.Channel = channel;
     if (runs.empty()) {
         return table;
+    }
+    if (baseline) {
+        baseline = std::min(*baseline, runs.size());
+        table.Baseline = baseline;
     }
     const std::vector<std::size_t> order = TrendOrder(runs);
     for (const std::size_t index : order) {
@@ -125,11 +146,11 @@ TrendTable BuildTrend(std::span<const TrendRun> runs, int channel, const RunText
                               summary.Window.has_value() && !summary.Pass});
     }
     for (const Statistic statistic : kTrendStatistics) {
-        table.Columns.push_back(Column(statistic, runs, order, channel, texts));
+        table.Columns.push_back(Column(statistic, runs, order, channel, texts, baseline));
     }
     if (runs.front().Summary.Window) {
         table.WindowName = runs.front().Summary.Window->Name;
-        table.Columns.push_back(Column(std::nullopt, runs, order, channel, texts));
+        table.Columns.push_back(Column(std::nullopt, runs, order, channel, texts, baseline));
     }
     return table;
 }
@@ -139,6 +160,9 @@ std::string FormatTrendCsv(const TrendTable& table) {
     for (const TrendColumn& column : table.Columns) {
         csv += "," + column.Key;
     }
+    for (int rule = 1; rule <= kSpcRuleCount; ++rule) {
+        csv += ",rule" + std::to_string(rule);
+    }
     csv += "\n";
     for (std::size_t row = 0; row < table.Rows.size(); ++row) {
         const TrendRow& run = table.Rows[row];
@@ -147,14 +171,24 @@ std::string FormatTrendCsv(const TrendTable& table) {
         for (const TrendColumn& column : table.Columns) {
             csv += "," + Number(column.Values[row]);
         }
+        for (int rule = 1; rule <= kSpcRuleCount; ++rule) {
+            std::string keys;
+            for (const TrendColumn& column : table.Columns) {
+                if (row < column.Rules.size() && Breaks(column.Rules[row], rule)) {
+                    keys += (keys.empty() ? "" : ";") + column.Key;
+                }
+            }
+            csv += "," + CsvField(keys);
+        }
         csv += "\n";
     }
+    const std::string noRules(kSpcRuleCount, ',');
     const auto summaryRow = [&](const char* name, auto field) {
         csv += std::string(name) + ",,,";
         for (const TrendColumn& column : table.Columns) {
             csv += "," + Number(column.Summary ? field(*column.Summary) : std::nullopt);
         }
-        csv += "\n";
+        csv += noRules + "\n";
     };
     summaryRow("mean", [](const SeriesSummary& s) { return std::optional<double>(s.Mean); });
     summaryRow("sd", [](const SeriesSummary& s) { return s.StandardDeviation; });
@@ -165,9 +199,76 @@ std::string FormatTrendCsv(const TrendTable& table) {
         for (const TrendColumn& column : table.Columns) {
             csv += "," + Number(column.Capability);
         }
-        csv += "\n";
+        csv += noRules + "\n";
+    }
+    if (table.Baseline) {
+        const auto controlRow = [&](const char* name, auto field) {
+            csv += std::string(name) + ",,,";
+            for (const TrendColumn& column : table.Columns) {
+                csv += "," + Number(column.Control ? field(*column.Control) : std::nullopt);
+            }
+            csv += noRules + "\n";
+        };
+        controlRow("baseline_mean", [](const SeriesSummary& s) { return std::optional<double>(s.Mean); });
+        controlRow("baseline_sd", [](const SeriesSummary& s) { return s.StandardDeviation; });
     }
     return csv;
+}
+
+std::string FormatTrendRules(const TrendTable& table, const RunTexts& texts) {
+    std::string text;
+    for (const TrendColumn& column : table.Columns) {
+        text += texts.SpcLimits(column) + "\n";
+        bool any = false;
+        for (std::size_t row = 0; row < column.Rules.size() && row < table.Rows.size(); ++row) {
+            for (int rule = 1; rule <= kSpcRuleCount; ++rule) {
+                if (Breaks(column.Rules[row], rule) && column.Values[row]) {
+                    text += "  " +
+                            texts.SpcPoint(row + 1, table.Rows[row].Name,
+                                           texts.Figure(*column.Values[row], column.Unit), rule) +
+                            "\n";
+                    any = true;
+                }
+            }
+        }
+        if (!any) {
+            text += "  " + texts.Word(RunWord::TrendNoRuleBroken) + "\n";
+        }
+    }
+    return text;
+}
+
+std::vector<JsonValue> TrendRulesJson(const TrendTable& table) {
+    std::vector<JsonValue> lines;
+    for (const TrendColumn& column : table.Columns) {
+        const bool judged = column.Control && column.Control->StandardDeviation &&
+                            *column.Control->StandardDeviation > 0.0;
+        JsonArray points;
+        for (std::size_t row = 0; row < column.Rules.size() && row < table.Rows.size(); ++row) {
+            if (column.Rules[row] == 0 || !column.Values[row]) {
+                continue;
+            }
+            JsonArray rules;
+            for (int rule = 1; rule <= kSpcRuleCount; ++rule) {
+                if (Breaks(column.Rules[row], rule)) {
+                    rules.emplace_back(static_cast<std::int64_t>(rule));
+                }
+            }
+            points.push_back(JsonObject{{"run", static_cast<std::int64_t>(row + 1)},
+                                        {"file", table.Rows[row].Name},
+                                        {"value", *column.Values[row]},
+                                        {"rules", std::move(rules)}});
+        }
+        lines.push_back(JsonObject{
+            {"statistic", column.Key},
+            {"unit", column.Unit},
+            {"channel", static_cast<std::int64_t>(table.Channel)},
+            {"mean", judged ? JsonValue(column.Control->Mean) : JsonValue()},
+            {"sd", judged ? JsonValue(*column.Control->StandardDeviation) : JsonValue()},
+            {"baseline", column.Baseline ? JsonValue(static_cast<std::int64_t>(*column.Baseline)) : JsonValue()},
+            {"points", std::move(points)}});
+    }
+    return lines;
 }
 
 std::string FigureText(double value) {

@@ -16,6 +16,11 @@
 //   capability is (100 − mean) / (3 × standard deviation).
 // - A run without a value for a statistic (no peak, no slope) is left out of
 //   that statistic's summary.
+// - Control: each statistic's chart is judged by the Western Electric rules
+//   (spc_rules.h) against a mean and sd: those of every run, or with a
+//   baseline of N those of the first N runs in trend order (all of them
+//   when there are fewer). The summary, the extremes and Cpk stay those of
+//   every run.
 #pragma once
 
 #include <optional>
@@ -23,7 +28,9 @@
 #include <string>
 #include <vector>
 
+#include "analysis/json_value.h"
 #include "analysis/run_summary.h"
+#include "runsets/spc_rules.h"
 
 namespace core::analysis {
 
@@ -61,6 +68,11 @@ struct TrendColumn {
     std::vector<std::optional<double>> Values;  // one per row
     std::optional<SeriesSummary> Summary;
     std::optional<double> Capability;           // Cpk, with a window
+    // The mean and sd the rules judge by: the summary of every run, or of
+    // the baseline's runs.
+    std::optional<SeriesSummary> Control;
+    std::optional<std::size_t> Baseline;        // the runs of the baseline, with one
+    std::vector<SpcRules> Rules;                // one per row: the rules its value breaks
 };
 
 struct TrendRow {
@@ -75,20 +87,45 @@ struct TrendTable {
     std::optional<std::string> WindowName;
     std::vector<TrendRow> Rows;          // in trend order
     std::vector<TrendColumn> Columns;    // peak, time above liquidus, preheat time, max rise, max fall[, PWI]
+    std::optional<std::size_t> Baseline; // the runs of the baseline, with one
 };
 
 // The runs' statistics of one channel in trend order; the PWI column when the
 // runs were checked (the first run's window gives the limits). The columns'
-// labels in the language of `texts`.
-TrendTable BuildTrend(std::span<const TrendRun> runs, int channel, const RunTexts& texts = {});
+// labels in the language of `texts`. With a baseline, the rules judge by
+// the first `baseline` runs (every run when there are fewer; none is no
+// baseline).
+TrendTable BuildTrend(std::span<const TrendRun> runs, int channel, const RunTexts& texts = {},
+                      std::optional<std::size_t> baseline = std::nullopt);
 
-// RFC 4180, LF line ends: a header "run,file,date,time,<key>...", one row per
-// run, then the rows "mean", "sd", "min", "max" and, with a window, "cpk".
+// RFC 4180, LF line ends: a header "run,file,date,time,<key>...,rule1,rule2,
+// rule3,rule4", one row per run, then the rows "mean", "sd", "min", "max",
+// with a window "cpk", and with a baseline "baseline_mean" and
+// "baseline_sd" (the figures the rules judged by). A run's rule column
+// names the statistics whose value breaks that rule, their keys joined by
+// ";" in column order ("peak;pwi"), empty for none; the summary rows leave
+// the rule columns empty.
 // Empty fields where there is no value (the sd of one run, the Cpk of runs
 // all alike); numbers with "." whatever the locale, to 10 significant
 // digits without trailing zeros (`FigureText`), so a mean of six 1.1 reads
 // 1.1.
 std::string FormatTrendCsv(const TrendTable& table);
+
+// The rules' findings for the terminal, in the language of `texts`: per
+// statistic a line of what the rules judged by, then one indented line per
+// rule a point breaks (in row order, a point's rules in their order), or
+// "no rule broken":
+//   peak (°C): mean 242.00, sd 2.00 of all 30 runs
+//     run 7 (a.txt): 252 °C, rule 1: beyond 3 sd
+//   max rise (°C/s): mean 2.01, sd 0.10 of all 30 runs
+//     no rule broken
+std::string FormatTrendRules(const TrendTable& table, const RunTexts& texts = {});
+
+// The same as data, one object per statistic (English keys):
+// {"statistic":"peak","unit":"°C","channel":1,"mean":242,"sd":2,
+//  "baseline":null|N,"points":[{"run":7,"file":"a.txt","value":252,"rules":[1]}]};
+// mean and sd null when no rule was judged.
+std::vector<JsonValue> TrendRulesJson(const TrendTable& table);
 
 // A figure to 10 significant digits, trailing zeros dropped, "." as decimal
 // mark: "1.1", "0.7071067812", "242".

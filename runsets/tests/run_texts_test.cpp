@@ -62,6 +62,13 @@ core::analysis::TrendColumn PeakColumn() {
     return column;
 }
 
+core::analysis::TrendColumn BaselinePeak() {
+    core::analysis::TrendColumn column = PeakColumn();
+    column.Control = core::analysis::SeriesSummary{10, 241, 1.5, 239, 243};
+    column.Baseline = 10;
+    return column;
+}
+
 struct TextCase {
     const char* Name;
     std::function<std::string(const RunTexts&)> Compose;
@@ -147,7 +154,22 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "  2008-5-12 9:41:07 (channel 2): the runs are aligned with it"},
         TextCase{"TrendHeading", [](const RunTexts& t) { return t.TrendHeading(PeakColumn()); },
-                 "peak (°C): mean 242.00, sd 2.00, Cpk 1.33"}),
+                 "peak (°C): mean 242.00, sd 2.00, Cpk 1.33"},
+        TextCase{"TrendHeadingOfABaseline", [](const RunTexts& t) { return t.TrendHeading(BaselinePeak()); },
+                 "peak (°C): baseline mean 241.00, sd 1.50 (first 10 runs), Cpk 1.33"},
+        TextCase{"SpcRule3", [](const RunTexts& t) { return t.SpcRule(3); },
+                 "rule 3: 4 of 5 in a row beyond 1 sd on one side"},
+        TextCase{"SpcRule4", [](const RunTexts& t) { return t.SpcRule(4); },
+                 "rule 4: 8 in a row on one side of the mean"},
+        TextCase{"SpcLimitsOfAllRuns",
+                 [](const RunTexts& t) {
+                     core::analysis::TrendColumn column = PeakColumn();
+                     column.Control = column.Summary;
+                     return t.SpcLimits(column);
+                 },
+                 "peak (°C): mean 242.00, sd 2.00 of all 3 runs"},
+        TextCase{"SpcPoint", [](const RunTexts& t) { return t.SpcPoint(12, "b.txt", "1.50 °C/s", 4); },
+                 "run 12 (b.txt): 1.50 °C/s, rule 4: 8 in a row on one side of the mean"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // A translator that knows a few templates, as a Qt translation would.

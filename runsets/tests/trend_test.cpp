@@ -225,17 +225,17 @@ TEST(FormatTrendCsv, RowPerRunThenMeanSdMinMaxCpk) {
     runs[0].Name = "line 1, \"gold\".txt";  // quoted as RFC 4180 says
     const std::string csv = FormatTrendCsv(BuildTrend(runs, 1));
     EXPECT_EQ(csv,
-              "run,file,date,time,peak,seconds_above_liquidus,preheat_seconds,max_rise,max_fall,pwi\n"
-              "1,c.txt,2008-5-12,12:00:00,240,50,70,1.5,-3,20\n"
-              "2,b.txt,2008-5-13,12:00:00,242,60,80,2,,40\n"
-              "3,\"line 1, \"\"gold\"\".txt\",2008-5-14,12:00:00,244,70,90,2.5,-2,60\n"
-              "mean,,,,242,60,80,2,-2.5,40\n"
-              "sd,,,,2,10,10,0.5,0.7071067812,20\n"
-              "min,,,,240,50,70,1.5,-3,20\n"
-              "max,,,,244,70,90,2.5,-2,60\n"
+              "run,file,date,time,peak,seconds_above_liquidus,preheat_seconds,max_rise,max_fall,pwi,rule1,rule2,rule3,rule4\n"
+              "1,c.txt,2008-5-12,12:00:00,240,50,70,1.5,-3,20,,,,\n"
+              "2,b.txt,2008-5-13,12:00:00,242,60,80,2,,40,,,,\n"
+              "3,\"line 1, \"\"gold\"\".txt\",2008-5-14,12:00:00,244,70,90,2.5,-2,60,,,,\n"
+              "mean,,,,242,60,80,2,-2.5,40,,,,\n"
+              "sd,,,,2,10,10,0.5,0.7071067812,20,,,,\n"
+              "min,,,,240,50,70,1.5,-3,20,,,,\n"
+              "max,,,,244,70,90,2.5,-2,60,,,,\n"
               // peak 8/6, TAL min(30, 30)/30, preheat min(40, 20)/30, rise min(1, 1)/1.5,
               // fall min(1.5, 3.5)/(3 × 0.7071), PWI (100 − 40)/60.
-              "cpk,,,,1.333333333,1,0.6666666667,0.6666666667,0.7071067812,1\n");
+              "cpk,,,,1.333333333,1,0.6666666667,0.6666666667,0.7071067812,1,,,,\n");
 }
 
 // Runs all alike have no spread and no Cpk; a single run has no sd: the
@@ -268,24 +268,142 @@ INSTANTIATE_TEST_SUITE_P(
         // Peak, time above liquidus, preheat, max fall and PWI equal in every
         // case; the rise 1.1 six times: no binary noise in its mean, sd 0, no Cpk.
         SpreadCase{"SixEqualRises", std::vector<double>(6, 1.1),
-                   "mean,,,,240,60,80,1.1,-2,50\n"
-                   "sd,,,,0,0,0,0,0,0\n"
-                   "min,,,,240,60,80,1.1,-2,50\n"
-                   "max,,,,240,60,80,1.1,-2,50\n"
-                   "cpk,,,,,,,,,\n"},
+                   "mean,,,,240,60,80,1.1,-2,50,,,,\n"
+                   "sd,,,,0,0,0,0,0,0,,,,\n"
+                   "min,,,,240,60,80,1.1,-2,50,,,,\n"
+                   "max,,,,240,60,80,1.1,-2,50,,,,\n"
+                   "cpk,,,,,,,,,,,,,\n"},
         SpreadCase{"OneRun", {1.1},
-                   "mean,,,,240,60,80,1.1,-2,50\n"
-                   "sd,,,,,,,,,\n"
-                   "min,,,,240,60,80,1.1,-2,50\n"
-                   "max,,,,240,60,80,1.1,-2,50\n"
-                   "cpk,,,,,,,,,\n"},
+                   "mean,,,,240,60,80,1.1,-2,50,,,,\n"
+                   "sd,,,,,,,,,,,,,\n"
+                   "min,,,,240,60,80,1.1,-2,50,,,,\n"
+                   "max,,,,240,60,80,1.1,-2,50,,,,\n"
+                   "cpk,,,,,,,,,,,,,\n"},
         // 1.1 and 1.3: sd 0.1414213562, Cpk min(3 − 1.2, 1.2 − 1) / (3 × 0.1414) in sac305's 1 to 3 °C/s.
         SpreadCase{"TwoRises", {1.1, 1.3},
-                   "mean,,,,240,60,80,1.2,-2,50\n"
-                   "sd,,,,0,0,0,0.1414213562,0,0\n"
-                   "min,,,,240,60,80,1.1,-2,50\n"
-                   "max,,,,240,60,80,1.3,-2,50\n"
-                   "cpk,,,,,,,0.4714045208,,\n"}),
+                   "mean,,,,240,60,80,1.2,-2,50,,,,\n"
+                   "sd,,,,0,0,0,0.1414213562,0,0,,,,\n"
+                   "min,,,,240,60,80,1.1,-2,50,,,,\n"
+                   "max,,,,240,60,80,1.3,-2,50,,,,\n"
+                   "cpk,,,,,,,0.4714045208,,,,,,\n"}),
     [](const auto& info) { return info.param.name; });
+
+// Ten checked runs a day apart: peaks 240, 242, 244, 242, 242, then five at
+// 247; the other statistics as Checked gives them, all alike.
+std::vector<TrendRun> ShiftedRuns() {
+    const double peaks[] = {240, 242, 244, 242, 242, 247, 247, 247, 247, 247};
+    std::vector<TrendRun> runs;
+    for (std::size_t i = 0; i < 10; ++i) {
+        runs.push_back({"r" + std::to_string(i + 1) + ".txt", 39580.5 + static_cast<double>(i), "", "",
+                        Checked(peaks[i], 60, 80, 2.0, -2.0, 50)});
+    }
+    return runs;
+}
+
+std::vector<core::analysis::SpcRules> RulesOf(const TrendTable& table, const std::string& key) {
+    for (const auto& column : table.Columns) {
+        if (column.Key == key) {
+            return column.Rules;
+        }
+    }
+    return {};
+}
+
+// Against all ten runs (mean 244.5, sd sqrt(70.5 / 9) = 2.80) no peak breaks
+// a rule: 247 is 0.89 sd above, the longest row on one side is five. Against
+// the first five (mean 242, sd sqrt(8 / 4) = 1.41) every 247 is 3.54 sd
+// above: rule 1 from the sixth run, rule 2 from the seventh, rule 3 from the
+// ninth. The summary and Cpk stay those of all ten runs.
+TEST(BuildTrend, BaselineJudgesByItsFirstRuns) {
+    using core::analysis::RuleBit;
+    const std::vector<TrendRun> runs = ShiftedRuns();
+    const TrendTable all = BuildTrend(runs, 1);
+    EXPECT_FALSE(all.Baseline);
+    EXPECT_EQ(RulesOf(all, "peak"), std::vector<core::analysis::SpcRules>(10, 0));
+
+    const TrendTable based = BuildTrend(runs, 1, {}, 5);
+    EXPECT_EQ(based.Baseline, 5u);
+    const core::analysis::SpcRules r1 = RuleBit(1);
+    const core::analysis::SpcRules r12 = RuleBit(1) | RuleBit(2);
+    const core::analysis::SpcRules r123 = r12 | RuleBit(3);
+    EXPECT_EQ(RulesOf(based, "peak"), (std::vector<core::analysis::SpcRules>{0, 0, 0, 0, 0, r1, r12, r12, r123, r123}));
+    const auto& peak = based.Columns[0];
+    ASSERT_TRUE(peak.Control && peak.Control->StandardDeviation && peak.Summary);
+    EXPECT_DOUBLE_EQ(peak.Control->Mean, 242.0);
+    EXPECT_DOUBLE_EQ(*peak.Control->StandardDeviation, std::sqrt(2.0));
+    EXPECT_DOUBLE_EQ(peak.Summary->Mean, 244.5);
+    EXPECT_DOUBLE_EQ(*peak.Summary->StandardDeviation, std::sqrt(70.5 / 9.0));
+    // sac305's peak 230 to 250: min(5.5, 14.5) / (3 × 2.80).
+    ASSERT_TRUE(peak.Capability);
+    EXPECT_DOUBLE_EQ(*peak.Capability, 5.5 / (3.0 * std::sqrt(70.5 / 9.0)));
+
+    // A baseline past the runs is all of them.
+    EXPECT_EQ(BuildTrend(runs, 1, {}, 50).Baseline, 10u);
+    EXPECT_EQ(RulesOf(BuildTrend(runs, 1, {}, 50), "peak"), std::vector<core::analysis::SpcRules>(10, 0));
+}
+
+TEST(FormatTrendCsv, RuleColumnsNameTheStatisticsAndBaselineRowsFollow) {
+    std::vector<TrendRun> runs = ShiftedRuns();
+    runs.resize(7);
+    // The PWI of the seventh run far above the first five's 50, 50, 50, 50, 52.
+    runs[4].Summary.Pwi = 52;
+    runs[6].Summary.Pwi = 99;
+    const std::string csv = FormatTrendCsv(BuildTrend(runs, 1, {}, 5));
+    EXPECT_EQ(csv,
+              "run,file,date,time,peak,seconds_above_liquidus,preheat_seconds,max_rise,max_fall,pwi,"
+              "rule1,rule2,rule3,rule4\n"
+              "1,r1.txt,,,240,60,80,2,-2,50,,,,\n"
+              "2,r2.txt,,,242,60,80,2,-2,50,,,,\n"
+              "3,r3.txt,,,244,60,80,2,-2,50,,,,\n"
+              "4,r4.txt,,,242,60,80,2,-2,50,,,,\n"
+              "5,r5.txt,,,242,60,80,2,-2,52,,,,\n"
+              "6,r6.txt,,,247,60,80,2,-2,50,peak,,,\n"
+              "7,r7.txt,,,247,60,80,2,-2,99,peak;pwi,peak,,\n"
+              "mean,,,,243.4285714,60,80,2,-2,57.28571429,,,,\n"
+              "sd,,,,2.699206233,0,0,0,0,18.40936615,,,,\n"
+              "min,,,,240,60,80,2,-2,50,,,,\n"
+              "max,,,,247,60,80,2,-2,99,,,,\n"
+              "cpk,,,,0.8115260568,,,,,0.7734158322,,,,\n"
+              "baseline_mean,,,,242,60,80,2,-2,50.4,,,,\n"
+              "baseline_sd,,,,1.414213562,0,0,0,0,0.894427191,,,,\n");
+}
+
+TEST(FormatTrendRules, EachRuleBrokenOnItsLine) {
+    std::vector<TrendRun> runs = ShiftedRuns();
+    runs.resize(7);
+    const TrendTable table = BuildTrend(runs, 1, {}, 5);
+    EXPECT_EQ(core::analysis::FormatTrendRules(table),
+              "peak (°C): mean 242.00, sd 1.41 of the first 5 runs\n"
+              "  run 6 (r6.txt): 247 °C, rule 1: beyond 3 sd\n"
+              "  run 7 (r7.txt): 247 °C, rule 1: beyond 3 sd\n"
+              "  run 7 (r7.txt): 247 °C, rule 2: 2 of 3 in a row beyond 2 sd on one side\n"
+              "time above liquidus (s): no spread, no rule judged\n"
+              "  no rule broken\n"
+              "preheat time (s): no spread, no rule judged\n"
+              "  no rule broken\n"
+              "max rise (°C/s): no spread, no rule judged\n"
+              "  no rule broken\n"
+              "max fall (°C/s): no spread, no rule judged\n"
+              "  no rule broken\n"
+              "PWI (%): no spread, no rule judged\n"
+              "  no rule broken\n");
+    const std::vector<core::analysis::JsonValue> json = core::analysis::TrendRulesJson(table);
+    ASSERT_EQ(json.size(), 6u);
+    using core::analysis::JsonArray;
+    using core::analysis::JsonObject;
+    using core::analysis::JsonValue;
+    const JsonValue peak = JsonObject{
+        {"statistic", "peak"},
+        {"unit", "°C"},
+        {"channel", 1},
+        {"mean", 242.0},
+        {"sd", std::sqrt(2.0)},
+        {"baseline", 5},
+        {"points", JsonArray{JsonObject{{"run", 6}, {"file", "r6.txt"}, {"value", 247.0}, {"rules", JsonArray{1}}},
+                             JsonObject{{"run", 7}, {"file", "r7.txt"}, {"value", 247.0}, {"rules", JsonArray{1, 2}}}}}};
+    EXPECT_EQ(json[0], peak);
+    EXPECT_EQ(*json[5].Member("mean"), JsonValue());
+    EXPECT_EQ(*json[5].Member("points"), JsonValue(JsonArray{}));
+}
 
 }  // namespace
