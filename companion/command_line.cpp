@@ -68,8 +68,9 @@ void ReadMode(const CommandLineWords& words, Options& options, const ToolTexts& 
          {std::pair{"csv", Action::Csv}, std::pair{"pdf", Action::Pdf}, std::pair{"png", Action::Png},
           std::pair{"report", Action::Report}, std::pair{"overlay", Action::Overlay}, std::pair{"trend", Action::Trend}}) {
         for (const std::string& output : ValuesOf(words, option)) {
-            options.Json = options.Json || (mode == Action::Overlay && options.Mode == Action::Json);
-            modes -= mode == Action::Overlay && options.Mode == Action::Json ? 1 : 0;
+            const bool takesJson = mode == Action::Overlay || mode == Action::Trend;
+            options.Json = options.Json || (takesJson && options.Mode == Action::Json);
+            modes -= takesJson && options.Mode == Action::Json ? 1 : 0;
             options.Mode = mode;
             options.Output = output;
             ++modes;
@@ -161,6 +162,24 @@ void ReadAnalysis(const CommandLineWords& words, Options& options, const ToolTex
     }
 }
 
+// --baseline N: decimal digits, at least 2 runs, with --trend.
+void ReadBaseline(const CommandLineWords& words, Options& options, const ToolTexts& texts) {
+    const std::optional<std::string> baseline = Last(words, "baseline");
+    if (!baseline) {
+        return;
+    }
+    if (options.Mode != Action::Trend) {
+        throw UsageError(texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "--baseline goes with --trend")));
+    }
+    const bool digits = !baseline->empty() && baseline->size() <= 9 &&
+                        baseline->find_first_not_of("0123456789") == std::string::npos;
+    const std::size_t runs = digits ? std::stoul(*baseline) : 0;
+    if (runs < 2) {
+        throw UsageError(texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "--baseline: a number of runs, at least 2")));
+    }
+    options.Baseline = runs;
+}
+
 bool GivesLimits(const CommandLineWords& words) {
     return Last(words, "liquidus") || Last(words, "soak") || Last(words, "window");
 }
@@ -200,6 +219,7 @@ Options OptionsFrom(const CommandLineWords& words, const ToolTexts& texts) {
     ReadAnalysis(words, options, texts);
     ReadPicture(words, options, texts);
     ReadLimits(words, options.Settings, texts);
+    ReadBaseline(words, options, texts);
     if (options.Check) {
         if (options.Mode != Action::Table && options.Mode != Action::Json && options.Mode != Action::Report &&
             options.Mode != Action::Trend) {
@@ -386,7 +406,7 @@ int WritePicture(const Options& options, const std::optional<ProcessWindow>& win
                                                                : PictureKind::Trend;
     const PictureOptions picture{kind,          options.Output, options.Format, options.Reference,
                                  options.Channels, options.Json,   options.Files,  options.Verbose,
-                                 LiveSettingsOf(options)};
+                                 LiveSettingsOf(options), options.Baseline};
     bool out = false;
     const Limits settings = window ? window->Settings : options.Settings;
     const RunTexts texts(*io.Language);  // the pictures' and the messages'
@@ -458,7 +478,9 @@ int RunHistoryTool(const CommandLineWords& words, const ToolIo& io) {
         return kStatusBadCommandLine;
     }
     switch (options.Mode) {
-        case Action::Help: io.Out << texts.Say(kUsage); return Flushed(kStatusDone, io);
+        case Action::Help:
+            io.Out << texts.Say(kUsage) << texts.Say(kTrendRulesUsage);
+            return Flushed(kStatusDone, io);
         case Action::Version: io.Out << "korvalen-history " << io.Version << "\n"; return Flushed(kStatusDone, io);
         case Action::ListWindows: return ListWindows(options, io);
         case Action::Csv:

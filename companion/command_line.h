@@ -29,7 +29,7 @@ struct Options {
     std::string Output;  // the file of --csv, --pdf, --png, --report, --overlay, --trend
     Limits Settings;
     std::optional<std::string> Check;  // a built-in window's name or a window file
-    bool Json{false};                  // --list-windows --json, --overlay --json
+    bool Json{false};                  // --list-windows --json, --overlay --json, --trend --json
     std::vector<std::string> Files;
     bool Verbose{false};                // --verbose: the files a folder's expansion skipped, on stderr
     std::optional<std::string> WindowName;  // --list-windows NAME
@@ -42,6 +42,8 @@ struct Options {
     // station reads them (analysis_options.h).
     std::optional<std::int32_t> Align{AnalysisOptions{}.Align};
     std::int32_t Tolerance{AnalysisOptions{}.Tolerance};
+    // --baseline N: the trend's rules judge by the first N runs.
+    std::optional<std::size_t> Baseline;
     bool operator==(const Options&) const = default;
 };
 
@@ -107,6 +109,18 @@ inline constexpr const char* kUsage = KORVALEN_TOOL_TEXT(
     "Exit status: 0 done (every checked run passes), 1 a file could not be read\n"
     "or an output not written, 2 a bad command line or window file, 3 a run out\n"
     "of its window.\n");
+
+// The help's last paragraph: the trend's control rules.
+inline constexpr const char* kTrendRulesUsage = KORVALEN_TOOL_TEXT(
+    "HistoryTool",
+    "\n"
+    "The trend's control rules: --trend rings each point that breaks a Western\n"
+    "Electric rule (1: beyond 3 sd; 2: 2 of 3 in a row beyond 2 sd on one side;\n"
+    "3: 4 of 5 in a row beyond 1 sd on one side; 4: 8 in a row on one side of\n"
+    "the mean) and lists them on standard output, with --json as JSON (one\n"
+    "object per statistic); the CSV gets the columns rule1 to rule4.\n"
+    "  --baseline N        with --trend: judge the rules by the mean and sd of\n"
+    "                      the first N runs (at least 2) instead of all runs\n");
 
 // What the words ask for. --help and --version win over anything else.
 // Throws UsageError, its text in the language of `texts`.

@@ -52,6 +52,7 @@ void DrawColumn(QPainter& painter, const QRectF& target, const TrendColumn& colu
     values->setPointsVisible(runs <= 100);
     QList<QPointF> points;
     QList<QPointF> outPoints;
+    QList<QPointF> rulePoints;
     for (std::size_t i = 0; i < column.Values.size(); ++i) {
         if (column.Values[i]) {
             const QPointF point(static_cast<double>(i + 1), *column.Values[i]);
@@ -59,13 +60,18 @@ void DrawColumn(QPainter& painter, const QRectF& target, const TrendColumn& colu
             if (i < rows.size() && rows[i].OutOfWindow) {
                 outPoints.append(point);
             }
+            if (i < column.Rules.size() && column.Rules[i] != 0) {
+                rulePoints.append(point);
+            }
             shown.push_back(*column.Values[i]);
         }
     }
     values->replace(points);
-    const double sigma3 = column.Summary ? 3.0 * column.Summary->StandardDeviation.value_or(0.0) : 0.0;
-    if (column.Summary) {
-        shown.insert(shown.end(), {column.Summary->Mean - sigma3, column.Summary->Mean + sigma3});
+    // The lines the rules judge by: of every run, or of the baseline's.
+    const std::optional<core::analysis::SeriesSummary>& control = column.Control;
+    const double sigma3 = control ? 3.0 * control->StandardDeviation.value_or(0.0) : 0.0;
+    if (control) {
+        shown.insert(shown.end(), {control->Mean - sigma3, control->Mean + sigma3});
     }
     if (column.Window) {
         shown.insert(shown.end(), {column.Window->Low, column.Window->High});
@@ -87,10 +93,10 @@ void DrawColumn(QPainter& painter, const QRectF& target, const TrendColumn& colu
         AddPair(sheet, column.Window->Low, column.Window->High, start, end, QPen(kLimitColour, 1.5, Qt::DashLine),
                 Word(RunWord::TrendWindow));
     }
-    if (column.Summary) {
-        sheet.Add(Level(column.Summary->Mean, start, end, QPen(kMeanColour, 1.5), Word(RunWord::TrendMean)));
-        if (column.Summary->StandardDeviation) {
-            AddPair(sheet, column.Summary->Mean - sigma3, column.Summary->Mean + sigma3, start, end,
+    if (control) {
+        sheet.Add(Level(control->Mean, start, end, QPen(kMeanColour, 1.5), Word(RunWord::TrendMean)));
+        if (control->StandardDeviation) {
+            AddPair(sheet, control->Mean - sigma3, control->Mean + sigma3, start, end,
                     QPen(kMeanColour, 1.2, Qt::DotLine), Word(RunWord::TrendSpread));
         }
     }
@@ -105,6 +111,17 @@ void DrawColumn(QPainter& painter, const QRectF& target, const TrendColumn& colu
         out->setBorderColor(QColor::fromRgb(kOutOfWindowColour));
         out->replace(outPoints);
         sheet.Add(out);
+    }
+    if (!rulePoints.isEmpty()) {
+        // A ring around the point, so the red of a run out of its window still shows inside.
+        auto* broken = new QScatterSeries;
+        broken->setName(Word(RunWord::TrendRuleBroken));
+        broken->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+        broken->setMarkerSize(16.0);
+        broken->setBrush(Qt::NoBrush);
+        broken->setPen(QPen(QColor::fromRgb(kRuleColour), 3.0));
+        broken->replace(rulePoints);
+        sheet.Add(broken);
     }
     sheet.Chart().legend()->setAlignment(Qt::AlignBottom);
     sheet.Render(painter, target);

@@ -1,7 +1,9 @@
 // The trend over many runs as one picture: for each statistic a small chart
 // of its value run by run (in trend order), with the mean, mean ± 3 standard
-// deviations and, for checked runs, the window's limits; a run out of its
-// window is a red point on every chart.
+// deviations (those the rules judge by: of every run, or of the baseline's)
+// and, for checked runs, the window's limits; a run out of its window is a
+// red point on every chart, a point that breaks a Western Electric rule is
+// ringed in orange on its statistic's chart.
 #pragma once
 
 #include <QImage>
@@ -25,6 +27,8 @@ QString TrendHeading(const core::analysis::TrendColumn& column);
 
 // The colour of an out-of-window run's point.
 inline constexpr QRgb kOutOfWindowColour = 0xffe60000;  // red, brighter than the limits
+// The ring around a point that breaks a rule.
+inline constexpr QRgb kRuleColour = 0xffff8c00;  // orange
 
 // Three charts a row. Needs a QApplication.
 QImage TrendImage(const core::analysis::TrendTable& table, QSize size = kTrendImageSize);

@@ -264,6 +264,10 @@ RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* p
     runLayout->addWidget(readout_);
     tabs_->addTab(runPage, tr("Run"));
     tabs_->addTab(trend_, tr("Trend"));
+    // The trend's baseline box beside the tabs, while the trend is shown.
+    tabs_->setCornerWidget(trend_->BaselineBar(), Qt::TopRightCorner);
+    connect(tabs_, &QTabWidget::currentChanged, this,
+            [this] { trend_->BaselineBar()->setVisible(tabs_->currentWidget() == trend_); });
 
     auto* split = new QSplitter;
     split->addWidget(left);
@@ -313,6 +317,7 @@ RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* p
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &RunsWindow::ShowSelection);
     connect(table_, &QWidget::customContextMenuRequested, this, &RunsWindow::TableMenu);
     connect(chart_, &qtshared::ProfileChartView::ReadoutChanged, readout_, &QLabel::setText);
+    connect(trend_, &TrendView::BaselineChanged, this, &RunsWindow::RefreshTrend);
     connect(trend_, &TrendView::RowClicked, this, [this](int row) {
         if (row >= 0 && static_cast<std::size_t>(row) < trendFiles_.size()) {
             SelectFile(trendFiles_[static_cast<std::size_t>(row)]);
@@ -764,7 +769,7 @@ void RunsWindow::RefreshTrend() {
     for (const std::size_t i : order) {
         trendFiles_.push_back(files[i]);
     }
-    trend_->Show(ca::BuildTrend(runs, 1));
+    trend_->Show(ca::BuildTrend(runs, 1, ca::RunTexts(), trend_->Baseline()));
 }
 
 // Everything an output must not replace: every file listed (runs or not),

@@ -2,11 +2,16 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCursor>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
 #include <QResizeEvent>
 #include <QScatterSeries>
+#include <QSpinBox>
+#include <QToolTip>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -41,11 +46,32 @@ QLineSeries* Level(double value, double runs, const QPen& pen) {
 
 }  // namespace
 
-TrendView::TrendView(QWidget* parent) : QScrollArea(parent), sheet_(new QWidget), grid_(new QGridLayout(sheet_)) {
+TrendView::TrendView(QWidget* parent)
+    : QScrollArea(parent),
+      sheet_(new QWidget),
+      grid_(new QGridLayout(sheet_)),
+      bar_(new QWidget(this)),
+      baseline_(new QSpinBox) {
     setAccessibleName(tr("Trend"));
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     setWidget(sheet_);
+    // The baseline box lies where the window puts it (beside the tabs), so
+    // the charts keep their room.
+    bar_->hide();
+    auto* row = new QHBoxLayout(bar_);
+    row->setContentsMargins(4, 0, 4, 0);
+    auto* label = new QLabel(tr("Rules judged by the mean and sd of:"));
+    baseline_->setRange(0, 1000000);
+    baseline_->setSpecialValueText(tr("all runs"));
+    baseline_->setSuffix(tr(" first runs"));
+    baseline_->setAccessibleName(tr("Baseline"));
+    baseline_->setToolTip(tr("The Western Electric rules judge each point by the mean and standard deviation of "
+                             "every run listed, or of the first runs as recorded"));
+    label->setBuddy(baseline_);
+    row->addWidget(label);
+    row->addWidget(baseline_);
+    connect(baseline_, &QSpinBox::valueChanged, this, &TrendView::BaselineChanged);
 }
 
 void TrendView::Show(const core::analysis::TrendTable& table) {
@@ -66,6 +92,11 @@ void TrendView::Show(const core::analysis::TrendTable& table) {
         auto* line = new QLineSeries;
         auto* in = new QScatterSeries;
         auto* out = new QScatterSeries;
+        auto* broken = new QScatterSeries;
+        broken->setName(companion::Text(companion::Texts().Word(core::analysis::RunWord::TrendRuleBroken)));
+        broken->setMarkerSize(14);
+        broken->setBrush(Qt::NoBrush);
+        broken->setPen(QPen(QColor::fromRgb(companion::kRuleColour), 2.5));
         in->setName(companion::Text(companion::Texts().Word(core::analysis::RunWord::In)));
         out->setName(companion::Text(companion::Texts().Word(core::analysis::RunWord::Out)));
         in->setMarkerSize(6);
@@ -85,18 +116,22 @@ void TrendView::Show(const core::analysis::TrendTable& table) {
             line->append(point);
             // A run out of its window is out as a whole: red on every statistic's chart.
             (table.Rows[r].OutOfWindow ? out : in)->append(point);
+            if (r < column.Rules.size() && column.Rules[r] != 0) {
+                broken->append(point);
+            }
             low = any ? std::min(low, value) : value;
             high = any ? std::max(high, value) : value;
             any = true;
         }
-        std::vector<QAbstractSeries*> series{line, in, out};
+        std::vector<QAbstractSeries*> series{line, in, out, broken};
         const QString heading = companion::TrendHeading(column);
-        if (column.Summary) {
-            const double mean = column.Summary->Mean;
+        // The lines the rules judge by: of every run, or of the baseline's.
+        if (column.Control) {
+            const double mean = column.Control->Mean;
             series.push_back(Level(mean, runs, QPen(Qt::darkGreen, 1.5)));
             low = std::min(low, mean);
             high = std::max(high, mean);
-            if (const std::optional<double> sd = column.Summary->StandardDeviation) {
+            if (const std::optional<double> sd = column.Control->StandardDeviation) {
                 series.push_back(Level(mean + 3 * *sd, runs, QPen(Qt::darkGreen, 1, Qt::DashLine)));
                 series.push_back(Level(mean - 3 * *sd, runs, QPen(Qt::darkGreen, 1, Qt::DashLine)));
                 low = std::min(low, mean - 3 * *sd);
@@ -131,7 +166,14 @@ void TrendView::Show(const core::analysis::TrendTable& table) {
         };
         ticks();
         connect(chart, &QChart::plotAreaChanged, chart, ticks);
-        for (QScatterSeries* points : {in, out}) {
+        connect(broken, &QScatterSeries::hovered, this, [this, key = column.Key](const QPointF& point, bool state) {
+            if (state) {
+                QToolTip::showText(QCursor::pos(), RulesText(key, static_cast<int>(std::llround(point.x())) - 1));
+            } else {
+                QToolTip::hideText();
+            }
+        });
+        for (QScatterSeries* points : {in, out, broken}) {
             connect(points, &QScatterSeries::clicked, this, [this](const QPointF& point) {
                 const long long row = std::llround(point.x()) - 1;
                 if (row >= 0 && row < static_cast<long long>(table_.Rows.size())) {
@@ -199,6 +241,41 @@ std::vector<int> TrendView::OutRows(const std::string& key) const {
         }
     }
     return rows;
+}
+
+std::vector<int> TrendView::RuleRows(const std::string& key) const {
+    std::vector<int> rows;
+    for (const core::analysis::TrendColumn& column : table_.Columns) {
+        if (column.Key != key) {
+            continue;
+        }
+        for (std::size_t r = 0; r < column.Rules.size() && r < column.Values.size(); ++r) {
+            if (column.Values[r] && column.Rules[r] != 0) {
+                rows.push_back(static_cast<int>(r));
+            }
+        }
+    }
+    return rows;
+}
+
+QString TrendView::RulesText(const std::string& key, int row) const {
+    QStringList lines;
+    for (const core::analysis::TrendColumn& column : table_.Columns) {
+        if (column.Key != key || row < 0 || static_cast<std::size_t>(row) >= column.Rules.size()) {
+            continue;
+        }
+        for (int rule = 1; rule <= core::analysis::kSpcRuleCount; ++rule) {
+            if (core::analysis::Breaks(column.Rules[static_cast<std::size_t>(row)], rule)) {
+                lines << companion::Text(companion::Texts().SpcRule(rule));
+            }
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+std::optional<std::size_t> TrendView::Baseline() const {
+    return baseline_->value() > 0 ? std::optional<std::size_t>(static_cast<std::size_t>(baseline_->value()))
+                                  : std::nullopt;
 }
 
 QString TrendView::Heading(const std::string& key) const {

@@ -5,11 +5,15 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -127,11 +131,79 @@ TEST_F(HistoryProgram, TrendCsvOfCheckedRunsEndsWithTheirCapability) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QStringList rows = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 8);  // header, two runs, mean, sd, min, max, cpk
-    EXPECT_EQ(rows[0], QStringLiteral("run,file,date,time,peak,seconds_above_liquidus,preheat_seconds,max_rise,max_fall,pwi"));
+    EXPECT_EQ(rows[0], QStringLiteral("run,file,date,time,peak,seconds_above_liquidus,preheat_seconds,max_rise,max_fall,pwi,"
+                                      "rule1,rule2,rule3,rule4"));
     // Peaks 245 and 245: no spread, no Cpk; above liquidus 43 and 55: mean 49,
     // sd 8.485, Cpk min(90 − 49, 49 − 30) / (3 × 8.485) = 0.7464.
     EXPECT_TRUE(rows[3].startsWith(QStringLiteral("mean,,,,245,49,65,")));
     EXPECT_TRUE(rows[7].startsWith(QStringLiteral("cpk,,,,,0.746")));
+}
+
+// Six runs of one probe, r1 … r6, recorded alike (so in file-name order),
+// each up 1 °C/s to its peak and down again: peaks 240, 242, 244, 242, 242,
+// 250. Against all six (mean 243.33, sd 3.50) the 250 is 1.9 sd above and
+// breaks no rule; against the first five (mean 242, sd 1.41) it is 5.7 sd
+// above: rule 1.
+TEST_F(HistoryProgram, TrendRulesOnStandardOutputJudgedByTheBaseline) {
+    const int peaks[] = {240, 242, 244, 242, 242, 250};
+    for (int i = 0; i < 6; ++i) {
+        const int peak = peaks[i];
+        Save(QStringLiteral("r%1.txt").arg(i + 1), 300, [peak](int k) { return std::min(25 + k, 2 * peak - 25 - k); },
+             kOneProbe);
+    }
+    const QString six = Path(QStringLiteral("r6.txt"));
+    QStringList runs;
+    for (int i = 1; i <= 6; ++i) {
+        runs << Path(QStringLiteral("r%1.txt").arg(i));
+    }
+    const QString csv = Path(QStringLiteral("trend.csv"));
+    const Finished all = Run(QStringList{QStringLiteral("--trend"), csv} + runs);
+    EXPECT_EQ(all.status, 0) << all.err.toStdString();
+    EXPECT_TRUE(all.out.startsWith(QStringLiteral("peak (°C): mean 243.33, sd 3.50 of all 6 runs\n"
+                                                  "  no rule broken\n")))
+        << all.out.toStdString();
+
+    const Finished based = Run(QStringList{QStringLiteral("--trend"), csv, QStringLiteral("--baseline"), QStringLiteral("5")} + runs);
+    EXPECT_EQ(based.status, 0) << based.err.toStdString();
+    EXPECT_TRUE(based.out.startsWith(QStringLiteral("peak (°C): mean 242.00, sd 1.41 of the first 5 runs\n"
+                                                    "  run 6 (") + six + QStringLiteral("): 250 °C, rule 1: beyond 3 sd\n")))
+        << based.out.toStdString();
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList rows = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 13);  // header, six runs, mean, sd, min, max, baseline mean and sd
+    EXPECT_TRUE(rows[6].startsWith(QStringLiteral("6,") + six + QStringLiteral(",2008-5-12,9:41:07,250,")));
+    EXPECT_TRUE(rows[6].section(QLatin1Char(','), -4, -4).split(QLatin1Char(';')).contains(QStringLiteral("peak")))
+        << rows[6].toStdString();
+    EXPECT_TRUE(rows[11].startsWith(QStringLiteral("baseline_mean,,,,242,"))) << rows[11].toStdString();
+    EXPECT_TRUE(rows[12].startsWith(QStringLiteral("baseline_sd,,,,1.414213562,"))) << rows[12].toStdString();
+
+    // As JSON, one line per statistic, the peak's first.
+    const Finished json =
+        Run(QStringList{QStringLiteral("--json"), QStringLiteral("--trend"), csv, QStringLiteral("--baseline"), QStringLiteral("5")} + runs);
+    EXPECT_EQ(json.status, 0) << json.err.toStdString();
+    const QJsonObject first = QJsonDocument::fromJson(json.out.section(QLatin1Char('\n'), 0, 0).toUtf8()).object();
+    EXPECT_EQ(first.value(QStringLiteral("statistic")).toString(), QStringLiteral("peak"));
+    EXPECT_EQ(first.value(QStringLiteral("unit")).toString(), QStringLiteral("°C"));
+    EXPECT_EQ(first.value(QStringLiteral("channel")).toDouble(), 1.0);
+    EXPECT_EQ(first.value(QStringLiteral("mean")).toDouble(), 242.0);
+    EXPECT_DOUBLE_EQ(first.value(QStringLiteral("sd")).toDouble(), std::sqrt(2.0));
+    EXPECT_EQ(first.value(QStringLiteral("baseline")).toDouble(), 5.0);
+    const QJsonArray points = first.value(QStringLiteral("points")).toArray();
+    ASSERT_EQ(points.size(), 1) << json.out.toStdString();
+    const QJsonObject point = points[0].toObject();
+    EXPECT_EQ(point.value(QStringLiteral("run")).toDouble(), 6.0);
+    EXPECT_EQ(point.value(QStringLiteral("file")).toString(), six);
+    EXPECT_EQ(point.value(QStringLiteral("value")).toDouble(), 250.0);
+    EXPECT_EQ(point.value(QStringLiteral("rules")).toArray(), QJsonArray{1});
+    EXPECT_EQ(json.out.count(QLatin1Char('\n')), 5);  // peak, above liquidus, preheat, rise, fall
+
+    // A baseline of more runs than were read: said, nothing written.
+    QFile::remove(csv);
+    const Finished tooMany = Run(QStringList{QStringLiteral("--trend"), csv, QStringLiteral("--baseline"), QStringLiteral("7")} + runs);
+    EXPECT_EQ(tooMany.status, 1);
+    EXPECT_EQ(tooMany.err, csv + QStringLiteral(": a baseline of 7 runs, but only 6 were read; nothing written\n"));
+    EXPECT_FALSE(QFile::exists(csv));
 }
 
 // The pictures' colour of the first run, and the overlay's reference grey.
@@ -374,7 +446,8 @@ TEST_F(HistoryProgram, HelpInTheUsersLanguage) {
     for (const char* locale : {"C", "C.UTF-8", "en_US.UTF-8", "fr_FR.UTF-8"}) {
         const Finished help = Run({QStringLiteral("--help")}, QString::fromLatin1(locale));
         EXPECT_EQ(help.status, 0) << locale;
-        EXPECT_EQ(help.out.toStdString(), std::string(core::analysis::kUsage)) << locale;
+        EXPECT_EQ(help.out.toStdString(), std::string(core::analysis::kUsage) + core::analysis::kTrendRulesUsage)
+            << locale;
     }
     const Finished chinese = Run({QStringLiteral("--help")}, kChinese);
     EXPECT_TRUE(chinese.out.startsWith(QStringLiteral("用法: korvalen-history [OPTIONS] RUN.txt [RUN2.txt ...]\n")))

@@ -76,6 +76,11 @@ Options ListWindows(bool json, std::optional<std::string> name = {}) {
     return options;
 }
 
+Options Baseline(Options options, std::size_t runs) {
+    options.Baseline = runs;
+    return options;
+}
+
 Options Verbose(Options options) {
     options.Verbose = true;
     return options;
@@ -126,7 +131,13 @@ INSTANTIATE_TEST_SUITE_P(
                  Picture(Make(Action::Overlay, "o.pdf", {}, {"a.txt"}), PictureFormat::Pdf, {}, true,
                          ChannelChoice::Both)},
         GoodCase{{"--overlay", "o.pdf", "--json", "a.txt"},
-                 Picture(Make(Action::Overlay, "o.pdf", {}, {"a.txt"}), PictureFormat::Pdf, {}, true)}));
+                 Picture(Make(Action::Overlay, "o.pdf", {}, {"a.txt"}), PictureFormat::Pdf, {}, true)},
+        // --json beside --trend: the rules' findings as JSON; --baseline
+        // with --trend, the last given counts.
+        GoodCase{{"--json", "--trend", "t.csv", "runs"},
+                 Picture(Make(Action::Trend, "t.csv", {}, {"runs"}), PictureFormat::Csv, {}, true)},
+        GoodCase{{"--trend", "t.png", "--baseline", "30", "--baseline", "020", "runs"},
+                 Baseline(Picture(Make(Action::Trend, "t.png", {}, {"runs"}), PictureFormat::Png), 20)}));
 
 struct BadCase {
     Args args;
@@ -172,8 +183,16 @@ INSTANTIATE_TEST_SUITE_P(
                               "--check goes with the table, --json, --report or --trend"},
                       BadCase{{"--report", "r.pdf", "--trend", "t.csv", "a.txt"},
                               "only one of --json, --csv, --pdf, --png, --report, --overlay, --trend"},
-                      BadCase{{"--trend", "t.csv", "--json", "a.txt"},
+                      BadCase{{"--trend", "t.csv", "--json", "--report", "r.pdf", "a.txt"},
                               "only one of --json, --csv, --pdf, --png, --report, --overlay, --trend"},
+                      BadCase{{"--baseline", "5", "a.txt"}, "--baseline goes with --trend"},
+                      BadCase{{"--overlay", "o.png", "--baseline", "5", "a.txt"}, "--baseline goes with --trend"},
+                      BadCase{{"--trend", "t.csv", "--baseline", "1", "a.txt"}, "--baseline: a number of runs, at least 2"},
+                      BadCase{{"--trend", "t.csv", "--baseline", "0x10", "a.txt"},
+                              "--baseline: a number of runs, at least 2"},
+                      BadCase{{"--trend", "t.csv", "--baseline", "", "a.txt"}, "--baseline: a number of runs, at least 2"},
+                      BadCase{{"--trend", "t.csv", "--baseline", "9999999999", "a.txt"},
+                              "--baseline: a number of runs, at least 2"},
                       BadCase{{"--report", "r.png", "a.txt"}, "--report needs a file name ending in .pdf"},
                       BadCase{{"--overlay", ".png", "a.txt"}, "--overlay needs a file name ending in .png or .pdf"},
                       BadCase{{"--trend", "t.png.txt", "a.txt"}, "--trend needs a file name ending in .png or .csv"},

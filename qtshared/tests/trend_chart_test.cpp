@@ -25,6 +25,8 @@ TrendColumn Column(const char* key, std::vector<std::optional<double>> values, s
         }
     }
     column.Summary = core::analysis::Summarise(present);
+    column.Control = column.Summary;
+    column.Rules.assign(column.Values.size(), 0);
     column.Window = window;
     if (column.Summary && window) {
         column.Capability = core::analysis::Cpk(*column.Summary, *window);
@@ -49,6 +51,25 @@ TEST(TrendImage, OneChartPerStatisticWithValuesAndLimits) {
         EXPECT_GT(companion_test::RowsOf(image, companion::RunColour(0).rgb(), area, 30).size(), 50u) << cell;
         EXPECT_GT(companion_test::RowsOf(image, qRgb(190, 0, 0), area, 30).size(), 50u) << cell;
     }
+}
+
+// A point that breaks a rule is ringed in orange on its own statistic's
+// chart only; a chart without one has no orange.
+TEST(TrendImage, PointsThatBreakARuleRinged) {
+    TrendTable table;
+    for (int i = 0; i < 6; ++i) {
+        table.Rows.push_back({"run.txt", "", ""});
+    }
+    table.Columns.push_back(Column("peak", {40, 60, 50, 52, 55, 45}, std::nullopt));
+    table.Columns.push_back(Column("max_rise", {40, 60, 50, 52, 55, 45}, std::nullopt));
+    table.Columns[0].Rules[4] = core::analysis::RuleBit(1);
+    const QImage image = companion::TrendImage(table, {1200, 350});
+    // Above the legend at the bottom, whose marker is a ring too.
+    const auto orange = [&](int cell) {
+        return companion_test::RowsOf(image, companion::kRuleColour, QRect(cell * 400, 0, 400, 250), 20).size();
+    };
+    EXPECT_GE(orange(0), 30u);  // a ring 16 px across
+    EXPECT_EQ(orange(1), 0u);
 }
 
 TEST(TrendImage, SingleRunAndNoValuesStillDraw) {

@@ -22,6 +22,8 @@
 #include <QListWidget>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QScatterSeries>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +31,7 @@
 #include <QValueAxis>
 
 #include <atomic>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -40,6 +43,7 @@
 #include "qttestsupport/wait_until.h"
 #include "qtshared/profile_chart_view.h"
 #include "qtshared/tests/round_axis.h"
+#include "qtshared/trend_chart.h"
 #include "run_folder.h"
 #include "run_table_model.h"
 #include "runs_window.h"
@@ -480,6 +484,72 @@ TEST_F(Browser, TheTrendMarksTheRunsOutOfTheirWindowAndAClickSelectsOne) {
     window->RefreshTrend();
     EXPECT_EQ(window->TrendFiles().size(), 2U);
     EXPECT_TRUE(window->Trend()->OutRows("peak").empty());
+}
+
+// Five runs a day apart, peaks 240, 241, 240, 241, 250. Against all five
+// (mean 242.4, sd 4.28) the 250 is 1.8 sd above and breaks no rule; with a
+// baseline of the first four (mean 240.5, sd 0.58) it is 16 sd above: rule
+// 1, ringed in orange on the peak's chart.
+TEST(BrowserTrend, TheBaselineBoxRingsThePointThatBreaksARule) {
+    runstest::TempFolder folder;
+    const int peaks[] = {240, 241, 240, 241, 250};
+    for (int i = 0; i < 5; ++i) {
+        runstest::Write(folder.Path("p" + std::to_string(i + 1) + ".txt"),
+                        RunText("2026-12-1" + std::to_string(i), "09:00:00", Curve(peaks[i])));
+    }
+    runs::RunsIo io{[](const std::string& path) {
+                        testsupport::TableFileText text;
+                        return ca::LoadProfile(path, testsupport::YearMonthDay24(), text);
+                    },
+                    [](const std::string& path, const std::string& bytes) { runstest::Write(path, bytes); }, 2};
+    runs::RunsWindow window(io, {folder.Path()});
+    window.show();
+    ASSERT_TRUE(WaitFor([&] { return !window.Loading() && window.Model()->rowCount() == 5; }));
+    runs::TrendView* trend = window.Trend();
+    EXPECT_FALSE(trend->BaselineBar()->isVisible());  // beside the tabs, with the trend only
+    window.Tabs()->setCurrentWidget(trend);
+    EXPECT_TRUE(trend->BaselineBar()->isVisible());
+    window.RefreshTrend();
+    ASSERT_EQ(trend->Table().Columns.front().Values.back(), 250.0);
+    EXPECT_TRUE(trend->RuleRows("peak").empty());
+    EXPECT_FALSE(trend->Baseline());
+
+    trend->BaselineBox()->setValue(4);  // the window builds the trend again
+    EXPECT_EQ(trend->Baseline(), 4U);
+    EXPECT_EQ(trend->RuleRows("peak"), std::vector<int>{4});
+    EXPECT_EQ(trend->RulesText("peak", 4).toStdString(), "rule 1: beyond 3 sd");
+    EXPECT_TRUE(trend->Heading("peak").startsWith("peak (°C): baseline mean 240.50, sd 0.58 (first 4 runs)"))
+        << trend->Heading("peak").toStdString();
+    // The ring: an orange, hollow marker at run 5's point, on the peak's chart.
+    const auto ringed = [](const QChartView* view) {
+        QList<QPointF> points;
+        for (QAbstractSeries* series : view->chart()->series()) {
+            auto* scatter = qobject_cast<QScatterSeries*>(series);
+            if (scatter != nullptr && scatter->pen().color().rgb() == companion::kRuleColour) {
+                points += scatter->points();
+            }
+        }
+        return points;
+    };
+    ASSERT_EQ(trend->Charts().size(), 5U);  // no window chosen: no PWI
+    EXPECT_EQ(ringed(trend->Charts().front()), (QList<QPointF>{QPointF(5, 250)}));
+    // Drawn where the point is: orange pixels in the peak's chart.
+    ASSERT_TRUE(DrainPostedEvents());
+    EXPECT_EVENTUALLY(!trend->Charts().front()->chart()->plotArea().isEmpty());
+    const QImage shot = trend->Charts().front()->grab().toImage();
+    const QPointF at = trend->Charts().front()->chart()->mapToPosition(QPointF(5, 250));
+    int orange = 0;
+    for (int y = static_cast<int>(at.y()) - 10; y <= static_cast<int>(at.y()) + 10; ++y) {
+        for (int x = static_cast<int>(at.x()) - 10; x <= static_cast<int>(at.x()) + 10; ++x) {
+            const QRgb pixel = shot.valid(x, y) ? shot.pixel(x, y) : 0;
+            orange += std::abs(qRed(pixel) - 0xff) < 30 && std::abs(qGreen(pixel) - 0x8c) < 30 && qBlue(pixel) < 40 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(orange, 20);
+    // Back to all runs: nothing is ringed.
+    trend->BaselineBox()->setValue(0);
+    EXPECT_TRUE(trend->RuleRows("peak").empty());
+    EXPECT_TRUE(ringed(trend->Charts().front()).isEmpty());
 }
 
 TEST(RunsWindowSize, OpensAt1400By850OrLessOnASmallerScreen) {
