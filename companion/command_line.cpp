@@ -1,4 +1,5 @@
 #include "companion/command_line.h"
+#include "companion/store_runs.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -180,6 +181,36 @@ void ReadBaseline(const CommandLineWords& words, Options& options, const ToolTex
     options.Baseline = runs;
 }
 
+constexpr const char* kFactOptions[] = {"product", "recipe", "lot", "barcode", "oven", "lane"};
+
+// --store FILE with runs or --init, --station and the facts.
+void ReadStore(const CommandLineWords& words, Options& options, const ToolTexts& texts) {
+    const std::optional<std::string> store = Last(words, "store");
+    options.Init = Has(words, "init");
+    options.Station = Last(words, "station");
+    for (const char* fact : kFactOptions) {
+        if (const auto value = Last(words, fact)) {
+            options.Facts.emplace_back(fact, *value);
+        }
+    }
+    if (!store) {
+        if (options.Init) {
+            throw UsageError(texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "--init goes with --store")));
+        }
+        if (options.Station || !options.Facts.empty()) {
+            throw UsageError(texts.Say(KORVALEN_TOOL_TEXT(
+                "HistoryTool", "--station, --product, --recipe, --lot, --barcode, --oven and --lane go with --store")));
+        }
+        return;
+    }
+    if (options.Mode != Action::Table || options.Reference) {
+        throw UsageError(texts.Say(KORVALEN_TOOL_TEXT(
+            "HistoryTool", "--store goes with runs, --init, --check, --station and the runs' facts only")));
+    }
+    options.Mode = Action::Store;
+    options.Store = *store;
+}
+
 bool GivesLimits(const CommandLineWords& words) {
     return Last(words, "liquidus") || Last(words, "soak") || Last(words, "window");
 }
@@ -220,9 +251,10 @@ Options OptionsFrom(const CommandLineWords& words, const ToolTexts& texts) {
     ReadPicture(words, options, texts);
     ReadLimits(words, options.Settings, texts);
     ReadBaseline(words, options, texts);
+    ReadStore(words, options, texts);
     if (options.Check) {
         if (options.Mode != Action::Table && options.Mode != Action::Json && options.Mode != Action::Report &&
-            options.Mode != Action::Trend) {
+            options.Mode != Action::Trend && options.Mode != Action::Store) {
             throw UsageError(texts.Say(
                 KORVALEN_TOOL_TEXT("HistoryTool", "--check goes with the table, --json, --report or --trend")));
         }
@@ -233,7 +265,7 @@ Options OptionsFrom(const CommandLineWords& words, const ToolTexts& texts) {
     }
     options.Files = words.Files;
     options.Verbose = Has(words, "verbose");
-    if (options.Files.empty()) {
+    if (options.Files.empty() && !(options.Mode == Action::Store && options.Init)) {
         throw UsageError(texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "no history file given")));
     }
     const bool writesAFile = options.Mode == Action::Csv || options.Mode == Action::Pdf || options.Mode == Action::Png;
@@ -479,8 +511,9 @@ int RunHistoryTool(const CommandLineWords& words, const ToolIo& io) {
     }
     switch (options.Mode) {
         case Action::Help:
-            io.Out << texts.Say(kUsage) << texts.Say(kTrendRulesUsage);
+            io.Out << texts.Say(kUsage) << texts.Say(kTrendRulesUsage) << texts.Say(kStoreUsage);
             return Flushed(kStatusDone, io);
+        case Action::Store: return Flushed(StoreRuns(options, window, io), io);
         case Action::Version: io.Out << "korvalen-history " << io.Version << "\n"; return Flushed(kStatusDone, io);
         case Action::ListWindows: return ListWindows(options, io);
         case Action::Csv:

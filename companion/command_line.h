@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,10 +20,11 @@
 #include "analysis/run_texts.h"
 #include "analysis/statistics.h"
 #include "state/errors.h"
+#include "store/run_store.h"
 
 namespace core::analysis {
 
-enum class Action { Table, Json, Csv, Pdf, Png, Report, Overlay, Trend, ListWindows, Help, Version };
+enum class Action { Table, Json, Csv, Pdf, Png, Report, Overlay, Trend, ListWindows, Help, Version, Store };
 
 struct Options {
     Action Mode{Action::Table};
@@ -44,6 +46,13 @@ struct Options {
     std::int32_t Tolerance{AnalysisOptions{}.Tolerance};
     // --baseline N: the trend's rules judge by the first N runs.
     std::optional<std::size_t> Baseline;
+    // --store FILE: the runs go into the run store in FILE; --init makes
+    // the store first. The runs' facts: --station (else the machine's
+    // name), and --product, --recipe, --lot, --barcode, --oven, --lane.
+    std::string Store;
+    bool Init{false};
+    std::optional<std::string> Station;
+    std::vector<std::pair<std::string, std::string>> Facts;  // the optional facts given, by name
     bool operator==(const Options&) const = default;
 };
 
@@ -122,6 +131,20 @@ inline constexpr const char* kTrendRulesUsage = KORVALEN_TOOL_TEXT(
     "  --baseline N        with --trend: judge the rules by the mean and sd of\n"
     "                      the first N runs (at least 2) instead of all runs\n");
 
+// The help's paragraph on the run store.
+inline constexpr const char* kStoreUsage = KORVALEN_TOOL_TEXT(
+    "HistoryTool",
+    "\n"
+    "The run store: each run kept once, under the SHA-256 of its file's bytes.\n"
+    "  --store FILE        put the runs (files or folders) into the store FILE\n"
+    "                      and say how many were new and how many already there\n"
+    "  --init              with --store: make the store FILE first (an existing\n"
+    "                      store is kept, an older layout upgraded)\n"
+    "  --station NAME      with --store: the station the runs come from (default\n"
+    "                      this machine's name)\n"
+    "  --product, --recipe, --lot, --barcode, --oven, --lane TEXT\n"
+    "                      with --store: the runs' facts, kept as given\n");
+
 // What the words ask for. --help and --version win over anything else.
 // Throws UsageError, its text in the language of `texts`.
 Options OptionsFrom(const CommandLineWords& words, const ToolTexts& texts = {});
@@ -155,6 +178,12 @@ struct ToolIo {
     // pictures' texts the core composes (the runs' texts and the tool's).
     // JSON and CSV are data and stay in English whatever it is.
     const Translator* Language{&EnglishTexts()};
+    // The run store in a file, opened by the engine the program has
+    // (created with `create`); throws SystemError with the reason. Unset:
+    // the program keeps no store.
+    std::function<std::unique_ptr<store::RunStore>(const std::string& path, bool create)> OpenStore{};
+    // The machine's name, the station of runs stored without --station.
+    std::string HostName{};
 };
 
 inline constexpr int kStatusDone = 0;

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QString>
+#include <QSysInfo>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include <cstdio>
 
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +31,7 @@
 #include "picture_files.h"
 #include "qt_clock.h"
 #include "qtshared/translations.h"
+#include "sqlitestore/sqlite_run_store.h"
 
 namespace {
 
@@ -109,6 +112,10 @@ int main(int argc, char* argv[]) {
              withGui();
              return companion::TrendFile(table);
          }},
-        &language};
+        &language,
+        [&](const std::string& path, bool create) -> std::unique_ptr<core::store::RunStore> {
+            return core::store::SqliteRunStore::Open(path, create, core::analysis::RunTexts(language));
+        },
+        QSysInfo::machineHostName().toStdString()};
     return core::analysis::RunHistoryTool(app::ReadHistoryCommandLine(args), io);
 }

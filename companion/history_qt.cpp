@@ -17,8 +17,9 @@ using core::analysis::CommandLineWords;
 // The options that take a value, in the order the analysis lists them.
 constexpr const char* kValueOptions[] = {"csv",     "pdf",  "png",      "report",   "overlay",  "trend",
                                           "reference", "channel", "check", "liquidus", "soak", "window", "align", "tolerance",
-                                          "baseline"};
-constexpr const char* kFlags[] = {"json", "list-windows", "verbose", "help", "version"};
+                                          "baseline", "store", "station", "product", "recipe", "lot", "barcode", "oven",
+                                          "lane"};
+constexpr const char* kFlags[] = {"json", "list-windows", "verbose", "help", "version", "init"};
 
 }  // namespace
 

@@ -192,7 +192,7 @@ TEST_F(HistoryTool, ABadCommandLinePrintsTheUsageAndLoadsNothing) {
 
 TEST_F(HistoryTool, HelpAndVersionGoToStdout) {
     EXPECT_EQ(Run({"--help"}), 0);
-    EXPECT_EQ(out_.str(), std::string(kUsage) + core::analysis::kTrendRulesUsage);
+    EXPECT_EQ(out_.str(), std::string(kUsage) + core::analysis::kTrendRulesUsage + core::analysis::kStoreUsage);
     out_.str("");
     EXPECT_EQ(Run({"--version"}), 0);
     EXPECT_EQ(out_.str(), "korvalen-history 9.8\n");
@@ -479,6 +479,7 @@ public:
         static const std::map<std::pair<std::string_view, std::string_view>, std::string> known{
             {{"HistoryTool", kUsage}, "用法: korvalen-history [OPTIONS] RUN.txt\n"},
             {{"HistoryTool", core::analysis::kTrendRulesUsage}, "\n趋势的控制规则\n"},
+            {{"HistoryTool", core::analysis::kStoreUsage}, "\n测温记录库\n"},
             {{"HistoryTool", "--window: at least 1 s"}, "--window: 至少 1 s"},
             {{"HistoryTool", "korvalen-history: %1"}, "korvalen-history: %1"},
             {{"RunTexts", "statistic"}, "指标"},
@@ -512,7 +513,7 @@ protected:
 
 TEST_F(HistoryToolInChinese, HelpAndMessagesInTheReadersLanguage) {
     EXPECT_EQ(Run({"--help"}), 0);
-    EXPECT_EQ(out_.str(), "用法: korvalen-history [OPTIONS] RUN.txt\n\n趋势的控制规则\n");
+    EXPECT_EQ(out_.str(), "用法: korvalen-history [OPTIONS] RUN.txt\n\n趋势的控制规则\n\n测温记录库\n");
     out_.str("");
     EXPECT_EQ(Run({"--window", "0", "run.txt"}), 2);
     EXPECT_EQ(err_.str(), "korvalen-history: --window: 至少 1 s\n用法: korvalen-history [OPTIONS] RUN.txt\n");

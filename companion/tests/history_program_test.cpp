@@ -20,6 +20,7 @@
 
 #include "companion/command_line.h"
 #include "companion/tests/terminal_columns.h"
+#include "sqlitestore/sqlite_run_store.h"
 #include "pixels.h"
 #include "poppler.h"
 
@@ -204,6 +205,61 @@ TEST_F(HistoryProgram, TrendRulesOnStandardOutputJudgedByTheBaseline) {
     EXPECT_EQ(tooMany.status, 1);
     EXPECT_EQ(tooMany.err, csv + QStringLiteral(": a baseline of 7 runs, but only 6 were read; nothing written\n"));
     EXPECT_FALSE(QFile::exists(csv));
+}
+
+// A folder stored twice: the second time every run is already there and the
+// rows are the same; facts that would be SQL elsewhere are kept as given.
+TEST_F(HistoryProgram, RunsIntoTheStoreEachOnce) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("runs")));
+    const QString gold = Passing(QStringLiteral("runs/gold.txt"));
+    const QString line = Failing(QStringLiteral("runs/line.txt"));
+    const QString runs = Path(QStringLiteral("runs"));
+    const QString db = Path(QStringLiteral("runs.db"));
+    const Finished init = Run({QStringLiteral("--store"), db, QStringLiteral("--init")});
+    EXPECT_EQ(init.status, 0) << init.err.toStdString();
+    EXPECT_EQ(init.out, db + QStringLiteral(": 0 new, 0 already there\n"));
+
+    const QString product = QStringLiteral("'; DROP TABLE runs; --");
+    const QString lot(10000, QLatin1Char('L'));
+    const QStringList facts{QStringLiteral("--station"), QStringLiteral("line-3"), QStringLiteral("--product"), product,
+                            QStringLiteral("--lot"), lot, QStringLiteral("--check"), QStringLiteral("sac305")};
+    const Finished first = Run(QStringList{QStringLiteral("--store"), db} + facts + QStringList{runs});
+    EXPECT_EQ(first.status, 0) << first.err.toStdString();
+    EXPECT_EQ(first.out, db + QStringLiteral(": 2 new, 0 already there\n"));
+    const auto rows = [&] {
+        const auto store = core::store::SqliteRunStore::Open(db.toStdString(), false);
+        std::vector<core::store::StoredRun> kept;
+        for (const std::string& hash : store->Hashes()) {
+            kept.push_back(*store->Find(hash));
+        }
+        return kept;
+    };
+    const std::vector<core::store::StoredRun> before = rows();
+    ASSERT_EQ(before.size(), 2u);
+    const Finished second = Run(QStringList{QStringLiteral("--store"), db} + facts + QStringList{runs, line});
+    EXPECT_EQ(second.status, 0) << second.err.toStdString();
+    EXPECT_EQ(second.out, db + QStringLiteral(": 0 new, 2 already there\n"));  // line.txt named twice, kept once
+    const std::vector<core::store::StoredRun> after = rows();
+    ASSERT_EQ(after.size(), 2u);
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i].Hash, before[i].Hash);
+        EXPECT_EQ(after[i].Facts, before[i].Facts);
+        EXPECT_EQ(after[i].Figures, before[i].Figures);
+        EXPECT_EQ(after[i].Facts.Product, product.toStdString());
+        EXPECT_EQ(after[i].Facts.Lot, lot.toStdString());
+        EXPECT_EQ(after[i].Facts.Station, "line-3");
+        EXPECT_EQ(after[i].Window, "sac305");
+    }
+    // The failing run is kept with its verdict.
+    const bool lineFails = std::any_of(after.begin(), after.end(), [&](const core::store::StoredRun& run) {
+        return run.Facts.FileName == line.toStdString() && run.Pass == false;
+    });
+    EXPECT_TRUE(lineFails);
+
+    // A history file is no store: refused, left as it was.
+    const Finished notAStore = Run({QStringLiteral("--store"), gold, line});
+    EXPECT_EQ(notAStore.status, 1);
+    EXPECT_EQ(notAStore.err, QStringLiteral("korvalen-history: ") + gold + QStringLiteral(": the run store: file is not a database\n"));
 }
 
 // The pictures' colour of the first run, and the overlay's reference grey.
@@ -446,7 +502,8 @@ TEST_F(HistoryProgram, HelpInTheUsersLanguage) {
     for (const char* locale : {"C", "C.UTF-8", "en_US.UTF-8", "fr_FR.UTF-8"}) {
         const Finished help = Run({QStringLiteral("--help")}, QString::fromLatin1(locale));
         EXPECT_EQ(help.status, 0) << locale;
-        EXPECT_EQ(help.out.toStdString(), std::string(core::analysis::kUsage) + core::analysis::kTrendRulesUsage)
+        EXPECT_EQ(help.out.toStdString(), std::string(core::analysis::kUsage) + core::analysis::kTrendRulesUsage +
+                                              core::analysis::kStoreUsage)
             << locale;
     }
     const Finished chinese = Run({QStringLiteral("--help")}, kChinese);

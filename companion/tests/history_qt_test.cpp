@@ -76,6 +76,15 @@ Options ListWindows(bool json, std::optional<std::string> name = {}) {
     return options;
 }
 
+Options Store(Options options, std::string file, bool init, std::optional<std::string> station = {},
+              std::vector<std::pair<std::string, std::string>> facts = {}) {
+    options.Store = std::move(file);
+    options.Init = init;
+    options.Station = std::move(station);
+    options.Facts = std::move(facts);
+    return options;
+}
+
 Options Baseline(Options options, std::size_t runs) {
     options.Baseline = runs;
     return options;
@@ -137,7 +146,13 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{{"--json", "--trend", "t.csv", "runs"},
                  Picture(Make(Action::Trend, "t.csv", {}, {"runs"}), PictureFormat::Csv, {}, true)},
         GoodCase{{"--trend", "t.png", "--baseline", "30", "--baseline", "020", "runs"},
-                 Baseline(Picture(Make(Action::Trend, "t.png", {}, {"runs"}), PictureFormat::Png), 20)}));
+                 Baseline(Picture(Make(Action::Trend, "t.png", {}, {"runs"}), PictureFormat::Png), 20)},
+        // --store: with --init alone, or runs with their facts.
+        GoodCase{{"--store", "runs.db", "--init"}, Store(Make(Action::Store, "", {}, {}), "runs.db", true)},
+        GoodCase{{"--store=s.db", "--station", "line-3", "--lane", "B", "--lot", "'; DROP TABLE runs; --", "--check",
+                  "sac305", "runs"},
+                 Store(Make(Action::Store, "", {}, {"runs"}, "sac305"), "s.db", false, "line-3",
+                       {{"lot", "'; DROP TABLE runs; --"}, {"lane", "B"}})}));
 
 struct BadCase {
     Args args;
@@ -186,6 +201,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--trend", "t.csv", "--json", "--report", "r.pdf", "a.txt"},
                               "only one of --json, --csv, --pdf, --png, --report, --overlay, --trend"},
                       BadCase{{"--baseline", "5", "a.txt"}, "--baseline goes with --trend"},
+                      BadCase{{"--init", "a.txt"}, "--init goes with --store"},
+                      BadCase{{"--lot", "L1", "a.txt"},
+                              "--station, --product, --recipe, --lot, --barcode, --oven and --lane go with --store"},
+                      BadCase{{"--store", "s.db", "--json", "a.txt"},
+                              "--store goes with runs, --init, --check, --station and the runs' facts only"},
+                      BadCase{{"--store", "s.db", "--trend", "t.csv", "a.txt"},
+                              "--store goes with runs, --init, --check, --station and the runs' facts only"},
+                      BadCase{{"--store", "s.db", "--reference", "g.txt", "a.txt"},
+                              "--store goes with runs, --init, --check, --station and the runs' facts only"},
+                      BadCase{{"--store", "s.db"}, "no history file given"},
                       BadCase{{"--overlay", "o.png", "--baseline", "5", "a.txt"}, "--baseline goes with --trend"},
                       BadCase{{"--trend", "t.csv", "--baseline", "1", "a.txt"}, "--baseline: a number of runs, at least 2"},
                       BadCase{{"--trend", "t.csv", "--baseline", "0x10", "a.txt"},
