@@ -69,6 +69,12 @@ int StoreRuns(const Options& options, const std::optional<ProcessWindow>& window
                << "\n";
         return kStatusFailed;
     }
+    // The facts given are the same for every run: refused at once, as a
+    // bad command line, when they cannot be kept.
+    if (const auto why = store::FactsRefused(FactsOf("-", options, io), texts)) {
+        io.Err << says.Say(KORVALEN_TOOL_TEXT("HistoryTool", "korvalen-history: %1"), {Visible(*why)}) << "\n";
+        return kStatusBadCommandLine;
+    }
     std::unique_ptr<store::RunStore> runStore;
     try {
         runStore = io.OpenStore(options.Store, options.Init);

@@ -13,7 +13,8 @@ namespace core::analysis {
 // stand for with its facts, figures (checked with a window), verdict and
 // number of warnings, and says on stdout how many were new and how many
 // already there. 0, or 1 when the store could not be opened or a run not
-// read or kept (named on stderr with the reason; the others are kept).
+// read or kept (named on stderr with the reason; the others are kept), or 2
+// when the facts given cannot be kept (nothing is opened).
 int StoreRuns(const Options& options, const std::optional<ProcessWindow>& window, const ToolIo& io);
 
 }  // namespace core::analysis

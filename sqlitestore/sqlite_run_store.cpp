@@ -201,7 +201,7 @@ int SqliteRunStore::Schema() const {
 
 Stored SqliteRunStore::Add(const StoredRun& run) {
     if (const auto why = FactsRefused(run.Facts, texts_)) {
-        throw SystemError(texts_.Say(KORVALEN_TEXT("RunTexts", "%1: the run store: %2"), {run.Facts.FileName, *why}));
+        throw SystemError(texts_.Say(KORVALEN_TEXT("RunTexts", "%1: the run store: %2"), {path_, *why}));
     }
     const auto fail = [this] {
         return SystemError(texts_.Say(KORVALEN_TEXT("RunTexts", "%1: the run store: %2"), {path_, sqlite3_errmsg(db_)}));

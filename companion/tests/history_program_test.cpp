@@ -256,6 +256,18 @@ TEST_F(HistoryProgram, RunsIntoTheStoreEachOnce) {
     });
     EXPECT_TRUE(lineFails);
 
+    // A lot past 65536 bytes, or no station, is a bad command line: nothing is opened.
+    const Finished tooLong =
+        Run({QStringLiteral("--store"), Path(QStringLiteral("other.db")), QStringLiteral("--init"), QStringLiteral("--lot"),
+             QString(65537, QLatin1Char('L')), runs});
+    EXPECT_EQ(tooLong.status, 2);
+    EXPECT_EQ(tooLong.err, QStringLiteral("korvalen-history: lot: longer than 65536 bytes\n"));
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("other.db"))));
+    const Finished noStation =
+        Run({QStringLiteral("--store"), db, QStringLiteral("--station"), QString(), runs});
+    EXPECT_EQ(noStation.status, 2);
+    EXPECT_EQ(noStation.err, QStringLiteral("korvalen-history: station: empty\n"));
+
     // A history file is no store: refused, left as it was.
     const Finished notAStore = Run({QStringLiteral("--store"), gold, line});
     EXPECT_EQ(notAStore.status, 1);

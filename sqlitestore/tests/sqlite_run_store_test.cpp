@@ -121,7 +121,7 @@ TEST_F(StoreFolder, HostileFactsKeptAsGivenOrRefused) {
         store->Add(MadeRun("too long", tooLong));
         ADD_FAILURE() << "a lot of 65537 bytes was kept";
     } catch (const core::SystemError& error) {
-        EXPECT_EQ(std::string(error.what()), "'; DROP TABLE runs; --.txt: the run store: lot: longer than 65536 bytes");
+        EXPECT_EQ(std::string(error.what()), Path("runs.db") + ": the run store: lot: longer than 65536 bytes");
     }
     RunFacts noStation = hostile;
     noStation.Station.clear();
