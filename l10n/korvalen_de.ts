@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>AboutBox</name>
-    <message>
-        <source>About</source>
-        <translation>Über</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>AnalysisModule</name>
     <message>
         <source>the run analysis module is missing: neither %1 nor %2 exists</source>
@@ -37,111 +26,6 @@
     <message>
         <source>the run analysis module %1 makes no run analysis</source>
         <translation>das Modul der Laufanalyse %1 liefert keine Laufanalyse</translation>
-    </message>
-</context>
-<context>
-    <name>AnalysisWindow</name>
-    <message>
-        <source>Statistic</source>
-        <translation>Kennwert</translation>
-    </message>
-    <message>
-        <source>Channel</source>
-        <translation>Kanal</translation>
-    </message>
-    <message>
-        <source>So far</source>
-        <translation>Bisher</translation>
-    </message>
-    <message>
-        <source>Expected</source>
-        <translation>Erwartet</translation>
-    </message>
-    <message>
-        <source>Window</source>
-        <translation>Fenster</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>Anteil</translation>
-    </message>
-    <message>
-        <source>In/out</source>
-        <translation>Im Fenster</translation>
-    </message>
-    <message>
-        <source>Run analysis</source>
-        <translation>Laufanalyse</translation>
-    </message>
-    <message>
-        <source>Process window</source>
-        <translation>Prozessfenster</translation>
-    </message>
-    <message>
-        <source>No window</source>
-        <translation>Kein Prozessfenster</translation>
-    </message>
-    <message>
-        <source>Window file…</source>
-        <translation>Fensterdatei…</translation>
-    </message>
-    <message>
-        <source>Reference…</source>
-        <translation>Referenz…</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <extracomment>Takes the reference away.</extracomment>
-        <translation>Keine</translation>
-    </message>
-    <message>
-        <source>No reference</source>
-        <translation>Keine Referenz</translation>
-    </message>
-    <message>
-        <source>Report…</source>
-        <translation>Bericht…</translation>
-    </message>
-    <message>
-        <source>Reference run</source>
-        <translation>Referenzlauf</translation>
-    </message>
-    <message>
-        <source>Report</source>
-        <translation>Bericht</translation>
-    </message>
-    <message>
-        <source>Window:</source>
-        <translation>Prozessfenster:</translation>
-    </message>
-    <message>
-        <source>Verdict</source>
-        <translation>Bewertung</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Kennwerte</translation>
-    </message>
-    <message>
-        <source>Warnings</source>
-        <translation>Warnungen</translation>
-    </message>
-    <message>
-        <source>Window file</source>
-        <translation>Fensterdatei</translation>
-    </message>
-    <message>
-        <source>Waiting for a run</source>
-        <translation>Warte auf einen Lauf</translation>
-    </message>
-    <message>
-        <source>in</source>
-        <extracomment>In or out of the process window.</extracomment>
-        <translation>innerhalb</translation>
-    </message>
-    <message>
-        <source>out</source>
-        <translation>außerhalb</translation>
     </message>
 </context>
 <context>
@@ -503,178 +387,6 @@ Fensterdatei, 3 ein Lauf außerhalb seines Prozessfensters.
     <message>
         <source>%1: no run to draw; nothing written</source>
         <translation>%1: kein Lauf zu zeichnen; nichts geschrieben</translation>
-    </message>
-</context>
-<context>
-    <name>LiveAnalysisFollower</name>
-    <message>
-        <source>The report could not be written: %1</source>
-        <translation>Der Bericht konnte nicht geschrieben werden: %1</translation>
-    </message>
-    <message>
-        <source>report not written beside %1: %2</source>
-        <translation>Bericht nicht neben %1 geschrieben: %2</translation>
-    </message>
-    <message>
-        <source>The analysis failed: %1</source>
-        <translation>Die Analyse ist fehlgeschlagen: %1</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>Run Time:</source>
-        <translation>Laufzeit:</translation>
-    </message>
-    <message>
-        <source>Temp(Max):</source>
-        <translation>Max. Temp.:</translation>
-    </message>
-    <message>
-        <source>Date:</source>
-        <translation>Dat.:</translation>
-    </message>
-    <message>
-        <source>Time:</source>
-        <translation>Zeit:</translation>
-    </message>
-    <message>
-        <source>Open History   Ctrl+O</source>
-        <translation>Verlaufsdatei öffnen   Strg+O</translation>
-    </message>
-    <message>
-        <source>Save     Ctrl+S</source>
-        <translation>Speichern     Strg+S</translation>
-    </message>
-    <message>
-        <source>Run      F5</source>
-        <translation>Starten      F5</translation>
-    </message>
-    <message>
-        <source>Stop       F9</source>
-        <translation>Stopp       F9</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Drucken</translation>
-    </message>
-    <message>
-        <source>About     F1</source>
-        <translation>Über     F1</translation>
-    </message>
-    <message>
-        <source>Exit     Ctrl+X</source>
-        <translation>Beenden     Strg+X</translation>
-    </message>
-    <message>
-        <source>File(&amp;F)</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Öffnen</translation>
-    </message>
-    <message>
-        <source>打开历史纪录</source>
-        <extracomment>Open&apos;s status tip, written in Chinese (&quot;open the history record&quot;).</extracomment>
-        <translation>Verlaufsdatei öffnen</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Control(&amp;C)</source>
-        <translation>&amp;Steuerung</translation>
-    </message>
-    <message>
-        <source>Run</source>
-        <extracomment>The command that starts a run.</extracomment>
-        <translation>Starten</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <extracomment>The command that stops the run.</extracomment>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>Set(&amp;S)</source>
-        <translation>&amp;Einstellungen</translation>
-    </message>
-    <message>
-        <source>Parameter   Load</source>
-        <translation>Parameter   laden</translation>
-    </message>
-    <message>
-        <source>Parameter   Send</source>
-        <translation>Parameter   senden</translation>
-    </message>
-    <message>
-        <source>About(&amp;A)</source>
-        <translation>Ü&amp;ber</translation>
-    </message>
-</context>
-<context>
-    <name>ParameterPanel</name>
-    <message>
-        <source>Time3:</source>
-        <translation>Zeit3:</translation>
-    </message>
-    <message>
-        <source>Temp1:</source>
-        <translation>Temp1:</translation>
-    </message>
-    <message>
-        <source>    Para A:</source>
-        <translation>    Para A:</translation>
-    </message>
-    <message>
-        <source>    Para B:</source>
-        <translation>    Para B:</translation>
-    </message>
-    <message>
-        <source>    Para D:</source>
-        <translation>    Para D:</translation>
-    </message>
-    <message>
-        <source>    Para F:</source>
-        <translation>    Para F:</translation>
-    </message>
-    <message>
-        <source>    Para E:</source>
-        <translation>    Para E:</translation>
-    </message>
-    <message>
-        <source>    Para H:</source>
-        <translation>    Para H:</translation>
-    </message>
-    <message>
-        <source>Time 1:</source>
-        <translation>Zeit 1:</translation>
-    </message>
-    <message>
-        <source>Temp2:</source>
-        <translation>Temp2:</translation>
-    </message>
-    <message>
-        <source>Time2:</source>
-        <translation>Zeit2:</translation>
-    </message>
-    <message>
-        <source>Temp3:</source>
-        <translation>Temp3:</translation>
-    </message>
-    <message>
-        <source>O   K</source>
-        <translation>O   K</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1442,6 +1154,13 @@ Fensterdatei, 3 ein Lauf außerhalb seines Prozessfensters.
     </message>
 </context>
 <context>
+    <name>qtshared::CheckPanel</name>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+</context>
+<context>
     <name>qtshared::ProfileChartView</name>
     <message>
         <source>liquidus</source>
@@ -1494,6 +1213,17 @@ Fensterdatei, 3 ein Lauf außerhalb seines Prozessfensters.
     <message>
         <source>second %1: %2</source>
         <translation>Sekunde %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>qtshared::WindowChoiceBox</name>
+    <message>
+        <source>No window</source>
+        <translation>Kein Prozessfenster</translation>
+    </message>
+    <message>
+        <source>Window file…</source>
+        <translation>Fensterdatei…</translation>
     </message>
 </context>
 <context>
@@ -1595,14 +1325,6 @@ Fensterdatei, 3 ein Lauf außerhalb seines Prozessfensters.
         <translation>Prozessfenster</translation>
     </message>
     <message>
-        <source>No window</source>
-        <translation>Kein Prozessfenster</translation>
-    </message>
-    <message>
-        <source>Window file…</source>
-        <translation>Fensterdatei…</translation>
-    </message>
-    <message>
         <source>Window:</source>
         <translation>Prozessfenster:</translation>
     </message>
@@ -1649,10 +1371,6 @@ Fensterdatei, 3 ein Lauf außerhalb seines Prozessfensters.
     <message>
         <source>Overlay note</source>
         <translation>Hinweis zur Überlagerung</translation>
-    </message>
-    <message>
-        <source>Warnings</source>
-        <translation>Warnungen</translation>
     </message>
     <message>
         <source>Overlay probes</source>
@@ -1779,6 +1497,273 @@ Fensterdatei, 3 ein Lauf außerhalb seines Prozessfensters.
     <message>
         <source>Trend</source>
         <translation>Trend</translation>
+    </message>
+</context>
+<context>
+    <name>station::AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>station::AnalysisWindow</name>
+    <message>
+        <source>Statistic</source>
+        <translation>Kennwert</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>So far</source>
+        <translation>Bisher</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Erwartet</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Anteil</translation>
+    </message>
+    <message>
+        <source>In/out</source>
+        <translation>Im Fenster</translation>
+    </message>
+    <message>
+        <source>Run analysis</source>
+        <translation>Laufanalyse</translation>
+    </message>
+    <message>
+        <source>Process window</source>
+        <translation>Prozessfenster</translation>
+    </message>
+    <message>
+        <source>Reference…</source>
+        <translation>Referenz…</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>Takes the reference away.</extracomment>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>No reference</source>
+        <translation>Keine Referenz</translation>
+    </message>
+    <message>
+        <source>Report…</source>
+        <translation>Bericht…</translation>
+    </message>
+    <message>
+        <source>Reference run</source>
+        <translation>Referenzlauf</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Window:</source>
+        <translation>Prozessfenster:</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Bewertung</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Kennwerte</translation>
+    </message>
+    <message>
+        <source>Window file</source>
+        <translation>Fensterdatei</translation>
+    </message>
+    <message>
+        <source>Waiting for a run</source>
+        <translation>Warte auf einen Lauf</translation>
+    </message>
+</context>
+<context>
+    <name>station::LiveAnalysisFollower</name>
+    <message>
+        <source>The report could not be written: %1</source>
+        <translation>Der Bericht konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>report not written beside %1: %2</source>
+        <translation>Bericht nicht neben %1 geschrieben: %2</translation>
+    </message>
+    <message>
+        <source>The analysis failed: %1</source>
+        <translation>Die Analyse ist fehlgeschlagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>station::MainWindow</name>
+    <message>
+        <source>Run Time:</source>
+        <translation>Laufzeit:</translation>
+    </message>
+    <message>
+        <source>Temp(Max):</source>
+        <translation>Max. Temp.:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Dat.:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>Open History   Ctrl+O</source>
+        <translation>Verlaufsdatei öffnen   Strg+O</translation>
+    </message>
+    <message>
+        <source>Save     Ctrl+S</source>
+        <translation>Speichern     Strg+S</translation>
+    </message>
+    <message>
+        <source>Run      F5</source>
+        <translation>Starten      F5</translation>
+    </message>
+    <message>
+        <source>Stop       F9</source>
+        <translation>Stopp       F9</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>About     F1</source>
+        <translation>Über     F1</translation>
+    </message>
+    <message>
+        <source>Exit     Ctrl+X</source>
+        <translation>Beenden     Strg+X</translation>
+    </message>
+    <message>
+        <source>File(&amp;F)</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>打开历史纪录</source>
+        <extracomment>Open&apos;s status tip, written in Chinese (&quot;open the history record&quot;).</extracomment>
+        <translation>Verlaufsdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Control(&amp;C)</source>
+        <translation>&amp;Steuerung</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <extracomment>The command that starts a run.</extracomment>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>The command that stops the run.</extracomment>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Set(&amp;S)</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>Parameter   Load</source>
+        <translation>Parameter   laden</translation>
+    </message>
+    <message>
+        <source>Parameter   Send</source>
+        <translation>Parameter   senden</translation>
+    </message>
+    <message>
+        <source>About(&amp;A)</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+</context>
+<context>
+    <name>station::ParameterPanel</name>
+    <message>
+        <source>Time3:</source>
+        <translation>Zeit3:</translation>
+    </message>
+    <message>
+        <source>Temp1:</source>
+        <translation>Temp1:</translation>
+    </message>
+    <message>
+        <source>    Para A:</source>
+        <translation>    Para A:</translation>
+    </message>
+    <message>
+        <source>    Para B:</source>
+        <translation>    Para B:</translation>
+    </message>
+    <message>
+        <source>    Para D:</source>
+        <translation>    Para D:</translation>
+    </message>
+    <message>
+        <source>    Para F:</source>
+        <translation>    Para F:</translation>
+    </message>
+    <message>
+        <source>    Para E:</source>
+        <translation>    Para E:</translation>
+    </message>
+    <message>
+        <source>    Para H:</source>
+        <translation>    Para H:</translation>
+    </message>
+    <message>
+        <source>Time 1:</source>
+        <translation>Zeit 1:</translation>
+    </message>
+    <message>
+        <source>Temp2:</source>
+        <translation>Temp2:</translation>
+    </message>
+    <message>
+        <source>Time2:</source>
+        <translation>Zeit2:</translation>
+    </message>
+    <message>
+        <source>Temp3:</source>
+        <translation>Temp3:</translation>
+    </message>
+    <message>
+        <source>O   K</source>
+        <translation>O   K</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>AboutBox</name>
-    <message>
-        <source>About</source>
-        <translation>关于</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-</context>
-<context>
     <name>AnalysisModule</name>
     <message>
         <source>the run analysis module is missing: neither %1 nor %2 exists</source>
@@ -37,111 +26,6 @@
     <message>
         <source>the run analysis module %1 makes no run analysis</source>
         <translation>测温分析模块 %1 未提供测温分析</translation>
-    </message>
-</context>
-<context>
-    <name>AnalysisWindow</name>
-    <message>
-        <source>Statistic</source>
-        <translation>指标</translation>
-    </message>
-    <message>
-        <source>Channel</source>
-        <translation>通道</translation>
-    </message>
-    <message>
-        <source>So far</source>
-        <translation>当前值</translation>
-    </message>
-    <message>
-        <source>Expected</source>
-        <translation>预期值</translation>
-    </message>
-    <message>
-        <source>Window</source>
-        <translation>窗口</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>占比</translation>
-    </message>
-    <message>
-        <source>In/out</source>
-        <translation>窗口内/外</translation>
-    </message>
-    <message>
-        <source>Run analysis</source>
-        <translation>测温分析</translation>
-    </message>
-    <message>
-        <source>Process window</source>
-        <translation>工艺窗口</translation>
-    </message>
-    <message>
-        <source>No window</source>
-        <translation>无工艺窗口</translation>
-    </message>
-    <message>
-        <source>Window file…</source>
-        <translation>窗口文件…</translation>
-    </message>
-    <message>
-        <source>Reference…</source>
-        <translation>参考曲线…</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <extracomment>Takes the reference away.</extracomment>
-        <translation>无</translation>
-    </message>
-    <message>
-        <source>No reference</source>
-        <translation>无参考曲线</translation>
-    </message>
-    <message>
-        <source>Report…</source>
-        <translation>报告…</translation>
-    </message>
-    <message>
-        <source>Reference run</source>
-        <translation>参考曲线</translation>
-    </message>
-    <message>
-        <source>Report</source>
-        <translation>报告</translation>
-    </message>
-    <message>
-        <source>Window:</source>
-        <translation>工艺窗口：</translation>
-    </message>
-    <message>
-        <source>Verdict</source>
-        <translation>判定</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>统计指标</translation>
-    </message>
-    <message>
-        <source>Warnings</source>
-        <translation>警告</translation>
-    </message>
-    <message>
-        <source>Window file</source>
-        <translation>窗口文件</translation>
-    </message>
-    <message>
-        <source>Waiting for a run</source>
-        <translation>等待测温</translation>
-    </message>
-    <message>
-        <source>in</source>
-        <extracomment>In or out of the process window.</extracomment>
-        <translation>窗口内</translation>
-    </message>
-    <message>
-        <source>out</source>
-        <translation>窗口外</translation>
     </message>
 </context>
 <context>
@@ -496,178 +380,6 @@ of its window.
     <message>
         <source>%1: no run to draw; nothing written</source>
         <translation>%1: 没有可绘制的测温；未写入任何内容</translation>
-    </message>
-</context>
-<context>
-    <name>LiveAnalysisFollower</name>
-    <message>
-        <source>The report could not be written: %1</source>
-        <translation>无法写入报告：%1</translation>
-    </message>
-    <message>
-        <source>report not written beside %1: %2</source>
-        <translation>未在 %1 旁写入报告：%2</translation>
-    </message>
-    <message>
-        <source>The analysis failed: %1</source>
-        <translation>分析失败：%1</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>Run Time:</source>
-        <translation>测温时间:</translation>
-    </message>
-    <message>
-        <source>Temp(Max):</source>
-        <translation>最高温度:</translation>
-    </message>
-    <message>
-        <source>Date:</source>
-        <translation>日期:</translation>
-    </message>
-    <message>
-        <source>Time:</source>
-        <translation>时间:</translation>
-    </message>
-    <message>
-        <source>Open History   Ctrl+O</source>
-        <translation>打开历史记录   Ctrl+O</translation>
-    </message>
-    <message>
-        <source>Save     Ctrl+S</source>
-        <translation>保存     Ctrl+S</translation>
-    </message>
-    <message>
-        <source>Run      F5</source>
-        <translation>运行      F5</translation>
-    </message>
-    <message>
-        <source>Stop       F9</source>
-        <translation>停止       F9</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>打印</translation>
-    </message>
-    <message>
-        <source>About     F1</source>
-        <translation>关于     F1</translation>
-    </message>
-    <message>
-        <source>Exit     Ctrl+X</source>
-        <translation>退出     Ctrl+X</translation>
-    </message>
-    <message>
-        <source>File(&amp;F)</source>
-        <translation>文件(&amp;F)</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>打开</translation>
-    </message>
-    <message>
-        <source>打开历史纪录</source>
-        <extracomment>Open&apos;s status tip, written in Chinese (&quot;open the history record&quot;).</extracomment>
-        <translation>打开历史记录</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>退出</translation>
-    </message>
-    <message>
-        <source>Control(&amp;C)</source>
-        <translation>控制(&amp;C)</translation>
-    </message>
-    <message>
-        <source>Run</source>
-        <extracomment>The command that starts a run.</extracomment>
-        <translation>运行</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <extracomment>The command that stops the run.</extracomment>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Set(&amp;S)</source>
-        <translation>设置(&amp;S)</translation>
-    </message>
-    <message>
-        <source>Parameter   Load</source>
-        <translation>参数   读取</translation>
-    </message>
-    <message>
-        <source>Parameter   Send</source>
-        <translation>参数   发送</translation>
-    </message>
-    <message>
-        <source>About(&amp;A)</source>
-        <translation>关于(&amp;A)</translation>
-    </message>
-</context>
-<context>
-    <name>ParameterPanel</name>
-    <message>
-        <source>Time3:</source>
-        <translation>时间3:</translation>
-    </message>
-    <message>
-        <source>Temp1:</source>
-        <translation>温度1:</translation>
-    </message>
-    <message>
-        <source>    Para A:</source>
-        <translation>    参数 A:</translation>
-    </message>
-    <message>
-        <source>    Para B:</source>
-        <translation>    参数 B:</translation>
-    </message>
-    <message>
-        <source>    Para D:</source>
-        <translation>    参数 D:</translation>
-    </message>
-    <message>
-        <source>    Para F:</source>
-        <translation>    参数 F:</translation>
-    </message>
-    <message>
-        <source>    Para E:</source>
-        <translation>    参数 E:</translation>
-    </message>
-    <message>
-        <source>    Para H:</source>
-        <translation>    参数 H:</translation>
-    </message>
-    <message>
-        <source>Time 1:</source>
-        <translation>时间 1:</translation>
-    </message>
-    <message>
-        <source>Temp2:</source>
-        <translation>温度2:</translation>
-    </message>
-    <message>
-        <source>Time2:</source>
-        <translation>时间2:</translation>
-    </message>
-    <message>
-        <source>Temp3:</source>
-        <translation>温度3:</translation>
-    </message>
-    <message>
-        <source>O   K</source>
-        <translation>确   定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1435,6 +1147,13 @@ of its window.
     </message>
 </context>
 <context>
+    <name>qtshared::CheckPanel</name>
+    <message>
+        <source>Warnings</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
     <name>qtshared::ProfileChartView</name>
     <message>
         <source>liquidus</source>
@@ -1487,6 +1206,17 @@ of its window.
     <message>
         <source>second %1: %2</source>
         <translation>第 %1 秒：%2</translation>
+    </message>
+</context>
+<context>
+    <name>qtshared::WindowChoiceBox</name>
+    <message>
+        <source>No window</source>
+        <translation>无工艺窗口</translation>
+    </message>
+    <message>
+        <source>Window file…</source>
+        <translation>窗口文件…</translation>
     </message>
 </context>
 <context>
@@ -1588,14 +1318,6 @@ of its window.
         <translation>工艺窗口</translation>
     </message>
     <message>
-        <source>No window</source>
-        <translation>无工艺窗口</translation>
-    </message>
-    <message>
-        <source>Window file…</source>
-        <translation>窗口文件…</translation>
-    </message>
-    <message>
         <source>Window:</source>
         <translation>工艺窗口：</translation>
     </message>
@@ -1642,10 +1364,6 @@ of its window.
     <message>
         <source>Overlay note</source>
         <translation>叠加图说明</translation>
-    </message>
-    <message>
-        <source>Warnings</source>
-        <translation>警告</translation>
     </message>
     <message>
         <source>Overlay probes</source>
@@ -1770,6 +1488,273 @@ of its window.
     <message>
         <source>Trend</source>
         <translation>趋势</translation>
+    </message>
+</context>
+<context>
+    <name>station::AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>station::AnalysisWindow</name>
+    <message>
+        <source>Statistic</source>
+        <translation>指标</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>So far</source>
+        <translation>当前值</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>预期值</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>占比</translation>
+    </message>
+    <message>
+        <source>In/out</source>
+        <translation>窗口内/外</translation>
+    </message>
+    <message>
+        <source>Run analysis</source>
+        <translation>测温分析</translation>
+    </message>
+    <message>
+        <source>Process window</source>
+        <translation>工艺窗口</translation>
+    </message>
+    <message>
+        <source>Reference…</source>
+        <translation>参考曲线…</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>Takes the reference away.</extracomment>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>No reference</source>
+        <translation>无参考曲线</translation>
+    </message>
+    <message>
+        <source>Report…</source>
+        <translation>报告…</translation>
+    </message>
+    <message>
+        <source>Reference run</source>
+        <translation>参考曲线</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>报告</translation>
+    </message>
+    <message>
+        <source>Window:</source>
+        <translation>工艺窗口：</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>判定</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>统计指标</translation>
+    </message>
+    <message>
+        <source>Window file</source>
+        <translation>窗口文件</translation>
+    </message>
+    <message>
+        <source>Waiting for a run</source>
+        <translation>等待测温</translation>
+    </message>
+</context>
+<context>
+    <name>station::LiveAnalysisFollower</name>
+    <message>
+        <source>The report could not be written: %1</source>
+        <translation>无法写入报告：%1</translation>
+    </message>
+    <message>
+        <source>report not written beside %1: %2</source>
+        <translation>未在 %1 旁写入报告：%2</translation>
+    </message>
+    <message>
+        <source>The analysis failed: %1</source>
+        <translation>分析失败：%1</translation>
+    </message>
+</context>
+<context>
+    <name>station::MainWindow</name>
+    <message>
+        <source>Run Time:</source>
+        <translation>测温时间:</translation>
+    </message>
+    <message>
+        <source>Temp(Max):</source>
+        <translation>最高温度:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>日期:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>时间:</translation>
+    </message>
+    <message>
+        <source>Open History   Ctrl+O</source>
+        <translation>打开历史记录   Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Save     Ctrl+S</source>
+        <translation>保存     Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Run      F5</source>
+        <translation>运行      F5</translation>
+    </message>
+    <message>
+        <source>Stop       F9</source>
+        <translation>停止       F9</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>About     F1</source>
+        <translation>关于     F1</translation>
+    </message>
+    <message>
+        <source>Exit     Ctrl+X</source>
+        <translation>退出     Ctrl+X</translation>
+    </message>
+    <message>
+        <source>File(&amp;F)</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>打开历史纪录</source>
+        <extracomment>Open&apos;s status tip, written in Chinese (&quot;open the history record&quot;).</extracomment>
+        <translation>打开历史记录</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Control(&amp;C)</source>
+        <translation>控制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <extracomment>The command that starts a run.</extracomment>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>The command that stops the run.</extracomment>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Set(&amp;S)</source>
+        <translation>设置(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Parameter   Load</source>
+        <translation>参数   读取</translation>
+    </message>
+    <message>
+        <source>Parameter   Send</source>
+        <translation>参数   发送</translation>
+    </message>
+    <message>
+        <source>About(&amp;A)</source>
+        <translation>关于(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>station::ParameterPanel</name>
+    <message>
+        <source>Time3:</source>
+        <translation>时间3:</translation>
+    </message>
+    <message>
+        <source>Temp1:</source>
+        <translation>温度1:</translation>
+    </message>
+    <message>
+        <source>    Para A:</source>
+        <translation>    参数 A:</translation>
+    </message>
+    <message>
+        <source>    Para B:</source>
+        <translation>    参数 B:</translation>
+    </message>
+    <message>
+        <source>    Para D:</source>
+        <translation>    参数 D:</translation>
+    </message>
+    <message>
+        <source>    Para F:</source>
+        <translation>    参数 F:</translation>
+    </message>
+    <message>
+        <source>    Para E:</source>
+        <translation>    参数 E:</translation>
+    </message>
+    <message>
+        <source>    Para H:</source>
+        <translation>    参数 H:</translation>
+    </message>
+    <message>
+        <source>Time 1:</source>
+        <translation>时间 1:</translation>
+    </message>
+    <message>
+        <source>Temp2:</source>
+        <translation>温度2:</translation>
+    </message>
+    <message>
+        <source>Time2:</source>
+        <translation>时间2:</translation>
+    </message>
+    <message>
+        <source>Temp3:</source>
+        <translation>温度3:</translation>
+    </message>
+    <message>
+        <source>O   K</source>
+        <translation>确   定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 </TS>

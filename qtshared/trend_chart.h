@@ -11,7 +11,7 @@
 
 #include "runsets/trend.h"
 
-namespace companion {
+namespace qtshared {
 
 inline constexpr QSize kTrendImageSize{1800, 1050};
 
@@ -29,4 +29,4 @@ inline constexpr QRgb kOutOfWindowColour = 0xffe60000;  // red, brighter than th
 // Three charts a row. Needs a QApplication.
 QImage TrendImage(const core::analysis::TrendTable& table, QSize size = kTrendImageSize);
 
-}  // namespace companion
+}  // namespace qtshared

@@ -1,4 +1,4 @@
-#include "trend_view.h"
+#include "runs/trend_view.h"
 
 #include <QChart>
 #include <QChartView>
@@ -14,8 +14,8 @@
 
 #include "analysis/process_window.h"
 #include "qtshared/profile_chart_view.h"
-#include "statistic_text.h"
-#include "trend_chart.h"
+#include "qtshared/statistic_text.h"
+#include "qtshared/trend_chart.h"
 
 namespace runs {
 
@@ -66,12 +66,12 @@ void TrendView::Show(const core::analysis::TrendTable& table) {
         auto* line = new QLineSeries;
         auto* in = new QScatterSeries;
         auto* out = new QScatterSeries;
-        in->setName(companion::Text(companion::Texts().Word(core::analysis::RunWord::In)));
-        out->setName(companion::Text(companion::Texts().Word(core::analysis::RunWord::Out)));
+        in->setName(qtshared::Text(qtshared::Texts().Word(core::analysis::RunWord::In)));
+        out->setName(qtshared::Text(qtshared::Texts().Word(core::analysis::RunWord::Out)));
         in->setMarkerSize(6);
         out->setMarkerSize(8);
         in->setColor(QColor(0x20, 0x50, 0xa0));
-        out->setColor(QColor::fromRgb(companion::kOutOfWindowColour));
+        out->setColor(QColor::fromRgb(qtshared::kOutOfWindowColour));
         line->setPen(QPen(QColor(0x20, 0x50, 0xa0, 120), 1));
         double low = 0;
         double high = 1;
@@ -90,7 +90,7 @@ void TrendView::Show(const core::analysis::TrendTable& table) {
             any = true;
         }
         std::vector<QAbstractSeries*> series{line, in, out};
-        const QString heading = companion::TrendHeading(column);
+        const QString heading = qtshared::TrendHeading(column);
         if (column.Summary) {
             const double mean = column.Summary->Mean;
             series.push_back(Level(mean, runs, QPen(Qt::darkGreen, 1.5)));
@@ -113,7 +113,7 @@ void TrendView::Show(const core::analysis::TrendTable& table) {
         headings_.push_back(heading);
         auto* x = new QValueAxis;
         x->setRange(0.5, std::max(1.0, runs) + 0.5);
-        x->setTitleText(companion::Text(companion::Texts().Word(core::analysis::RunWord::TrendRunAxis)));
+        x->setTitleText(qtshared::Text(qtshared::Texts().Word(core::analysis::RunWord::TrendRunAxis)));
         auto* y = new QValueAxis;
         const double margin = (high - low) * 0.05 + 0.5;
         y->setRange(low - margin, high + margin);
