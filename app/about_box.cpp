@@ -1,4 +1,4 @@
-#include "about_box.h"
+#include "app/about_box.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "resource_images.h"
+#include "app/resource_images.h"
+
+namespace station {
 
 namespace {
 
@@ -76,3 +78,5 @@ void AboutBox::ShowModal() {
     }
     exec();
 }
+
+}  // namespace station

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QFrame>
 
+namespace station {
+
 // A panel with a lowered outer bevel and a raised inner one, each one
 // pixel wide: shadow above and left of highlight outside, highlight above
 // and left of shadow inside.
@@ -25,3 +27,5 @@ public:
     // Centred on the screen, modal; returns when it closes.
     void ShowModal();
 };
+
+}  // namespace station

@@ -4,17 +4,20 @@
 #include <QObject>
 #include <QtPlugin>
 
-#include "analysis_follower.h"
-#include "analysis_plugin.h"
+#include "app/analysis_follower.h"
+#include "app/analysis_plugin.h"
+
+namespace station {
 
 class RunAnalysisModule : public QObject, public AnalysisPlugin {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID KORVALEN_ANALYSIS_IID)
-    Q_INTERFACES(AnalysisPlugin)
+    Q_INTERFACES(station::AnalysisPlugin)
 public:
     std::unique_ptr<AnalysisFollower> MakeFollower(const AnalysisStart& start) override {
         return std::make_unique<LiveAnalysisFollower>(start);
     }
 };
+}  // namespace station
 
 #include "analysis_entry.moc"

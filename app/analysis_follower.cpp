@@ -1,4 +1,4 @@
-#include "analysis_follower.h"
+#include "app/analysis_follower.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -10,16 +10,19 @@
 #include <vector>
 
 #include "analysis/report.h"
-#include "runsets/run_files.h"
 #include "analysis/run_summary.h"
+#include "app/station_texts.h"
 #include "history/file_system.h"
 #include "history/history_file.h"
-#include "profile_report.h"
-#include "qt_clock.h"
+#include "qtshared/profile_report.h"
+#include "qtshared/qt_clock.h"
 #include "qtshared/run_inputs.h"
+#include "qtshared/statistic_text.h"
+#include "runsets/run_files.h"
 #include "state/date_time_text.h"
 #include "state/errors.h"
-#include "station_texts.h"
+
+namespace station {
 
 namespace {
 
@@ -150,7 +153,8 @@ void LiveAnalysisFollower::Update() {
     try {
         ReadRun();
         snapshot_ = core::analysis::AnalyseLive(run_, reference_ ? &*reference_ : nullptr,
-                                                processWindow_ ? &*processWindow_ : nullptr, settings_, finished_);
+                                                processWindow_ ? &*processWindow_ : nullptr, settings_, finished_,
+                                                qtshared::Texts());
         ++updates_;
         window_->Show(snapshot_, {&run_, reference_ ? &*reference_ : nullptr,
                                   processWindow_ ? &*processWindow_ : nullptr, settings_.Tolerance.Tolerance, waiting_});
@@ -201,7 +205,7 @@ void LiveAnalysisFollower::ClearReference() {
 
 std::string LiveAnalysisFollower::ReportBytes() const {
     core::analysis::Profile run = run_;
-    const core::DateTimeFormat format = DateTimeFormatFor(QLocale::system());
+    const core::DateTimeFormat format = qtshared::DateTimeFormatFor(QLocale::system());
     run.StartDateText = core::FormatShortDate(format, run.StartDate);
     run.StartTimeText = core::FormatLongTime(format, run.StartTime);
     const std::string name = run.StartDateText + " " + run.StartTimeText;
@@ -214,7 +218,7 @@ std::string LiveAnalysisFollower::ReportBytes() const {
     named.Figures = core::analysis::AnalyseFinishedRun(run, reference_ ? &*reference_ : nullptr, settings_);
     named.ReferenceName = referenceName_.toStdString();
     named.Settings = settings_;
-    return companion::ProfileReportPdf(std::span<const core::analysis::NamedRun>(&named, 1)).Pdf;
+    return qtshared::ProfileReportPdf(std::span<const core::analysis::NamedRun>(&named, 1)).Pdf;
 }
 
 void LiveAnalysisFollower::WriteReport(const QString& path) {
@@ -243,3 +247,5 @@ void LiveAnalysisFollower::WriteReport(const QString& path) {
         window_->ShowProblem(tr("The report could not be written: %1").arg(QString::fromLocal8Bit(error.what())));
     }
 }
+
+}  // namespace station

@@ -18,13 +18,15 @@
 #include <optional>
 #include <string>
 
-#include "reference/live_analysis.h"
 #include "analysis/process_window.h"
 #include "analysis/profile.h"
-#include "analysis_plugin.h"
-#include "analysis_window.h"
-#include "behind_paint.h"
+#include "app/analysis_plugin.h"
+#include "app/analysis_window.h"
+#include "app/behind_paint.h"
 #include "history/run_record.h"
+#include "reference/live_analysis.h"
+
+namespace station {
 
 class LiveAnalysisFollower : public QObject, public AnalysisFollower {
     Q_OBJECT
@@ -88,3 +90,5 @@ private:
     BehindPaint update_;
     int updates_{0};
 };
+
+}  // namespace station

@@ -1,4 +1,4 @@
-#include "analysis_module.h"
+#include "app/analysis_module.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,9 +6,11 @@
 #include <QJsonObject>
 #include <QPluginLoader>
 
-#include "main_window.h"
-#include "run_recording.h"
+#include "app/main_window.h"
+#include "app/run_recording.h"
 #include "state/errors.h"
+
+namespace station {
 
 #ifndef KORVALEN_MODULE_DIR
 #define KORVALEN_MODULE_DIR "../lib/korvalen/modules"
@@ -124,3 +126,5 @@ AnalysisFollower& FollowAnalysis(MainWindow& window, std::unique_ptr<AnalysisFol
     window.Follow(std::move(follower));
     return analysis;
 }
+
+}  // namespace station

@@ -6,8 +6,10 @@
 
 #include <memory>
 
-#include "analysis_plugin.h"
-#include "command_line.h"
+#include "app/analysis_plugin.h"
+#include "app/command_line.h"
+
+namespace station {
 
 class MainWindow;
 
@@ -28,3 +30,5 @@ AnalysisStart AnalysisStartFor(const AnalysisRequest& request, MainWindow& windo
 // Hands the follower to the window; when the window records, the record
 // tells it of every run it wrote. The window owns it from then on.
 AnalysisFollower& FollowAnalysis(MainWindow& window, std::unique_ptr<AnalysisFollower> follower);
+
+}  // namespace station

@@ -20,8 +20,10 @@
 
 #include "analysis/process_window.h"
 #include "analysis/profile.h"
+#include "app/station_follower.h"
 #include "state/recorder_state.h"
-#include "station_follower.h"
+
+namespace station {
 
 // The identifier's stem and the version it ends in, as one literal for
 // Q_PLUGIN_METADATA.
@@ -63,4 +65,6 @@ public:
     virtual std::unique_ptr<AnalysisFollower> MakeFollower(const AnalysisStart& start) = 0;
 };
 
-Q_DECLARE_INTERFACE(AnalysisPlugin, KORVALEN_ANALYSIS_IID)
+}  // namespace station
+
+Q_DECLARE_INTERFACE(station::AnalysisPlugin, KORVALEN_ANALYSIS_IID)

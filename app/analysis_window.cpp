@@ -1,7 +1,6 @@
-#include "analysis_window.h"
+#include "app/analysis_window.h"
 
 #include <QAccessible>
-#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -16,10 +15,16 @@
 #include <array>
 
 #include "analysis/check.h"
+#include "analysis/run_summary.h"
+#include "qtshared/check_panel.h"
+#include "qtshared/profile_chart_view.h"
+#include "qtshared/statistic_text.h"
+#include "qtshared/window_bands.h"
+#include "qtshared/window_choice.h"
 #include "reference/early_verdict.h"
 #include "reference/run_figures.h"
-#include "analysis/run_summary.h"
-#include "qtshared/profile_chart_view.h"
+
+namespace station {
 
 namespace {
 
@@ -30,19 +35,18 @@ using core::analysis::Statistic;
 
 // The statistics table's headings, in the window's context.
 constexpr std::array kColumns{
-    QT_TRANSLATE_NOOP("AnalysisWindow", "Statistic"), QT_TRANSLATE_NOOP("AnalysisWindow", "Channel"),
-    QT_TRANSLATE_NOOP("AnalysisWindow", "So far"),    QT_TRANSLATE_NOOP("AnalysisWindow", "Expected"),
-    QT_TRANSLATE_NOOP("AnalysisWindow", "Window"),    QT_TRANSLATE_NOOP("AnalysisWindow", "Share"),
-    QT_TRANSLATE_NOOP("AnalysisWindow", "In/out"),
+    QT_TRANSLATE_NOOP("station::AnalysisWindow", "Statistic"), QT_TRANSLATE_NOOP("station::AnalysisWindow", "Channel"),
+    QT_TRANSLATE_NOOP("station::AnalysisWindow", "So far"),    QT_TRANSLATE_NOOP("station::AnalysisWindow", "Expected"),
+    QT_TRANSLATE_NOOP("station::AnalysisWindow", "Window"),    QT_TRANSLATE_NOOP("station::AnalysisWindow", "Share"),
+    QT_TRANSLATE_NOOP("station::AnalysisWindow", "In/out"),
 };
 
 QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-QString ValueText(Statistic statistic, const std::optional<double>& value, const std::string& why) {
-    return value ? Utf8(core::analysis::StatisticValueText(statistic, *value)) : Utf8(why);
+QString ValueText(const core::analysis::RunTexts& texts, Statistic statistic, const std::optional<double>& value,
+                  const std::string& why) {
+    return value ? Utf8(texts.Value(statistic, *value)) : Utf8(why);
 }
-
-QString ChannelText(int channel) { return channel == 0 ? QStringLiteral("1–2") : QString::number(channel); }
 
 std::optional<qtshared::ChartCurve> Curve(const std::optional<core::analysis::ChannelForecast>& forecast) {
     if (!forecast) {
@@ -73,15 +77,15 @@ AnalysisWindow::AnalysisWindow(AnalysisDialogs dialogs, QWidget* parent)
     setWindowTitle(tr("Run analysis"));
     setObjectName(QStringLiteral("RunAnalysis"));
 
-    windowBox_ = new QComboBox(this);
+    windowBox_ = new qtshared::WindowChoiceBox(this);
     windowBox_->setObjectName(QStringLiteral("WindowChoice"));
     windowBox_->setAccessibleName(tr("Process window"));
-    windowBox_->addItem(tr("No window"), QString());
-    for (const core::analysis::ProcessWindow& window : core::analysis::BuiltInWindows()) {
-        windowBox_->addItem(Utf8(window.Name), Utf8(window.Name));
-    }
-    windowBox_->addItem(tr("Window file…"));  // always the last entry
-    connect(windowBox_, &QComboBox::activated, this, &AnalysisWindow::WindowBoxActivated);
+    connect(windowBox_, &qtshared::WindowChoiceBox::Chosen, this, &AnalysisWindow::WindowChosen);
+    connect(windowBox_, &qtshared::WindowChoiceBox::FileWanted, this, [this] {
+        if (const std::optional<QString> path = dialogs_.open(this, tr("Window file"))) {
+            emit WindowChosen(*path);
+        }
+    });
 
     referenceButton_ = new QPushButton(tr("Reference…"), this);
     referenceButton_->setObjectName(QStringLiteral("ReferenceButton"));
@@ -129,30 +133,23 @@ AnalysisWindow::AnalysisWindow(AnalysisDialogs dialogs, QWidget* parent)
     problem_->setStyleSheet(QStringLiteral("color: #b00000"));
     problem_->hide();
 
-    chart_ = new qtshared::ProfileChartView(this);
-    chart_->setObjectName(QStringLiteral("AnalysisChart"));
-    chart_->setMinimumSize(480, 300);
-
-    table_ = new QTableWidget(0, static_cast<int>(kColumns.size()), this);
-    table_->setObjectName(QStringLiteral("Statistics"));
-    table_->setAccessibleName(tr("Statistics"));
     QStringList headings;
     for (const char* column : kColumns) {
         headings << tr(column);
     }
-    table_->setHorizontalHeaderLabels(headings);
-    table_->verticalHeader()->hide();
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-
-    warnings_ = new QListWidget(this);
-    warnings_->setObjectName(QStringLiteral("Warnings"));
-    warnings_->setAccessibleName(tr("Warnings"));
+    panel_ = new qtshared::CheckPanel(headings, this);
+    chart_ = panel_->Chart();
+    chart_->setObjectName(QStringLiteral("AnalysisChart"));
+    chart_->setMinimumSize(480, 300);
+    QTableWidget* table = panel_->Table();
+    table->setObjectName(QStringLiteral("Statistics"));
+    table->setAccessibleName(tr("Statistics"));
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    panel_->Warnings()->setObjectName(QStringLiteral("Warnings"));
 
     auto* side = new QSplitter(Qt::Vertical, this);
-    side->addWidget(table_);
-    side->addWidget(warnings_);
+    side->addWidget(table);
+    side->addWidget(panel_->Warnings());
     side->setStretchFactor(0, 3);
     side->setStretchFactor(1, 1);
     auto* split = new QSplitter(Qt::Horizontal, this);
@@ -169,27 +166,9 @@ AnalysisWindow::AnalysisWindow(AnalysisDialogs dialogs, QWidget* parent)
     resize(1100, 560);
 }
 
-void AnalysisWindow::WindowBoxActivated(int index) {
-    if (index != windowBox_->count() - 1) {  // not "Window file…"
-        emit WindowChosen(windowBox_->itemData(index).toString());
-        return;
-    }
-    // The box shows the window in use until a file's window replaces it.
-    ShowChoices(shownWindow_, referenceLabel_->text());
-    if (const std::optional<QString> path = dialogs_.open(this, tr("Window file"))) {
-        emit WindowChosen(*path);
-    }
-}
-
 void AnalysisWindow::ShowChoices(const QString& window, const QString& reference) {
-    shownWindow_ = window;
-    int index = windowBox_->findData(window);
-    if (index < 0) {
-        // A window file: its entry goes before "Window file…", named by the file.
-        index = windowBox_->count() - 1;
-        windowBox_->insertItem(index, QFileInfo(window).fileName(), window);
-    }
-    windowBox_->setCurrentIndex(index);
+    // A window file's item is named by the file.
+    windowBox_->Show(window, QFileInfo(window).fileName());
     referenceLabel_->setText(reference);
     referenceLabel_->setToolTip(reference);
     noneButton_->setEnabled(!reference.isEmpty());
@@ -200,22 +179,8 @@ void AnalysisWindow::ShowProblem(const QString& text) {
     problem_->setVisible(!text.isEmpty());
 }
 
-void AnalysisWindow::SetTableText(int row, int column, const QString& text) {
-    QTableWidgetItem* item = table_->item(row, column);
-    if (item == nullptr) {
-        table_->setItem(row, column, new QTableWidgetItem(text));
-    } else if (item->text() != text) {
-        item->setText(text);
-    }
-}
-
 // The texts about the run (the verdict, the statistics' names, values and
-// limits, the warnings) are the analysis core's, composed in English.
-// SEAM (run texts): once the core's text module (analysis/run_texts) is in,
-// the follower has AnalyseLive compose the snapshot, and this window the
-// labels, values, limits, "in"/"out" and warning lines, with a RunTexts
-// built on RunTextTranslator (run_text_translator.h), so that they come in
-// the user's language like the window's own texts.
+// limits, the warnings) are the run texts', in the user's language.
 void AnalysisWindow::Show(const LiveSnapshot& snapshot, const AnalysedRun& analysed) {
     // The verdict: its text is what a screen reader reads. Before the first
     // run nothing runs: the station waits for a command.
@@ -231,52 +196,33 @@ void AnalysisWindow::Show(const LiveSnapshot& snapshot, const AnalysedRun& analy
     }
 
     const bool withReference = analysed.reference != nullptr;
-    table_->setRowCount(static_cast<int>(snapshot.Rows.size()));
-    for (int row = 0; row < table_->rowCount(); ++row) {
-        const LiveRow& line = snapshot.Rows[static_cast<std::size_t>(row)];
-        const core::analysis::StatisticName& name = core::analysis::NameOf(line.Of);
-        SetTableText(row, 0, Utf8(std::string(name.Label)));
-        SetTableText(row, 1, ChannelText(line.Channel));
-        SetTableText(row, 2, ValueText(line.Of, line.SoFar, line.SoFarWhy));
-        SetTableText(row, 3, withReference ? ValueText(line.Of, line.Expected, line.ExpectedWhy) : QString());
-        SetTableText(row, 4, line.Limits ? Utf8(core::analysis::LimitsText(*line.Limits, name.Unit)) : QString());
-        SetTableText(row, 5, line.Share ? Utf8(core::analysis::PercentText(*line.Share, true)) : QString());
-        //: In or out of the process window.
-        SetTableText(row, 6, line.In ? (*line.In ? tr("in") : tr("out")) : QString());
+    const core::analysis::RunTexts& texts = qtshared::Texts();
+    std::vector<qtshared::CheckRow> rows;
+    for (const LiveRow& line : snapshot.Rows) {
+        rows.push_back(qtshared::CheckRow{
+            {Utf8(texts.Label(line.Of)), qtshared::ChannelText(line.Channel),
+             ValueText(texts, line.Of, line.SoFar, line.SoFarWhy),
+             withReference ? ValueText(texts, line.Of, line.Expected, line.ExpectedWhy) : QString(),
+             line.Limits ? Utf8(texts.RangeOf(*line.Limits, core::analysis::NameOf(line.Of).Unit)) : QString(),
+             line.Share ? Utf8(texts.Share(*line.Share, true)) : QString(),
+             line.In ? Utf8(texts.InOrOut(*line.In)) : QString()},
+            line.In.has_value() && !*line.In});
     }
+    panel_->ShowRows(rows);
 
-    // The warnings only grow during a run; rewritten only when they changed.
-    // Each line as the companion's table and report write it.
+    // The warnings only grow during a run. Each line as the companion's
+    // table and report write it.
     QStringList lines;
     for (const core::analysis::RunWarning& warning : snapshot.Warnings) {
-        lines << Utf8(core::analysis::WarningLine(warning));
+        lines << Utf8(texts.WarningLine(warning));
     }
-    bool same = warnings_->count() == lines.size();
-    for (int i = 0; same && i < warnings_->count(); ++i) {
-        same = warnings_->item(i)->text() == lines[i];
-    }
-    if (!same) {
-        warnings_->clear();
-        warnings_->addItems(lines);
-    }
+    panel_->ShowWarnings(lines);
 
     if (analysed.run != nullptr) {
         chart_->SetRun(core::analysis::ChannelReadings(*analysed.run, 1),
                        core::analysis::ChannelReadings(*analysed.run, 2));
     }
-    if (const core::analysis::ProcessWindow* window = analysed.window) {
-        qtshared::ChartBands bands;
-        bands.Liquidus = window->Settings.Liquidus;
-        bands.SoakLow = window->Settings.SoakLow;
-        bands.SoakHigh = window->Settings.SoakHigh;
-        if (const core::analysis::Range* peak = core::analysis::LimitsOf(*window, Statistic::Peak)) {
-            bands.PeakLow = peak->Low;
-            bands.PeakHigh = peak->High;
-        }
-        chart_->SetBands(bands);
-    } else {
-        chart_->SetBands(std::nullopt);
-    }
+    chart_->SetBands(analysed.window != nullptr ? std::optional(qtshared::BandsOf(*analysed.window)) : std::nullopt);
     if (withReference) {
         chart_->SetReference(qtshared::ChartReference{
             Curve(core::analysis::ChannelReadings(*analysed.reference, 1)),
@@ -287,3 +233,5 @@ void AnalysisWindow::Show(const LiveSnapshot& snapshot, const AnalysedRun& analy
     }
     chart_->SetForecast(Curve(snapshot.Forecast1), Curve(snapshot.Forecast2));
 }
+
+}  // namespace station

@@ -12,19 +12,20 @@
 #include <optional>
 #include <vector>
 
-#include "reference/live_analysis.h"
 #include "analysis/process_window.h"
 #include "analysis/profile.h"
+#include "reference/live_analysis.h"
 
-class QComboBox;
 class QLabel;
-class QListWidget;
 class QPushButton;
-class QTableWidget;
 
 namespace qtshared {
+class CheckPanel;
 class ProfileChartView;
+class WindowChoiceBox;
 }
+
+namespace station {
 
 // The file dialogs the window opens; tests put their own in.
 struct AnalysisDialogs {
@@ -67,19 +68,16 @@ signals:
     void ReportWanted(const QString& path);
 
 private:
-    void WindowBoxActivated(int index);
-    void SetTableText(int row, int column, const QString& text);
-
     AnalysisDialogs dialogs_;
+    qtshared::CheckPanel* panel_{};
     qtshared::ProfileChartView* chart_{};
-    QComboBox* windowBox_{};
+    qtshared::WindowChoiceBox* windowBox_{};
     QPushButton* referenceButton_{};
     QPushButton* noneButton_{};
     QPushButton* reportButton_{};
     QLabel* referenceLabel_{};
     QLabel* verdict_{};
     QLabel* problem_{};
-    QTableWidget* table_{};
-    QListWidget* warnings_{};
-    QString shownWindow_;  // the window box's entry before a choice that may be refused
 };
+
+}  // namespace station

@@ -12,6 +12,8 @@
 #include <functional>
 #include <utility>
 
+namespace station {
+
 class BehindPaint : public QObject {
 public:
     explicit BehindPaint(std::function<void()> work) : work_(std::move(work)) {}
@@ -50,3 +52,5 @@ private:
     std::function<void()> work_;
     bool scheduled_{false};
 };
+
+}  // namespace station

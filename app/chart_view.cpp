@@ -1,9 +1,11 @@
-#include "chart_view.h"
+#include "app/chart_view.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QStatusTipEvent>
 #include <QPainter>
+
+namespace station {
 
 ChartView::ChartView(const QImage& image, QWidget* parent) : QWidget(parent), image_(image) {
     setMouseTracking(true);
@@ -33,3 +35,5 @@ void ChartView::mouseMoveEvent(QMouseEvent* event) {
     emit MouseMoved(p.x(), p.y());
     QWidget::mouseMoveEvent(event);
 }
+
+}  // namespace station

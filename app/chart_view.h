@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QWidget>
 
+namespace station {
+
 class ChartView : public QWidget {
     Q_OBJECT
 public:
@@ -30,3 +32,5 @@ private:
     const QImage& image_;
     bool showHint_ = true;
 };
+
+}  // namespace station

@@ -8,6 +8,8 @@
 
 #include "state/port.h"
 
+namespace station {
+
 class CommPort : public QObject, public core::Port {
     Q_OBJECT
 public:
@@ -23,3 +25,5 @@ signals:
     // the port is closed by then. Comes once per loss.
     void PortLost();
 };
+
+}  // namespace station

@@ -1,4 +1,4 @@
-#include "command_line.h"
+#include "app/command_line.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -20,11 +20,13 @@
 #include <shellapi.h>
 #endif
 
-#include "file_dialogs.h"
+#include "app/file_dialogs.h"
+#include "app/serial_comm.h"
+#include "app/station_texts.h"
 #include "qtshared/run_inputs.h"
-#include "serial_comm.h"
 #include "state/errors.h"
-#include "station_texts.h"
+
+namespace station {
 
 #ifndef KORVALEN_VERSION
 #define KORVALEN_VERSION "0"
@@ -420,3 +422,5 @@ int FinishCommandLine(const CommandLine& line) {
     std::fflush(stdout);
     return line.exitStatus.value_or(0);
 }
+
+}  // namespace station

@@ -16,10 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "reference/analysis_options.h"
 #include "analysis/process_window.h"
 #include "analysis/profile.h"
 #include "qtshared/translations.h"
+#include "reference/analysis_options.h"
+
+namespace station {
 
 enum class Program {
     Station,  // korvalen: on a serial port
@@ -91,3 +93,5 @@ std::string CoreRecordFolder(const CommandLine& line, int argc, char** argv);
 
 // Writes out and err of a command line that ends the program; returns its status.
 int FinishCommandLine(const CommandLine& line);
+
+}  // namespace station

@@ -1,8 +1,10 @@
-#include "desktop_session.h"
+#include "app/desktop_session.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
+
+namespace station {
 
 namespace {
 
@@ -56,3 +58,5 @@ QString NoDesktopSessionLine(const QStringList& arguments, const qtshared::Trans
                                                        "nor WAYLAND_DISPLAY is set (korvalen-history works without one)"))
         .arg(program);
 }
+
+}  // namespace station

@@ -10,6 +10,8 @@
 
 #include "qtshared/translations.h"
 
+namespace station {
+
 // An environment variable's value; empty when unset.
 using EnvironmentLookup = std::function<QString(const char* name)>;
 
@@ -27,3 +29,5 @@ bool LacksDesktopSession(const QStringList& arguments, const EnvironmentLookup& 
 // The one line for standard error, naming the program (arguments[0]), in
 // the user's language (`texts`: no application exists yet).
 QString NoDesktopSessionLine(const QStringList& arguments, const qtshared::Translations& texts);
+
+}  // namespace station

@@ -1,4 +1,4 @@
-#include "end_signals.h"
+#include "app/end_signals.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -19,6 +19,8 @@
 
 #ifndef QT_NO_SESSIONMANAGER
 #include <QSessionManager>
+
+namespace station {
 #endif
 
 namespace {
@@ -156,3 +158,5 @@ void EndSignals::End() {
     // Also the loops of modal boxes, so no box holds the program open.
     QCoreApplication::exit(0);
 }
+
+}  // namespace station

@@ -18,6 +18,8 @@
 
 class QSocketNotifier;
 
+namespace station {
+
 class EndSignals : public QObject {
     Q_OBJECT
 public:
@@ -38,3 +40,5 @@ private:
     bool closed_{false};
     QSocketNotifier* notifier_{};
 };
+
+}  // namespace station

@@ -1,10 +1,12 @@
-#include "error_box.h"
+#include "app/error_box.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 
-#include "station_texts.h"
+#include "app/station_texts.h"
+
+namespace station {
 
 QString ErrorBoxText(const QString& message) {
     if (message.isEmpty() || message.back().unicode() <= u'.') {
@@ -41,3 +43,5 @@ void ShowMessageBox(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok);
     box.exec();
 }
+
+}  // namespace station

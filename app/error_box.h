@@ -13,6 +13,8 @@
 
 #include "state/errors.h"
 
+namespace station {
+
 // An error whose box shows more than its text: the details (the box's
 // "Show Details..." text), such as the port's name and the system's reason
 // beside "Error opening serial port".
@@ -96,3 +98,5 @@ void Guarded(const ErrorSink& sink, Handler&& handler) noexcept {
         // A failing error box must not take the program down with it.
     }
 }
+
+}  // namespace station

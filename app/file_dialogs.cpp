@@ -1,7 +1,9 @@
-#include "file_dialogs.h"
+#include "app/file_dialogs.h"
 
 #include <QFileDialog>
 #include <QStringList>
+
+namespace station {
 
 namespace {
 
@@ -27,3 +29,5 @@ std::optional<QString> ExecuteOpenDialog(QWidget* parent) { return Execute(paren
 std::optional<QString> ExecuteSaveDialog(QWidget* parent) { return Execute(parent, QFileDialog::AcceptSave); }
 
 std::string CoreFileName(const QString& name) { return name.toStdString(); }
+
+}  // namespace station

@@ -13,6 +13,8 @@
 
 class QWidget;
 
+namespace station {
+
 // The chosen path, or nothing on cancel.
 using FileNameDialog = std::function<std::optional<QString>(QWidget* parent)>;
 
@@ -23,3 +25,5 @@ std::optional<QString> ExecuteSaveDialog(QWidget* parent);
 // is also the bytes Qt 6 gives a Unix file system; Windows gets the name
 // back through its wide-character calls, not the ANSI code page).
 std::string CoreFileName(const QString& name);
+
+}  // namespace station

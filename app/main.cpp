@@ -1,6 +1,8 @@
 // korvalen: the station on a serial port, the first one unless --port names one.
-#include "program.h"
-#include "serial_comm.h"
+#include "app/program.h"
+#include "app/serial_comm.h"
+
+using namespace station;
 
 int main(int argc, char** argv) {
     return RunProgram(argc, argv, Program::Station,

@@ -1,4 +1,4 @@
-#include "main_window.h"
+#include "app/main_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,20 +29,26 @@
 #include <algorithm>
 #include <array>
 
-#include "about_box.h"
+#include "app/about_box.h"
+#include "app/chart_view.h"
+#include "app/parameter_panel.h"
+#include "app/resource_images.h"
+#include "app/run_recording.h"
+#include "app/station_texts.h"
 #include "chart/frame.h"
-#include "chart/page_views.h"
 #include "chart/hover_readout.h"
-#include "chart_view.h"
+#include "chart/page_views.h"
 #include "link/commands.h"
 #include "link/panel.h"
-#include "state/display.h"
 #include "link/protocol.h"
-#include "parameter_panel.h"
 #include "print/printed_profile.h"
-#include "resource_images.h"
-#include "run_recording.h"
-#include "station_texts.h"
+#include "state/display.h"
+
+// The window's glyphs live in the static library; Qt's resource macro is
+// used outside every namespace.
+static void InitResources() { Q_INIT_RESOURCE(korvalen); }
+
+namespace station {
 
 namespace {
 
@@ -134,10 +140,10 @@ struct LabelSpec {
 
 // In creation order.
 constexpr std::array<LabelSpec, 9> kLabels{{
-    {"Label4", 344, 48, 97, 25, QT_TRANSLATE_NOOP("MainWindow", "Run Time:")},
-    {"Label5", 24, 48, 89, 25, QT_TRANSLATE_NOOP("MainWindow", "Temp(Max):")},
-    {"Label8", 512, 48, 41, 17, QT_TRANSLATE_NOOP("MainWindow", "Date:")},
-    {"Label9", 664, 48, 41, 25, QT_TRANSLATE_NOOP("MainWindow", "Time:")},
+    {"Label4", 344, 48, 97, 25, QT_TRANSLATE_NOOP("station::MainWindow", "Run Time:")},
+    {"Label5", 24, 48, 89, 25, QT_TRANSLATE_NOOP("station::MainWindow", "Temp(Max):")},
+    {"Label8", 512, 48, 41, 17, QT_TRANSLATE_NOOP("station::MainWindow", "Date:")},
+    {"Label9", 664, 48, 41, 25, QT_TRANSLATE_NOOP("station::MainWindow", "Time:")},
     {"Label1", 104, 48, 49, 25, ""},
     {"Label2", 432, 48, 65, 25, ""},
     {"Label3", 560, 48, 97, 25, ""},
@@ -153,13 +159,13 @@ struct ToolSpec {
 
 // Left to right, 32 pixels apart, each overlapping its left neighbour.
 constexpr std::array<ToolSpec, 7> kTools{{
-    {"open_Button", ":/korvalen/open.xpm", QT_TRANSLATE_NOOP("MainWindow", "Open History   Ctrl+O")},
-    {"save_button", ":/korvalen/save.xpm", QT_TRANSLATE_NOOP("MainWindow", "Save     Ctrl+S")},
-    {"RUN_button", ":/korvalen/run.xpm", QT_TRANSLATE_NOOP("MainWindow", "Run      F5")},
-    {"STOP_Button", ":/korvalen/stop.xpm", QT_TRANSLATE_NOOP("MainWindow", "Stop       F9")},
-    {"SpeedButton1", ":/korvalen/print.xpm", QT_TRANSLATE_NOOP("MainWindow", "Print")},
-    {"SpeedButton3", ":/korvalen/about.xpm", QT_TRANSLATE_NOOP("MainWindow", "About     F1")},
-    {"Exit_Button", ":/korvalen/exit.xpm", QT_TRANSLATE_NOOP("MainWindow", "Exit     Ctrl+X")},
+    {"open_Button", ":/korvalen/open.xpm", QT_TRANSLATE_NOOP("station::MainWindow", "Open History   Ctrl+O")},
+    {"save_button", ":/korvalen/save.xpm", QT_TRANSLATE_NOOP("station::MainWindow", "Save     Ctrl+S")},
+    {"RUN_button", ":/korvalen/run.xpm", QT_TRANSLATE_NOOP("station::MainWindow", "Run      F5")},
+    {"STOP_Button", ":/korvalen/stop.xpm", QT_TRANSLATE_NOOP("station::MainWindow", "Stop       F9")},
+    {"SpeedButton1", ":/korvalen/print.xpm", QT_TRANSLATE_NOOP("station::MainWindow", "Print")},
+    {"SpeedButton3", ":/korvalen/about.xpm", QT_TRANSLATE_NOOP("station::MainWindow", "About     F1")},
+    {"Exit_Button", ":/korvalen/exit.xpm", QT_TRANSLATE_NOOP("station::MainWindow", "Exit     Ctrl+X")},
 }};
 
 void ButtonFaceBackground(QWidget* widget) {
@@ -203,7 +209,7 @@ MainWindow::MainWindow(CommPort& port, ModalBoxes boxes, QWidget* parent)
       boxes_(std::move(boxes)),
       display_(std::make_unique<WindowDisplay>(*this)),
       station_{state_, port_, *display_, canvas_, clock_, pause_} {
-    Q_INIT_RESOURCE(korvalen);  // the glyphs live in the static library
+    InitResources();
     InstallFontSubstitutions();
     UseTooltipTiming();
     setObjectName(QStringLiteral("Form1"));
@@ -222,7 +228,7 @@ MainWindow::MainWindow(CommPort& port, ModalBoxes boxes, QWidget* parent)
 
     chart_ = new ChartView(canvas_.Image(), client);
     chart_->setObjectName(QStringLiteral("Image1"));
-    chart_->setGeometry(0, 216, QImageCanvas::kWidth, QImageCanvas::kHeight);
+    chart_->setGeometry(0, 216, qtshared::QImageCanvas::kWidth, qtshared::QImageCanvas::kHeight);
     WantTooltip(chart_);
     connect(chart_, &ChartView::MouseMoved, this, &MainWindow::ChartMouseMove);
 
@@ -604,3 +610,5 @@ void MainWindow::ShowParameterSend() {
     parameterSendSeparator_->setVisible(true);
     parameterSend_->setVisible(true);
 }
+
+}  // namespace station

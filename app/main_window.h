@@ -15,24 +15,27 @@
 #include <memory>
 #include <vector>
 
-#include "comm_port.h"
-#include "error_box.h"
-#include "file_dialogs.h"
-#include "gbk_text.h"
+#include "app/comm_port.h"
+#include "app/error_box.h"
+#include "app/file_dialogs.h"
+#include "app/printer_canvas.h"
+#include "app/station_follower.h"
 #include "history/open_save.h"
-#include "state/recorder_state.h"
 #include "link/station.h"
-#include "printer_canvas.h"
-#include "qimage_canvas.h"
-#include "qt_clock.h"
-#include "station_follower.h"
+#include "qtshared/gbk_text.h"
+#include "qtshared/qimage_canvas.h"
+#include "qtshared/qt_clock.h"
+#include "state/recorder_state.h"
+
+class QAction;
+class QLabel;
+class QTimer;
+
+namespace station {
 
 class AboutBox;
 class ChartView;
 class ParameterPanel;
-class QAction;
-class QLabel;
-class QTimer;
 class RunRecording;
 
 // The modal boxes the window opens; tests put their own in.
@@ -114,12 +117,12 @@ private:
     CommPort& port_;
     ModalBoxes boxes_;
     core::RecorderState state_;
-    QImageCanvas canvas_;
+    qtshared::QImageCanvas canvas_;
     std::unique_ptr<WindowDisplay> display_;
-    QtClock clock_;
-    QtPause pause_;
+    qtshared::QtClock clock_;
+    qtshared::QtPause pause_;
     core::Station station_;
-    GbkFileText fileText_;
+    qtshared::GbkFileText fileText_;
     QtPrinter printer_;
     std::unique_ptr<RunRecording> recording_;  // with --record only
     std::vector<std::unique_ptr<StationFollower>> followers_;  // the analysis, when asked for
@@ -137,3 +140,5 @@ private:
     QTimer* pollTimer_{};
     AboutBox* about_{};
 };
+
+}  // namespace station

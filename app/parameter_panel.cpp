@@ -1,10 +1,12 @@
-#include "parameter_panel.h"
+#include "app/parameter_panel.h"
 
 #include <QFocusEvent>
 #include <QPushButton>
 
 #include <array>
 #include <limits>
+
+namespace station {
 
 void ValueEdit::focusOutEvent(QFocusEvent* event) {
     const int start = selectionStart();
@@ -35,19 +37,19 @@ struct BoxSpec {
 // In creation order: tab order and stacking order (a later box lies on
 // top where two overlap).
 constexpr std::array<BoxSpec, 24> kBoxes{{
-    {"Edit3", 560, 80, 57, 24, QT_TRANSLATE_NOOP("ParameterPanel", "Time3:"), Kind::Fixed},
-    {"Edit6", 96, 32, 57, 25, QT_TRANSLATE_NOOP("ParameterPanel", "Temp1:"), Kind::Fixed},
+    {"Edit3", 560, 80, 57, 24, QT_TRANSLATE_NOOP("station::ParameterPanel", "Time3:"), Kind::Fixed},
+    {"Edit6", 96, 32, 57, 25, QT_TRANSLATE_NOOP("station::ParameterPanel", "Temp1:"), Kind::Fixed},
     {"Edit13", 200, 32, 25, 24, " ℃", Kind::Fixed},
-    {"Edit17", 8, 32, 89, 24, QT_TRANSLATE_NOOP("ParameterPanel", "    Para A:"), Kind::Fixed},
-    {"Edit18", 8, 80, 89, 24, QT_TRANSLATE_NOOP("ParameterPanel", "    Para B:"), Kind::Fixed},
-    {"Edit21", 248, 32, 89, 24, QT_TRANSLATE_NOOP("ParameterPanel", "    Para D:"), Kind::Fixed},
-    {"Edit22", 248, 80, 89, 24, QT_TRANSLATE_NOOP("ParameterPanel", "    Para F:"), Kind::Fixed},
-    {"Edit23", 480, 32, 89, 24, QT_TRANSLATE_NOOP("ParameterPanel", "    Para E:"), Kind::Fixed},
-    {"Edit24", 480, 80, 81, 24, QT_TRANSLATE_NOOP("ParameterPanel", "    Para H:"), Kind::Fixed},
-    {"Edit25", 96, 80, 57, 24, QT_TRANSLATE_NOOP("ParameterPanel", "Time 1:"), Kind::Fixed},
-    {"Edit26", 328, 32, 57, 24, QT_TRANSLATE_NOOP("ParameterPanel", "Temp2:"), Kind::Fixed},
-    {"Edit27", 328, 80, 57, 24, QT_TRANSLATE_NOOP("ParameterPanel", "Time2:"), Kind::Fixed},
-    {"Edit28", 560, 32, 57, 24, QT_TRANSLATE_NOOP("ParameterPanel", "Temp3:"), Kind::Fixed},
+    {"Edit17", 8, 32, 89, 24, QT_TRANSLATE_NOOP("station::ParameterPanel", "    Para A:"), Kind::Fixed},
+    {"Edit18", 8, 80, 89, 24, QT_TRANSLATE_NOOP("station::ParameterPanel", "    Para B:"), Kind::Fixed},
+    {"Edit21", 248, 32, 89, 24, QT_TRANSLATE_NOOP("station::ParameterPanel", "    Para D:"), Kind::Fixed},
+    {"Edit22", 248, 80, 89, 24, QT_TRANSLATE_NOOP("station::ParameterPanel", "    Para F:"), Kind::Fixed},
+    {"Edit23", 480, 32, 89, 24, QT_TRANSLATE_NOOP("station::ParameterPanel", "    Para E:"), Kind::Fixed},
+    {"Edit24", 480, 80, 81, 24, QT_TRANSLATE_NOOP("station::ParameterPanel", "    Para H:"), Kind::Fixed},
+    {"Edit25", 96, 80, 57, 24, QT_TRANSLATE_NOOP("station::ParameterPanel", "Time 1:"), Kind::Fixed},
+    {"Edit26", 328, 32, 57, 24, QT_TRANSLATE_NOOP("station::ParameterPanel", "Temp2:"), Kind::Fixed},
+    {"Edit27", 328, 80, 57, 24, QT_TRANSLATE_NOOP("station::ParameterPanel", "Time2:"), Kind::Fixed},
+    {"Edit28", 560, 32, 57, 24, QT_TRANSLATE_NOOP("station::ParameterPanel", "Temp3:"), Kind::Fixed},
     {"Edit29", 152, 32, 49, 25, "", Kind::Value},
     {"Edit30", 152, 80, 49, 25, "", Kind::Value},
     {"Edit31", 384, 32, 49, 25, "", Kind::Value},
@@ -133,3 +135,5 @@ core::PanelTexts ParameterPanel::ValueTexts() const {
     }
     return texts;
 }
+
+}  // namespace station

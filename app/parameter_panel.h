@@ -12,6 +12,8 @@
 
 class QPushButton;
 
+namespace station {
+
 // A value edit: selects its whole text when entered with the keyboard
 // (QLineEdit does that already) and keeps its selection visible after
 // losing the focus.
@@ -50,3 +52,5 @@ private:
     QPushButton* yes_{};
     QPushButton* cancel_{};
 };
+
+}  // namespace station

@@ -1,10 +1,12 @@
-#include "printer_canvas.h"
+#include "app/printer_canvas.h"
 
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QString>
+
+namespace station {
 
 QtPrinter::QtPrinter() = default;
 
@@ -36,7 +38,7 @@ bool QtPrinter::SetLandscape() { return Device().setPageOrientation(QPageLayout:
 core::Canvas* QtPrinter::BeginDoc() {
     QPrinter& device = Device();
     if (device.outputFormat() == QPrinter::PdfFormat) {
-        device.setResolution(kPdfPageDpi);
+        device.setResolution(qtshared::kPdfPageDpi);
         pdfResolution_ = true;
     } else if (pdfResolution_) {
         // A resolution once set goes along when the dialog turns from a file
@@ -50,7 +52,7 @@ core::Canvas* QtPrinter::BeginDoc() {
         return nullptr;
     }
     painter_ = std::move(painter);
-    canvas_ = std::make_unique<PrinterCanvas>(*painter_);
+    canvas_ = std::make_unique<qtshared::PrinterCanvas>(*painter_);
     return canvas_.get();
 }
 
@@ -67,3 +69,5 @@ bool ShowPrintDialog(QPrinter& printer) {
     QPrintDialog dialog(&printer);
     return dialog.exec() == QDialog::Accepted;
 }
+
+}  // namespace station

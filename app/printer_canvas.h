@@ -7,10 +7,12 @@
 #include <functional>
 #include <memory>
 
-#include "painter_canvas.h"
 #include "print/printer.h"
+#include "qtshared/painter_canvas.h"
 
 class QPainter;
+
+namespace station {
 
 // The one printer of the program: high resolution, the painter's origin at
 // the top-left of the printable area. A PDF file (Print to File) is printed
@@ -36,7 +38,7 @@ public:
 private:
     std::unique_ptr<QPrinter> printer_;  // none until first needed
     std::unique_ptr<QPainter> painter_;  // open from BeginDoc to EndDoc
-    std::unique_ptr<PrinterCanvas> canvas_;
+    std::unique_ptr<qtshared::PrinterCanvas> canvas_;
     bool pdfResolution_ = false;  // the device's resolution was set for a PDF file
 };
 
@@ -55,3 +57,5 @@ private:
     const PrintDialogBox& box_;
     QPrinter& printer_;
 };
+
+}  // namespace station

@@ -18,13 +18,15 @@
 #include <memory>
 #include <string>
 
-#include "analysis_module.h"
-#include "command_line.h"
-#include "desktop_session.h"
-#include "end_signals.h"
-#include "main_window.h"
+#include "app/analysis_module.h"
+#include "app/command_line.h"
+#include "app/desktop_session.h"
+#include "app/end_signals.h"
+#include "app/main_window.h"
 #include "qtshared/translations.h"
 #include "qtshared/window_placement.h"
+
+namespace station {
 
 // makeComm(const CommandLine&) gives the serial component as a unique_ptr.
 template <typename MakeComm>
@@ -73,3 +75,5 @@ int RunProgram(int argc, char** argv, Program program, MakeComm makeComm) {
     }
     return QApplication::exec();
 }
+
+}  // namespace station

@@ -1,6 +1,8 @@
-#include "resource_images.h"
+#include "app/resource_images.h"
 
 #include <QImageReader>
+
+namespace station {
 
 QPixmap ResourcePixmap(const QString& path) {
     QImageReader reader(path, "xpm");
@@ -9,3 +11,5 @@ QPixmap ResourcePixmap(const QString& path) {
 }
 
 QIcon ResourceIcon(const QString& path) { return QIcon(ResourcePixmap(path)); }
+
+}  // namespace station

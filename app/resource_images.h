@@ -7,5 +7,9 @@
 #include <QPixmap>
 #include <QString>
 
+namespace station {
+
 QPixmap ResourcePixmap(const QString& path);
 QIcon ResourceIcon(const QString& path);
+
+}  // namespace station

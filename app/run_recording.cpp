@@ -1,4 +1,4 @@
-#include "run_recording.h"
+#include "app/run_recording.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -8,9 +8,11 @@
 #include <iostream>
 #include <system_error>
 
+#include "app/station_texts.h"
 #include "history/file_system.h"
 #include "state/errors.h"
-#include "station_texts.h"
+
+namespace station {
 
 namespace {
 
@@ -101,3 +103,5 @@ void RunRecording::ShowIndicator() {
     const std::string& path = record_.Path();
     indicator_->setToolTip(QString::fromLocal8Bit(core::Visible(path.empty() ? record_.Folder() : path)));
 }
+
+}  // namespace station

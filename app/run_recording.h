@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "behind_paint.h"
+#include "app/behind_paint.h"
 #include "history/file_text.h"
 #include "history/run_record.h"
 #include "link/run_events.h"
@@ -20,6 +20,8 @@
 
 class QLabel;
 class QStatusBar;
+
+namespace station {
 
 class RunRecording : public QObject, public core::RunEvents {
     Q_OBJECT
@@ -57,3 +59,5 @@ private:
     BehindPaint write_;  // a due write, once the reading is on the screen
     QLabel* indicator_{};
 };
+
+}  // namespace station

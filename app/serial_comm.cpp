@@ -1,4 +1,4 @@
-#include "serial_comm.h"
+#include "app/serial_comm.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -11,8 +11,10 @@
 #include <unistd.h>
 #endif
 
-#include "error_box.h"
+#include "app/error_box.h"
 #include "state/errors.h"
+
+namespace station {
 
 namespace {
 
@@ -220,3 +222,5 @@ void SerialComm::CloseDevice() {
     }
     serial_.clearError();
 }
+
+}  // namespace station

@@ -15,7 +15,9 @@
 #include <QString>
 #include <QTimer>
 
-#include "comm_port.h"
+#include "app/comm_port.h"
+
+namespace station {
 
 // The line a failed open writes to standard error beside the operator's
 // message: the port's name and the system's reason, and for a device the
@@ -67,3 +69,5 @@ private:
     // at once, the device itself is closed from the event loop.
     bool failed_ = false;
 };
+
+}  // namespace station

@@ -1,9 +1,11 @@
-#include "sim_comm.h"
+#include "app/sim_comm.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "state/errors.h"
+
+namespace station {
 
 SimComm::SimComm(QObject* parent) : CommPort(parent), gap_(this) {
     gap_.setSingleShot(true);
@@ -64,3 +66,5 @@ void SimComm::Deliver() {
         }
     }
 }
+
+}  // namespace station

@@ -5,8 +5,10 @@
 
 #include <QTimer>
 
-#include "comm_port.h"
+#include "app/comm_port.h"
 #include "sim/recorder.h"
+
+namespace station {
 
 class SimComm : public CommPort {
     Q_OBJECT
@@ -35,3 +37,5 @@ private:
     QTimer gap_;
     bool open_ = false;
 };
+
+}  // namespace station

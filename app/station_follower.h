@@ -5,9 +5,13 @@
 
 #include "link/run_events.h"
 
+namespace station {
+
 class StationFollower : public core::RunEvents {
 public:
     // Open completed: the recorder state holds the opened run, readings 1 to
     // ProfileLength.
     virtual void RunOpened() = 0;
 };
+
+}  // namespace station

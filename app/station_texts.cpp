@@ -1,9 +1,11 @@
-#include "station_texts.h"
+#include "app/station_texts.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
+
+namespace station {
 
 namespace {
 
@@ -154,3 +156,5 @@ QString StationText(const QString& text) {
 QString StationText(const std::string& utf8) {
     return StationText(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
+
+}  // namespace station

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace station {
+
 QString StationText(const QString& text);
 QString StationText(const std::string& utf8);
 
@@ -42,3 +44,5 @@ std::string Filled(const std::string& pattern, const std::vector<std::string>& p
 
 std::optional<QString> TranslateByForm(const QString& text, std::span<const char* const> forms,
                                        const std::function<QString(const char* form)>& translate);
+
+}  // namespace station

@@ -12,11 +12,11 @@
 #include "analysis/load_profile.h"
 #include "analysis/process_window.h"
 #include "analysis/report.h"
-#include "reference/run_figures.h"
-#include "runsets/run_files.h"
 #include "analysis/run_summary.h"
 #include "history/file_system.h"
 #include "history/history_file.h"
+#include "reference/run_figures.h"
+#include "runsets/run_files.h"
 #include "state/errors.h"
 #include "state/int_text.h"
 

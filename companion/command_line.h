@@ -12,13 +12,13 @@
 #include <utility>
 #include <vector>
 
-#include "reference/analysis_options.h"
 #include "analysis/json_value.h"
-#include "reference/live_analysis.h"
-#include "runsets/picture_runs.h"
 #include "analysis/profile.h"
 #include "analysis/run_texts.h"
 #include "analysis/statistics.h"
+#include "reference/analysis_options.h"
+#include "reference/live_analysis.h"
+#include "runsets/picture_runs.h"
 #include "state/errors.h"
 #include "store/run_store.h"
 

@@ -22,14 +22,15 @@
 #include <string>
 #include <vector>
 
-#include "companion/command_line.h"
 #include "analysis/load_profile.h"
-#include "gbk_text.h"
+#include "companion/command_line.h"
+#include "companion/history_qt.h"
 #include "history/history_file.h"
-#include "history_pictures.h"
-#include "history_qt.h"
-#include "picture_files.h"
-#include "qt_clock.h"
+#include "qtshared/gbk_text.h"
+#include "qtshared/history_pictures.h"
+#include "qtshared/json_text.h"
+#include "qtshared/picture_files.h"
+#include "qtshared/qt_clock.h"
 #include "qtshared/translations.h"
 #include "sqlitestore/sqlite_run_store.h"
 
@@ -63,8 +64,8 @@ void QuietAboutTheRuntimeFolder(QtMsgType type, const QMessageLogContext& contex
 int main(int argc, char* argv[]) {
     HoldStandardStreams();
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const core::DateTimeFormat format = DateTimeFormatFor(QLocale::system());
-    GbkFileText fileText;
+    const core::DateTimeFormat format = qtshared::DateTimeFormatFor(QLocale::system());
+    qtshared::GbkFileText fileText;
 
     // The pictures need fonts, so an application; made only for them. It
     // sees the program's name only: the tool's arguments are its own.
@@ -89,33 +90,33 @@ int main(int argc, char* argv[]) {
         core::ReplaceFile,
         [&](const core::analysis::Profile& profile) {
             withGui();
-            return app::PrintedPagePdf(core::analysis::OpenedState(profile));
+            return qtshared::PrintedPagePdf(core::analysis::OpenedState(profile));
         },
         [&](const core::analysis::Profile& profile) {
             withGui();
-            return app::PngBytes(app::StoredProfileChart(core::analysis::OpenedState(profile)));
+            return qtshared::PngBytes(qtshared::StoredProfileChart(core::analysis::OpenedState(profile)));
         },
-        app::JsonLine,
+        qtshared::JsonLine,
         std::cout,
         std::cerr,
         KORVALEN_VERSION,
         {[&](std::span<const core::analysis::NamedRun> runs) {
              withGui();
-             return companion::ReportFile(runs);
+             return qtshared::ReportFile(runs);
          },
          [&](std::span<const core::analysis::NamedRun> runs, const core::analysis::NamedRun* reference,
              core::analysis::ChannelChoice channels, core::analysis::PictureFormat format) {
              withGui();
-             return companion::OverlayFile(runs, reference, channels, format);
+             return qtshared::OverlayFile(runs, reference, channels, format);
          },
          [&](const core::analysis::TrendTable& table) {
              withGui();
-             return companion::TrendFile(table);
+             return qtshared::TrendFile(table);
          }},
         &language,
         [&](const std::string& path, bool create) -> std::unique_ptr<core::store::RunStore> {
             return core::store::SqliteRunStore::Open(path, create, core::analysis::RunTexts(language));
         },
         QSysInfo::machineHostName().toStdString()};
-    return core::analysis::RunHistoryTool(app::ReadHistoryCommandLine(args), io);
+    return core::analysis::RunHistoryTool(companion::ReadHistoryCommandLine(args), io);
 }

@@ -1,4 +1,4 @@
-#include "history_qt.h"
+#include "companion/history_qt.h"
 
 #include <QByteArray>
 #include <QCommandLineOption>
@@ -8,7 +8,7 @@
 
 #include "qtshared/parser_arguments.h"
 
-namespace app {
+namespace companion {
 
 namespace {
 
@@ -53,4 +53,4 @@ CommandLineWords ReadHistoryCommandLine(const std::vector<std::string>& args) {
     return words;
 }
 
-}  // namespace app
+}  // namespace companion

@@ -11,7 +11,7 @@
 
 #include "analysis/json_text.h"
 #include "analysis/process_window.h"
-#include "fuzz_check.h"
+#include "fuzz/fuzz_check.h"
 
 namespace {
 

@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>AboutBox</name>
-    <message>
-        <source>About</source>
-        <translation>Über</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>AnalysisModule</name>
     <message>
         <source>the run analysis module is missing: neither %1 nor %2 exists</source>
@@ -37,111 +26,6 @@
     <message>
         <source>the run analysis module %1 makes no run analysis</source>
         <translation>das Modul der Laufanalyse %1 liefert keine Laufanalyse</translation>
-    </message>
-</context>
-<context>
-    <name>AnalysisWindow</name>
-    <message>
-        <source>Statistic</source>
-        <translation>Kennwert</translation>
-    </message>
-    <message>
-        <source>Channel</source>
-        <translation>Kanal</translation>
-    </message>
-    <message>
-        <source>So far</source>
-        <translation>Bisher</translation>
-    </message>
-    <message>
-        <source>Expected</source>
-        <translation>Erwartet</translation>
-    </message>
-    <message>
-        <source>Window</source>
-        <translation>Fenster</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>Anteil</translation>
-    </message>
-    <message>
-        <source>In/out</source>
-        <translation>Im Fenster</translation>
-    </message>
-    <message>
-        <source>Run analysis</source>
-        <translation>Laufanalyse</translation>
-    </message>
-    <message>
-        <source>Process window</source>
-        <translation>Prozessfenster</translation>
-    </message>
-    <message>
-        <source>No window</source>
-        <translation>Kein Prozessfenster</translation>
-    </message>
-    <message>
-        <source>Window file…</source>
-        <translation>Fensterdatei…</translation>
-    </message>
-    <message>
-        <source>Reference…</source>
-        <translation>Referenz…</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <extracomment>Takes the reference away.</extracomment>
-        <translation>Keine</translation>
-    </message>
-    <message>
-        <source>No reference</source>
-        <translation>Keine Referenz</translation>
-    </message>
-    <message>
-        <source>Report…</source>
-        <translation>Bericht…</translation>
-    </message>
-    <message>
-        <source>Reference run</source>
-        <translation>Referenzlauf</translation>
-    </message>
-    <message>
-        <source>Report</source>
-        <translation>Bericht</translation>
-    </message>
-    <message>
-        <source>Window:</source>
-        <translation>Prozessfenster:</translation>
-    </message>
-    <message>
-        <source>Verdict</source>
-        <translation>Bewertung</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Kennwerte</translation>
-    </message>
-    <message>
-        <source>Warnings</source>
-        <translation>Warnungen</translation>
-    </message>
-    <message>
-        <source>Window file</source>
-        <translation>Fensterdatei</translation>
-    </message>
-    <message>
-        <source>Waiting for a run</source>
-        <translation>Warte auf einen Lauf</translation>
-    </message>
-    <message>
-        <source>in</source>
-        <extracomment>In or out of the process window.</extracomment>
-        <translation>innerhalb</translation>
-    </message>
-    <message>
-        <source>out</source>
-        <translation>außerhalb</translation>
     </message>
 </context>
 <context>
@@ -504,177 +388,82 @@ Fensterdatei, 3 ein Lauf außerhalb seines Prozessfensters.
         <source>%1: no run to draw; nothing written</source>
         <translation>%1: kein Lauf zu zeichnen; nichts geschrieben</translation>
     </message>
-</context>
-<context>
-    <name>LiveAnalysisFollower</name>
     <message>
-        <source>The report could not be written: %1</source>
-        <translation>Der Bericht konnte nicht geschrieben werden: %1</translation>
+        <source>--baseline goes with --trend</source>
+        <translation>--baseline gehört zu --trend</translation>
     </message>
     <message>
-        <source>report not written beside %1: %2</source>
-        <translation>Bericht nicht neben %1 geschrieben: %2</translation>
+        <source>--baseline: a number of runs, at least 2</source>
+        <translation>--baseline: eine Anzahl von Läufen, mindestens 2</translation>
     </message>
     <message>
-        <source>The analysis failed: %1</source>
-        <translation>Die Analyse ist fehlgeschlagen: %1</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>Run Time:</source>
-        <translation>Laufzeit:</translation>
+        <source>--init goes with --store</source>
+        <translation>--init gehört zu --store</translation>
     </message>
     <message>
-        <source>Temp(Max):</source>
-        <translation>Max. Temp.:</translation>
+        <source>--station, --product, --recipe, --lot, --barcode, --oven and --lane go with --store</source>
+        <translation>--station, --product, --recipe, --lot, --barcode, --oven und --lane gehören zu --store</translation>
     </message>
     <message>
-        <source>Date:</source>
-        <translation>Dat.:</translation>
+        <source>--store goes with runs, --init, --check, --station and the runs&apos; facts only</source>
+        <translation>--store geht nur mit Läufen, --init, --check, --station und den Angaben der Läufe</translation>
     </message>
     <message>
-        <source>Time:</source>
-        <translation>Zeit:</translation>
+        <source>
+The trend&apos;s control rules: --trend rings each point that breaks a Western
+Electric rule (1: beyond 3 sd; 2: 2 of 3 in a row beyond 2 sd on one side;
+3: 4 of 5 in a row beyond 1 sd on one side; 4: 8 in a row on one side of
+the mean) and lists them on standard output, with --json as JSON (one
+object per statistic); the CSV gets the columns rule1 to rule4.
+  --baseline N        with --trend: judge the rules by the mean and sd of
+                      the first N runs (at least 2) instead of all runs
+</source>
+        <translation>
+Regelkarten-Regeln des Trends: --trend kreist jeden Punkt ein, der eine
+Western-Electric-Regel verletzt (1: außerhalb 3 Stdabw.; 2: 2 von 3 in Folge
+außerhalb 2 Stdabw. auf einer Seite; 3: 4 von 5 in Folge außerhalb 1 Stdabw.
+auf einer Seite; 4: 8 in Folge auf einer Seite des Mittelwerts) und nennt sie
+auf der Standardausgabe, mit --json als JSON (ein Objekt je Kennwert); die
+CSV erhält die Spalten rule1 bis rule4.
+  --baseline N        mit --trend: die Regeln nach Mittelwert und Stdabw. der
+                      ersten N Läufe (mindestens 2) statt aller Läufe prüfen
+</translation>
     </message>
     <message>
-        <source>Open History   Ctrl+O</source>
-        <translation>Verlaufsdatei öffnen   Strg+O</translation>
+        <source>
+The run store: each run kept once, under the SHA-256 of its file&apos;s bytes.
+  --store FILE        put the runs (files or folders) into the store FILE
+                      and say how many were new and how many already there
+  --init              with --store: make the store FILE first (an existing
+                      store is kept, an older layout upgraded)
+  --station NAME      with --store: the station the runs come from (default
+                      this machine&apos;s name)
+  --product, --recipe, --lot, --barcode, --oven, --lane TEXT
+                      with --store: the runs&apos; facts, kept as given
+</source>
+        <translation>
+Der Laufspeicher: jeder Lauf einmal, unter dem SHA-256 der Bytes seiner Datei.
+  --store FILE        die Läufe (Dateien oder Ordner) in den Speicher FILE
+                      legen und sagen, wie viele neu und wie viele schon da waren
+  --init              mit --store: den Speicher FILE zuerst anlegen (ein
+                      vorhandener bleibt, ein älteres Format wird erneuert)
+  --station NAME      mit --store: die Station, von der die Läufe kommen
+                      (Vorgabe: der Name dieses Rechners)
+  --product, --recipe, --lot, --barcode, --oven, --lane TEXT
+                      mit --store: die Angaben der Läufe, wie gegeben
+</translation>
     </message>
     <message>
-        <source>Save     Ctrl+S</source>
-        <translation>Speichern     Strg+S</translation>
+        <source>korvalen-history: %1: this program keeps no run store</source>
+        <translation>korvalen-history: %1: dieses Programm führt keinen Laufspeicher</translation>
     </message>
     <message>
-        <source>Run      F5</source>
-        <translation>Starten      F5</translation>
+        <source>%1: %2 new, %3 already there</source>
+        <translation>%1: %2 neu, %3 schon vorhanden</translation>
     </message>
     <message>
-        <source>Stop       F9</source>
-        <translation>Stopp       F9</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Drucken</translation>
-    </message>
-    <message>
-        <source>About     F1</source>
-        <translation>Über     F1</translation>
-    </message>
-    <message>
-        <source>Exit     Ctrl+X</source>
-        <translation>Beenden     Strg+X</translation>
-    </message>
-    <message>
-        <source>File(&amp;F)</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Öffnen</translation>
-    </message>
-    <message>
-        <source>打开历史纪录</source>
-        <extracomment>Open&apos;s status tip, written in Chinese (&quot;open the history record&quot;).</extracomment>
-        <translation>Verlaufsdatei öffnen</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Control(&amp;C)</source>
-        <translation>&amp;Steuerung</translation>
-    </message>
-    <message>
-        <source>Run</source>
-        <extracomment>The command that starts a run.</extracomment>
-        <translation>Starten</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <extracomment>The command that stops the run.</extracomment>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>Set(&amp;S)</source>
-        <translation>&amp;Einstellungen</translation>
-    </message>
-    <message>
-        <source>Parameter   Load</source>
-        <translation>Parameter   laden</translation>
-    </message>
-    <message>
-        <source>Parameter   Send</source>
-        <translation>Parameter   senden</translation>
-    </message>
-    <message>
-        <source>About(&amp;A)</source>
-        <translation>Ü&amp;ber</translation>
-    </message>
-</context>
-<context>
-    <name>ParameterPanel</name>
-    <message>
-        <source>Time3:</source>
-        <translation>Zeit3:</translation>
-    </message>
-    <message>
-        <source>Temp1:</source>
-        <translation>Temp1:</translation>
-    </message>
-    <message>
-        <source>    Para A:</source>
-        <translation>    Para A:</translation>
-    </message>
-    <message>
-        <source>    Para B:</source>
-        <translation>    Para B:</translation>
-    </message>
-    <message>
-        <source>    Para D:</source>
-        <translation>    Para D:</translation>
-    </message>
-    <message>
-        <source>    Para F:</source>
-        <translation>    Para F:</translation>
-    </message>
-    <message>
-        <source>    Para E:</source>
-        <translation>    Para E:</translation>
-    </message>
-    <message>
-        <source>    Para H:</source>
-        <translation>    Para H:</translation>
-    </message>
-    <message>
-        <source>Time 1:</source>
-        <translation>Zeit 1:</translation>
-    </message>
-    <message>
-        <source>Temp2:</source>
-        <translation>Temp2:</translation>
-    </message>
-    <message>
-        <source>Time2:</source>
-        <translation>Zeit2:</translation>
-    </message>
-    <message>
-        <source>Temp3:</source>
-        <translation>Temp3:</translation>
-    </message>
-    <message>
-        <source>O   K</source>
-        <translation>O   K</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>%1: a baseline of %2 runs, but only %3 were read; nothing written</source>
+        <translation>%1: eine Basis von %2 Läufen, aber nur %3 gelesen; nichts geschrieben</translation>
     </message>
 </context>
 <context>
@@ -1286,6 +1075,78 @@ Fensterdatei, 3 ein Lauf außerhalb seines Prozessfensters.
         <source>Probe %1</source>
         <translation>Fühler %1</translation>
     </message>
+    <message>
+        <source>breaks a rule</source>
+        <translation>verletzt eine Regel</translation>
+    </message>
+    <message>
+        <source>no rule broken</source>
+        <translation>keine Regel verletzt</translation>
+    </message>
+    <message>
+        <source>%1 (%2): baseline mean %3, sd %4 (first %5 runs), Cpk %6</source>
+        <translation>%1 (%2): Basis-Mittelwert %3, Stdabw. %4 (erste %5 Läufe), Cpk %6</translation>
+    </message>
+    <message>
+        <source>%1 (%2): baseline mean %3, sd %4 (first %5 runs)</source>
+        <translation>%1 (%2): Basis-Mittelwert %3, Stdabw. %4 (erste %5 Läufe)</translation>
+    </message>
+    <message>
+        <source>rule 1: beyond 3 sd</source>
+        <translation>Regel 1: außerhalb 3 Stdabw.</translation>
+    </message>
+    <message>
+        <source>rule 2: 2 of 3 in a row beyond 2 sd on one side</source>
+        <translation>Regel 2: 2 von 3 in Folge außerhalb 2 Stdabw. auf einer Seite</translation>
+    </message>
+    <message>
+        <source>rule 3: 4 of 5 in a row beyond 1 sd on one side</source>
+        <translation>Regel 3: 4 von 5 in Folge außerhalb 1 Stdabw. auf einer Seite</translation>
+    </message>
+    <message>
+        <source>rule 4: 8 in a row on one side of the mean</source>
+        <translation>Regel 4: 8 in Folge auf einer Seite des Mittelwerts</translation>
+    </message>
+    <message>
+        <source>%1 (%2): no spread, no rule judged</source>
+        <translation>%1 (%2): keine Streuung, keine Regel geprüft</translation>
+    </message>
+    <message>
+        <source>%1 (%2): mean %3, sd %4 of the first %5 runs</source>
+        <translation>%1 (%2): Mittelwert %3, Stdabw. %4 der ersten %5 Läufe</translation>
+    </message>
+    <message>
+        <source>%1 (%2): mean %3, sd %4 of all %5 runs</source>
+        <translation>%1 (%2): Mittelwert %3, Stdabw. %4 aller %5 Läufe</translation>
+    </message>
+    <message>
+        <source>run %1 (%2): %3, %4</source>
+        <translation>Lauf %1 (%2): %3, %4</translation>
+    </message>
+    <message>
+        <source>%1: the run store: %2</source>
+        <translation>%1: der Laufspeicher: %2</translation>
+    </message>
+    <message>
+        <source>%1: the run store has layout %2, newer than this program&apos;s %3; not opened</source>
+        <translation>%1: der Laufspeicher hat das Format %2, neuer als %3 dieses Programms; nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>%1: a database of other tables, not a run store</source>
+        <translation>%1: eine Datenbank mit anderen Tabellen, kein Laufspeicher</translation>
+    </message>
+    <message>
+        <source>damaged readings</source>
+        <translation>beschädigte Messwerte</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1: leer</translation>
+    </message>
+    <message>
+        <source>%1: longer than %2 bytes</source>
+        <translation>%1: länger als %2 Bytes</translation>
+    </message>
 </context>
 <context>
     <name>RunsProgram</name>
@@ -1442,6 +1303,13 @@ Fensterdatei, 3 ein Lauf außerhalb seines Prozessfensters.
     </message>
 </context>
 <context>
+    <name>qtshared::CheckPanel</name>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+</context>
+<context>
     <name>qtshared::ProfileChartView</name>
     <message>
         <source>liquidus</source>
@@ -1494,6 +1362,17 @@ Fensterdatei, 3 ein Lauf außerhalb seines Prozessfensters.
     <message>
         <source>second %1: %2</source>
         <translation>Sekunde %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>qtshared::WindowChoiceBox</name>
+    <message>
+        <source>No window</source>
+        <translation>Kein Prozessfenster</translation>
+    </message>
+    <message>
+        <source>Window file…</source>
+        <translation>Fensterdatei…</translation>
     </message>
 </context>
 <context>
@@ -1595,14 +1474,6 @@ Fensterdatei, 3 ein Lauf außerhalb seines Prozessfensters.
         <translation>Prozessfenster</translation>
     </message>
     <message>
-        <source>No window</source>
-        <translation>Kein Prozessfenster</translation>
-    </message>
-    <message>
-        <source>Window file…</source>
-        <translation>Fensterdatei…</translation>
-    </message>
-    <message>
         <source>Window:</source>
         <translation>Prozessfenster:</translation>
     </message>
@@ -1649,10 +1520,6 @@ Fensterdatei, 3 ein Lauf außerhalb seines Prozessfensters.
     <message>
         <source>Overlay note</source>
         <translation>Hinweis zur Überlagerung</translation>
-    </message>
-    <message>
-        <source>Warnings</source>
-        <translation>Warnungen</translation>
     </message>
     <message>
         <source>Overlay probes</source>
@@ -1779,6 +1646,293 @@ Fensterdatei, 3 ein Lauf außerhalb seines Prozessfensters.
     <message>
         <source>Trend</source>
         <translation>Trend</translation>
+    </message>
+    <message>
+        <source>Rules judged by the mean and sd of:</source>
+        <translation>Regeln geprüft nach Mittelwert und Stdabw. von:</translation>
+    </message>
+    <message>
+        <source>all runs</source>
+        <translation>allen Läufen</translation>
+    </message>
+    <message>
+        <source> first runs</source>
+        <translation> ersten Läufen</translation>
+    </message>
+    <message>
+        <source>Baseline</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <source>The Western Electric rules judge each point by the mean and standard deviation of every run listed, or of the first runs as recorded</source>
+        <translation>Die Western-Electric-Regeln prüfen jeden Punkt nach Mittelwert und Standardabweichung aller gelisteten Läufe oder der ersten Läufe in Aufzeichnungsfolge</translation>
+    </message>
+</context>
+<context>
+    <name>station::AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>station::AnalysisWindow</name>
+    <message>
+        <source>Statistic</source>
+        <translation>Kennwert</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>So far</source>
+        <translation>Bisher</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Erwartet</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Anteil</translation>
+    </message>
+    <message>
+        <source>In/out</source>
+        <translation>Im Fenster</translation>
+    </message>
+    <message>
+        <source>Run analysis</source>
+        <translation>Laufanalyse</translation>
+    </message>
+    <message>
+        <source>Process window</source>
+        <translation>Prozessfenster</translation>
+    </message>
+    <message>
+        <source>Reference…</source>
+        <translation>Referenz…</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>Takes the reference away.</extracomment>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>No reference</source>
+        <translation>Keine Referenz</translation>
+    </message>
+    <message>
+        <source>Report…</source>
+        <translation>Bericht…</translation>
+    </message>
+    <message>
+        <source>Reference run</source>
+        <translation>Referenzlauf</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Window:</source>
+        <translation>Prozessfenster:</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Bewertung</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Kennwerte</translation>
+    </message>
+    <message>
+        <source>Window file</source>
+        <translation>Fensterdatei</translation>
+    </message>
+    <message>
+        <source>Waiting for a run</source>
+        <translation>Warte auf einen Lauf</translation>
+    </message>
+</context>
+<context>
+    <name>station::LiveAnalysisFollower</name>
+    <message>
+        <source>The report could not be written: %1</source>
+        <translation>Der Bericht konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>report not written beside %1: %2</source>
+        <translation>Bericht nicht neben %1 geschrieben: %2</translation>
+    </message>
+    <message>
+        <source>The analysis failed: %1</source>
+        <translation>Die Analyse ist fehlgeschlagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>station::MainWindow</name>
+    <message>
+        <source>Run Time:</source>
+        <translation>Laufzeit:</translation>
+    </message>
+    <message>
+        <source>Temp(Max):</source>
+        <translation>Max. Temp.:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Dat.:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>Open History   Ctrl+O</source>
+        <translation>Verlaufsdatei öffnen   Strg+O</translation>
+    </message>
+    <message>
+        <source>Save     Ctrl+S</source>
+        <translation>Speichern     Strg+S</translation>
+    </message>
+    <message>
+        <source>Run      F5</source>
+        <translation>Starten      F5</translation>
+    </message>
+    <message>
+        <source>Stop       F9</source>
+        <translation>Stopp       F9</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>About     F1</source>
+        <translation>Über     F1</translation>
+    </message>
+    <message>
+        <source>Exit     Ctrl+X</source>
+        <translation>Beenden     Strg+X</translation>
+    </message>
+    <message>
+        <source>File(&amp;F)</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>打开历史纪录</source>
+        <extracomment>Open&apos;s status tip, written in Chinese (&quot;open the history record&quot;).</extracomment>
+        <translation>Verlaufsdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Control(&amp;C)</source>
+        <translation>&amp;Steuerung</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <extracomment>The command that starts a run.</extracomment>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>The command that stops the run.</extracomment>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Set(&amp;S)</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>Parameter   Load</source>
+        <translation>Parameter   laden</translation>
+    </message>
+    <message>
+        <source>Parameter   Send</source>
+        <translation>Parameter   senden</translation>
+    </message>
+    <message>
+        <source>About(&amp;A)</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+</context>
+<context>
+    <name>station::ParameterPanel</name>
+    <message>
+        <source>Time3:</source>
+        <translation>Zeit3:</translation>
+    </message>
+    <message>
+        <source>Temp1:</source>
+        <translation>Temp1:</translation>
+    </message>
+    <message>
+        <source>    Para A:</source>
+        <translation>    Para A:</translation>
+    </message>
+    <message>
+        <source>    Para B:</source>
+        <translation>    Para B:</translation>
+    </message>
+    <message>
+        <source>    Para D:</source>
+        <translation>    Para D:</translation>
+    </message>
+    <message>
+        <source>    Para F:</source>
+        <translation>    Para F:</translation>
+    </message>
+    <message>
+        <source>    Para E:</source>
+        <translation>    Para E:</translation>
+    </message>
+    <message>
+        <source>    Para H:</source>
+        <translation>    Para H:</translation>
+    </message>
+    <message>
+        <source>Time 1:</source>
+        <translation>Zeit 1:</translation>
+    </message>
+    <message>
+        <source>Temp2:</source>
+        <translation>Temp2:</translation>
+    </message>
+    <message>
+        <source>Time2:</source>
+        <translation>Zeit2:</translation>
+    </message>
+    <message>
+        <source>Temp3:</source>
+        <translation>Temp3:</translation>
+    </message>
+    <message>
+        <source>O   K</source>
+        <translation>O   K</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>AboutBox</name>
-    <message>
-        <source>About</source>
-        <translation>关于</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-</context>
-<context>
     <name>AnalysisModule</name>
     <message>
         <source>the run analysis module is missing: neither %1 nor %2 exists</source>
@@ -37,111 +26,6 @@
     <message>
         <source>the run analysis module %1 makes no run analysis</source>
         <translation>测温分析模块 %1 未提供测温分析</translation>
-    </message>
-</context>
-<context>
-    <name>AnalysisWindow</name>
-    <message>
-        <source>Statistic</source>
-        <translation>指标</translation>
-    </message>
-    <message>
-        <source>Channel</source>
-        <translation>通道</translation>
-    </message>
-    <message>
-        <source>So far</source>
-        <translation>当前值</translation>
-    </message>
-    <message>
-        <source>Expected</source>
-        <translation>预期值</translation>
-    </message>
-    <message>
-        <source>Window</source>
-        <translation>窗口</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>占比</translation>
-    </message>
-    <message>
-        <source>In/out</source>
-        <translation>窗口内/外</translation>
-    </message>
-    <message>
-        <source>Run analysis</source>
-        <translation>测温分析</translation>
-    </message>
-    <message>
-        <source>Process window</source>
-        <translation>工艺窗口</translation>
-    </message>
-    <message>
-        <source>No window</source>
-        <translation>无工艺窗口</translation>
-    </message>
-    <message>
-        <source>Window file…</source>
-        <translation>窗口文件…</translation>
-    </message>
-    <message>
-        <source>Reference…</source>
-        <translation>参考曲线…</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <extracomment>Takes the reference away.</extracomment>
-        <translation>无</translation>
-    </message>
-    <message>
-        <source>No reference</source>
-        <translation>无参考曲线</translation>
-    </message>
-    <message>
-        <source>Report…</source>
-        <translation>报告…</translation>
-    </message>
-    <message>
-        <source>Reference run</source>
-        <translation>参考曲线</translation>
-    </message>
-    <message>
-        <source>Report</source>
-        <translation>报告</translation>
-    </message>
-    <message>
-        <source>Window:</source>
-        <translation>工艺窗口：</translation>
-    </message>
-    <message>
-        <source>Verdict</source>
-        <translation>判定</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>统计指标</translation>
-    </message>
-    <message>
-        <source>Warnings</source>
-        <translation>警告</translation>
-    </message>
-    <message>
-        <source>Window file</source>
-        <translation>窗口文件</translation>
-    </message>
-    <message>
-        <source>Waiting for a run</source>
-        <translation>等待测温</translation>
-    </message>
-    <message>
-        <source>in</source>
-        <extracomment>In or out of the process window.</extracomment>
-        <translation>窗口内</translation>
-    </message>
-    <message>
-        <source>out</source>
-        <translation>窗口外</translation>
     </message>
 </context>
 <context>
@@ -497,177 +381,81 @@ of its window.
         <source>%1: no run to draw; nothing written</source>
         <translation>%1: 没有可绘制的测温；未写入任何内容</translation>
     </message>
-</context>
-<context>
-    <name>LiveAnalysisFollower</name>
     <message>
-        <source>The report could not be written: %1</source>
-        <translation>无法写入报告：%1</translation>
+        <source>--baseline goes with --trend</source>
+        <translation>--baseline 须与 --trend 同用</translation>
     </message>
     <message>
-        <source>report not written beside %1: %2</source>
-        <translation>未在 %1 旁写入报告：%2</translation>
+        <source>--baseline: a number of runs, at least 2</source>
+        <translation>--baseline：测温次数，至少 2</translation>
     </message>
     <message>
-        <source>The analysis failed: %1</source>
-        <translation>分析失败：%1</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>Run Time:</source>
-        <translation>测温时间:</translation>
+        <source>--init goes with --store</source>
+        <translation>--init 须与 --store 同用</translation>
     </message>
     <message>
-        <source>Temp(Max):</source>
-        <translation>最高温度:</translation>
+        <source>--station, --product, --recipe, --lot, --barcode, --oven and --lane go with --store</source>
+        <translation>--station、--product、--recipe、--lot、--barcode、--oven 和 --lane 须与 --store 同用</translation>
     </message>
     <message>
-        <source>Date:</source>
-        <translation>日期:</translation>
+        <source>--store goes with runs, --init, --check, --station and the runs&apos; facts only</source>
+        <translation>--store 只能与测温文件、--init、--check、--station 及测温信息同用</translation>
     </message>
     <message>
-        <source>Time:</source>
-        <translation>时间:</translation>
+        <source>
+The trend&apos;s control rules: --trend rings each point that breaks a Western
+Electric rule (1: beyond 3 sd; 2: 2 of 3 in a row beyond 2 sd on one side;
+3: 4 of 5 in a row beyond 1 sd on one side; 4: 8 in a row on one side of
+the mean) and lists them on standard output, with --json as JSON (one
+object per statistic); the CSV gets the columns rule1 to rule4.
+  --baseline N        with --trend: judge the rules by the mean and sd of
+                      the first N runs (at least 2) instead of all runs
+</source>
+        <translation>
+趋势的控制规则：--trend 圈出违反西部电气（Western Electric）规则的
+每个点（1：超出 3 倍标准差；2：连续 3 点中有 2 点在同侧超出 2 倍
+标准差；3：连续 5 点中有 4 点在同侧超出 1 倍标准差；4：连续 8 点
+位于均值同侧），并在标准输出中列出，使用 --json 时为 JSON（每项
+指标一个对象）；CSV 增加 rule1 至 rule4 列。
+  --baseline N        与 --trend 同用：按前 N 次测温（至少 2 次）而非
+                      全部测温的均值和标准差判定规则
+</translation>
     </message>
     <message>
-        <source>Open History   Ctrl+O</source>
-        <translation>打开历史记录   Ctrl+O</translation>
+        <source>
+The run store: each run kept once, under the SHA-256 of its file&apos;s bytes.
+  --store FILE        put the runs (files or folders) into the store FILE
+                      and say how many were new and how many already there
+  --init              with --store: make the store FILE first (an existing
+                      store is kept, an older layout upgraded)
+  --station NAME      with --store: the station the runs come from (default
+                      this machine&apos;s name)
+  --product, --recipe, --lot, --barcode, --oven, --lane TEXT
+                      with --store: the runs&apos; facts, kept as given
+</source>
+        <translation>
+测温库：每次测温只存一次，以其文件字节的 SHA-256 为键。
+  --store FILE        将测温（文件或文件夹）存入测温库 FILE，并说明
+                      新增多少、已有多少
+  --init              与 --store 同用：先建立测温库 FILE（已有的保留，
+                      旧格式升级）
+  --station NAME      与 --store 同用：测温来自的工作站（默认为本机
+                      名称）
+  --product, --recipe, --lot, --barcode, --oven, --lane TEXT
+                      与 --store 同用：测温信息，按原样保存
+</translation>
     </message>
     <message>
-        <source>Save     Ctrl+S</source>
-        <translation>保存     Ctrl+S</translation>
+        <source>korvalen-history: %1: this program keeps no run store</source>
+        <translation>korvalen-history：%1：本程序不带测温库</translation>
     </message>
     <message>
-        <source>Run      F5</source>
-        <translation>运行      F5</translation>
+        <source>%1: %2 new, %3 already there</source>
+        <translation>%1：新增 %2，已有 %3</translation>
     </message>
     <message>
-        <source>Stop       F9</source>
-        <translation>停止       F9</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>打印</translation>
-    </message>
-    <message>
-        <source>About     F1</source>
-        <translation>关于     F1</translation>
-    </message>
-    <message>
-        <source>Exit     Ctrl+X</source>
-        <translation>退出     Ctrl+X</translation>
-    </message>
-    <message>
-        <source>File(&amp;F)</source>
-        <translation>文件(&amp;F)</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>打开</translation>
-    </message>
-    <message>
-        <source>打开历史纪录</source>
-        <extracomment>Open&apos;s status tip, written in Chinese (&quot;open the history record&quot;).</extracomment>
-        <translation>打开历史记录</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>退出</translation>
-    </message>
-    <message>
-        <source>Control(&amp;C)</source>
-        <translation>控制(&amp;C)</translation>
-    </message>
-    <message>
-        <source>Run</source>
-        <extracomment>The command that starts a run.</extracomment>
-        <translation>运行</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <extracomment>The command that stops the run.</extracomment>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Set(&amp;S)</source>
-        <translation>设置(&amp;S)</translation>
-    </message>
-    <message>
-        <source>Parameter   Load</source>
-        <translation>参数   读取</translation>
-    </message>
-    <message>
-        <source>Parameter   Send</source>
-        <translation>参数   发送</translation>
-    </message>
-    <message>
-        <source>About(&amp;A)</source>
-        <translation>关于(&amp;A)</translation>
-    </message>
-</context>
-<context>
-    <name>ParameterPanel</name>
-    <message>
-        <source>Time3:</source>
-        <translation>时间3:</translation>
-    </message>
-    <message>
-        <source>Temp1:</source>
-        <translation>温度1:</translation>
-    </message>
-    <message>
-        <source>    Para A:</source>
-        <translation>    参数 A:</translation>
-    </message>
-    <message>
-        <source>    Para B:</source>
-        <translation>    参数 B:</translation>
-    </message>
-    <message>
-        <source>    Para D:</source>
-        <translation>    参数 D:</translation>
-    </message>
-    <message>
-        <source>    Para F:</source>
-        <translation>    参数 F:</translation>
-    </message>
-    <message>
-        <source>    Para E:</source>
-        <translation>    参数 E:</translation>
-    </message>
-    <message>
-        <source>    Para H:</source>
-        <translation>    参数 H:</translation>
-    </message>
-    <message>
-        <source>Time 1:</source>
-        <translation>时间 1:</translation>
-    </message>
-    <message>
-        <source>Temp2:</source>
-        <translation>温度2:</translation>
-    </message>
-    <message>
-        <source>Time2:</source>
-        <translation>时间2:</translation>
-    </message>
-    <message>
-        <source>Temp3:</source>
-        <translation>温度3:</translation>
-    </message>
-    <message>
-        <source>O   K</source>
-        <translation>确   定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>%1: a baseline of %2 runs, but only %3 were read; nothing written</source>
+        <translation>%1：基准为 %2 次测温，但只读到 %3 次；未写入任何内容</translation>
     </message>
 </context>
 <context>
@@ -1279,6 +1067,78 @@ of its window.
         <source>Probe %1</source>
         <translation>探头 %1</translation>
     </message>
+    <message>
+        <source>breaks a rule</source>
+        <translation>违反规则</translation>
+    </message>
+    <message>
+        <source>no rule broken</source>
+        <translation>未违反规则</translation>
+    </message>
+    <message>
+        <source>%1 (%2): baseline mean %3, sd %4 (first %5 runs), Cpk %6</source>
+        <translation>%1（%2）：基准均值 %3，标准差 %4（前 %5 次测温），Cpk %6</translation>
+    </message>
+    <message>
+        <source>%1 (%2): baseline mean %3, sd %4 (first %5 runs)</source>
+        <translation>%1（%2）：基准均值 %3，标准差 %4（前 %5 次测温）</translation>
+    </message>
+    <message>
+        <source>rule 1: beyond 3 sd</source>
+        <translation>规则 1：超出 3 倍标准差</translation>
+    </message>
+    <message>
+        <source>rule 2: 2 of 3 in a row beyond 2 sd on one side</source>
+        <translation>规则 2：连续 3 点中有 2 点在同侧超出 2 倍标准差</translation>
+    </message>
+    <message>
+        <source>rule 3: 4 of 5 in a row beyond 1 sd on one side</source>
+        <translation>规则 3：连续 5 点中有 4 点在同侧超出 1 倍标准差</translation>
+    </message>
+    <message>
+        <source>rule 4: 8 in a row on one side of the mean</source>
+        <translation>规则 4：连续 8 点位于均值同侧</translation>
+    </message>
+    <message>
+        <source>%1 (%2): no spread, no rule judged</source>
+        <translation>%1（%2）：无离散，未判定规则</translation>
+    </message>
+    <message>
+        <source>%1 (%2): mean %3, sd %4 of the first %5 runs</source>
+        <translation>%1（%2）：前 %5 次测温的均值 %3，标准差 %4</translation>
+    </message>
+    <message>
+        <source>%1 (%2): mean %3, sd %4 of all %5 runs</source>
+        <translation>%1（%2）：全部 %5 次测温的均值 %3，标准差 %4</translation>
+    </message>
+    <message>
+        <source>run %1 (%2): %3, %4</source>
+        <translation>第 %1 次测温（%2）：%3, %4</translation>
+    </message>
+    <message>
+        <source>%1: the run store: %2</source>
+        <translation>%1：测温库：%2</translation>
+    </message>
+    <message>
+        <source>%1: the run store has layout %2, newer than this program&apos;s %3; not opened</source>
+        <translation>%1：测温库格式为 %2，比本程序的 %3 新；未打开</translation>
+    </message>
+    <message>
+        <source>%1: a database of other tables, not a run store</source>
+        <translation>%1：含其他表的数据库，不是测温库</translation>
+    </message>
+    <message>
+        <source>damaged readings</source>
+        <translation>读数已损坏</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1：为空</translation>
+    </message>
+    <message>
+        <source>%1: longer than %2 bytes</source>
+        <translation>%1：超过 %2 字节</translation>
+    </message>
 </context>
 <context>
     <name>RunsProgram</name>
@@ -1435,6 +1295,13 @@ of its window.
     </message>
 </context>
 <context>
+    <name>qtshared::CheckPanel</name>
+    <message>
+        <source>Warnings</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
     <name>qtshared::ProfileChartView</name>
     <message>
         <source>liquidus</source>
@@ -1487,6 +1354,17 @@ of its window.
     <message>
         <source>second %1: %2</source>
         <translation>第 %1 秒：%2</translation>
+    </message>
+</context>
+<context>
+    <name>qtshared::WindowChoiceBox</name>
+    <message>
+        <source>No window</source>
+        <translation>无工艺窗口</translation>
+    </message>
+    <message>
+        <source>Window file…</source>
+        <translation>窗口文件…</translation>
     </message>
 </context>
 <context>
@@ -1588,14 +1466,6 @@ of its window.
         <translation>工艺窗口</translation>
     </message>
     <message>
-        <source>No window</source>
-        <translation>无工艺窗口</translation>
-    </message>
-    <message>
-        <source>Window file…</source>
-        <translation>窗口文件…</translation>
-    </message>
-    <message>
         <source>Window:</source>
         <translation>工艺窗口：</translation>
     </message>
@@ -1642,10 +1512,6 @@ of its window.
     <message>
         <source>Overlay note</source>
         <translation>叠加图说明</translation>
-    </message>
-    <message>
-        <source>Warnings</source>
-        <translation>警告</translation>
     </message>
     <message>
         <source>Overlay probes</source>
@@ -1770,6 +1636,293 @@ of its window.
     <message>
         <source>Trend</source>
         <translation>趋势</translation>
+    </message>
+    <message>
+        <source>Rules judged by the mean and sd of:</source>
+        <translation>规则判定所依据的均值和标准差：</translation>
+    </message>
+    <message>
+        <source>all runs</source>
+        <translation>全部测温</translation>
+    </message>
+    <message>
+        <source> first runs</source>
+        <translation> 次前序测温</translation>
+    </message>
+    <message>
+        <source>Baseline</source>
+        <translation>基准</translation>
+    </message>
+    <message>
+        <source>The Western Electric rules judge each point by the mean and standard deviation of every run listed, or of the first runs as recorded</source>
+        <translation>西部电气规则按所列全部测温或按记录顺序前若干次测温的均值和标准差判定每个点</translation>
+    </message>
+</context>
+<context>
+    <name>station::AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>station::AnalysisWindow</name>
+    <message>
+        <source>Statistic</source>
+        <translation>指标</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>So far</source>
+        <translation>当前值</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>预期值</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>占比</translation>
+    </message>
+    <message>
+        <source>In/out</source>
+        <translation>窗口内/外</translation>
+    </message>
+    <message>
+        <source>Run analysis</source>
+        <translation>测温分析</translation>
+    </message>
+    <message>
+        <source>Process window</source>
+        <translation>工艺窗口</translation>
+    </message>
+    <message>
+        <source>Reference…</source>
+        <translation>参考曲线…</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>Takes the reference away.</extracomment>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>No reference</source>
+        <translation>无参考曲线</translation>
+    </message>
+    <message>
+        <source>Report…</source>
+        <translation>报告…</translation>
+    </message>
+    <message>
+        <source>Reference run</source>
+        <translation>参考曲线</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>报告</translation>
+    </message>
+    <message>
+        <source>Window:</source>
+        <translation>工艺窗口：</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>判定</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>统计指标</translation>
+    </message>
+    <message>
+        <source>Window file</source>
+        <translation>窗口文件</translation>
+    </message>
+    <message>
+        <source>Waiting for a run</source>
+        <translation>等待测温</translation>
+    </message>
+</context>
+<context>
+    <name>station::LiveAnalysisFollower</name>
+    <message>
+        <source>The report could not be written: %1</source>
+        <translation>无法写入报告：%1</translation>
+    </message>
+    <message>
+        <source>report not written beside %1: %2</source>
+        <translation>未在 %1 旁写入报告：%2</translation>
+    </message>
+    <message>
+        <source>The analysis failed: %1</source>
+        <translation>分析失败：%1</translation>
+    </message>
+</context>
+<context>
+    <name>station::MainWindow</name>
+    <message>
+        <source>Run Time:</source>
+        <translation>测温时间:</translation>
+    </message>
+    <message>
+        <source>Temp(Max):</source>
+        <translation>最高温度:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>日期:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>时间:</translation>
+    </message>
+    <message>
+        <source>Open History   Ctrl+O</source>
+        <translation>打开历史记录   Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Save     Ctrl+S</source>
+        <translation>保存     Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Run      F5</source>
+        <translation>运行      F5</translation>
+    </message>
+    <message>
+        <source>Stop       F9</source>
+        <translation>停止       F9</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>About     F1</source>
+        <translation>关于     F1</translation>
+    </message>
+    <message>
+        <source>Exit     Ctrl+X</source>
+        <translation>退出     Ctrl+X</translation>
+    </message>
+    <message>
+        <source>File(&amp;F)</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>打开历史纪录</source>
+        <extracomment>Open&apos;s status tip, written in Chinese (&quot;open the history record&quot;).</extracomment>
+        <translation>打开历史记录</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Control(&amp;C)</source>
+        <translation>控制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <extracomment>The command that starts a run.</extracomment>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>The command that stops the run.</extracomment>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Set(&amp;S)</source>
+        <translation>设置(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Parameter   Load</source>
+        <translation>参数   读取</translation>
+    </message>
+    <message>
+        <source>Parameter   Send</source>
+        <translation>参数   发送</translation>
+    </message>
+    <message>
+        <source>About(&amp;A)</source>
+        <translation>关于(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>station::ParameterPanel</name>
+    <message>
+        <source>Time3:</source>
+        <translation>时间3:</translation>
+    </message>
+    <message>
+        <source>Temp1:</source>
+        <translation>温度1:</translation>
+    </message>
+    <message>
+        <source>    Para A:</source>
+        <translation>    参数 A:</translation>
+    </message>
+    <message>
+        <source>    Para B:</source>
+        <translation>    参数 B:</translation>
+    </message>
+    <message>
+        <source>    Para D:</source>
+        <translation>    参数 D:</translation>
+    </message>
+    <message>
+        <source>    Para F:</source>
+        <translation>    参数 F:</translation>
+    </message>
+    <message>
+        <source>    Para E:</source>
+        <translation>    参数 E:</translation>
+    </message>
+    <message>
+        <source>    Para H:</source>
+        <translation>    参数 H:</translation>
+    </message>
+    <message>
+        <source>Time 1:</source>
+        <translation>时间 1:</translation>
+    </message>
+    <message>
+        <source>Temp2:</source>
+        <translation>温度2:</translation>
+    </message>
+    <message>
+        <source>Time2:</source>
+        <translation>时间2:</translation>
+    </message>
+    <message>
+        <source>Temp3:</source>
+        <translation>温度3:</translation>
+    </message>
+    <message>
+        <source>O   K</source>
+        <translation>确   定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 </TS>

@@ -2,14 +2,14 @@
 // what the station knows about the line, and which run Save writes.
 #pragma once
 
+#include "link/line.h"
+#include "link/run_events.h"
 #include "state/canvas.h"
 #include "state/clock.h"
 #include "state/display.h"
 #include "state/held_profile.h"
 #include "state/port.h"
 #include "state/recorder_state.h"
-#include "link/line.h"
-#include "link/run_events.h"
 
 namespace core {
 

@@ -1,4 +1,4 @@
-#include "chart_sheet.h"
+#include "qtshared/chart_sheet.h"
 
 #include <QAreaSeries>
 #include <QCoreApplication>
@@ -15,7 +15,7 @@
 #include <cmath>
 #include <utility>
 
-namespace companion {
+namespace qtshared {
 
 namespace {
 
@@ -270,4 +270,4 @@ QLineSeries* Level(double value, double start, double end, const QPen& pen, cons
     return line;
 }
 
-}  // namespace companion
+}  // namespace qtshared

@@ -24,7 +24,7 @@
 class QPainter;
 class QImage;
 
-namespace companion {
+namespace qtshared {
 
 // The colour and line of the i-th run: colours of clearly different
 // lightness and, beside them, dash patterns, so the runs stay apart when
@@ -110,4 +110,4 @@ QFont PictureFont();
 // The charts' typeface at a size in the chart's units.
 QFont ChartFont(int pixels, bool bold = false);
 
-}  // namespace companion
+}  // namespace qtshared

@@ -1,4 +1,4 @@
-#include "gbk_text.h"
+#include "qtshared/gbk_text.h"
 
 #include <QByteArray>
 #include <QString>
@@ -6,6 +6,8 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+
+namespace qtshared {
 
 namespace {
 
@@ -49,3 +51,5 @@ std::string GbkFileText::FromFile(const std::string& bytes) {
     }
     return text.toStdString();
 }
+
+}  // namespace qtshared

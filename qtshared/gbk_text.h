@@ -8,9 +8,13 @@
 
 #include "history/file_text.h"
 
+namespace qtshared {
+
 class GbkFileText : public core::FileText {
 public:
     std::string ToFile(const std::string& utf8) override;
     // Bytes that are no GBK become U+FFFD.
     std::string FromFile(const std::string& bytes) override;
 };
+
+}  // namespace qtshared

@@ -1,4 +1,6 @@
-#include "held_calls.h"
+#include "qtshared/held_calls.h"
+
+namespace qtshared {
 
 namespace {
 
@@ -91,3 +93,5 @@ StartReads HeldCalls::Reads() const {
     }
     return reads;
 }
+
+}  // namespace qtshared

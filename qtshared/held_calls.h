@@ -8,6 +8,8 @@
 
 #include "state/canvas.h"
 
+namespace qtshared {
+
 struct HeldCall {
     enum Kind { PenColor, PenWidth, PenStyle, FontSize, MoveTo, LineTo, Rectangle, TextOut };
     Kind kind{};
@@ -49,3 +51,5 @@ public:
 private:
     std::vector<HeldCall> calls_;
 };
+
+}  // namespace qtshared

@@ -1,4 +1,4 @@
-#include "history_pictures.h"
+#include "qtshared/history_pictures.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -12,13 +12,13 @@
 #include "analysis/load_profile.h"
 #include "chart/frame.h"
 #include "chart/page_views.h"
-#include "painter_canvas.h"
 #include "print/printed_profile.h"
-#include "qimage_canvas.h"
-#include "qt_clock.h"
+#include "qtshared/painter_canvas.h"
+#include "qtshared/qimage_canvas.h"
+#include "qtshared/qt_clock.h"
 #include "state/errors.h"
 
-namespace app {
+namespace qtshared {
 namespace {
 
 constexpr double kPageMarginPoints = 10.0;
@@ -78,4 +78,4 @@ std::string PngBytes(const QImage& image) {
     return Bytes(buffer);
 }
 
-}  // namespace app
+}  // namespace qtshared

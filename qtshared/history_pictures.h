@@ -9,7 +9,7 @@
 
 #include "state/recorder_state.h"
 
-namespace app {
+namespace qtshared {
 
 // The page the station prints for the profile (DrawPrintedProfile on the
 // page canvas), as a PDF file's bytes: landscape A4 at 360 dpi (kPdfPageDpi) with 10 pt
@@ -26,4 +26,4 @@ QImage StoredProfileChart(core::RecorderState opened);
 // The image as a PNG file's bytes.
 std::string PngBytes(const QImage& image);
 
-}  // namespace app
+}  // namespace qtshared

@@ -1,4 +1,4 @@
-#include "json_text.h"
+#include "qtshared/json_text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "overlay.h"
+#include "qtshared/overlay.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -7,14 +7,14 @@
 #include <cmath>
 #include <string>
 
+#include "qtshared/chart_sheet.h"
+#include "qtshared/pdf_pages.h"
+#include "qtshared/statistic_text.h"
 #include "reference/deviation.h"
 #include "reference/run_figures.h"
-#include "chart_sheet.h"
-#include "pdf_pages.h"
-#include "statistic_text.h"
 #include "state/errors.h"
 
-namespace companion {
+namespace qtshared {
 
 namespace {
 
@@ -288,4 +288,4 @@ std::string OverlayPdf(const OverlayInput& input) {
     return pdf.Finish();
 }
 
-}  // namespace companion
+}  // namespace qtshared

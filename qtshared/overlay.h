@@ -18,7 +18,7 @@
 
 #include "runsets/picture_runs.h"
 
-namespace companion {
+namespace qtshared {
 
 struct OverlayInput {
     std::span<const core::analysis::NamedRun> Runs;
@@ -67,4 +67,4 @@ QImage OverlayImage(const OverlayInput& input, QSize size = kOverlayImageSize);
 // The same chart on an A4 landscape page.
 std::string OverlayPdf(const OverlayInput& input);
 
-}  // namespace companion
+}  // namespace qtshared

@@ -1,10 +1,12 @@
-#include "painter_canvas.h"
+#include "qtshared/painter_canvas.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QString>
 
 #include <algorithm>
+
+namespace qtshared {
 
 void PainterCanvas::Attach(QPainter& painter, const QFont& font) {
     painter_ = &painter;
@@ -98,3 +100,5 @@ PrinterCanvas::PrinterCanvas(QPainter& painter) {
     font.setPointSize(8);
     Attach(painter, font);
 }
+
+}  // namespace qtshared

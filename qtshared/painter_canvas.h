@@ -17,6 +17,8 @@
 
 class QPainter;
 
+namespace qtshared {
+
 class PainterCanvas : public core::Canvas {
 public:
     void SetPenColor(core::Color color) override;
@@ -87,3 +89,5 @@ class PrinterCanvas : public PainterCanvas {
 public:
     explicit PrinterCanvas(QPainter& painter);
 };
+
+}  // namespace qtshared

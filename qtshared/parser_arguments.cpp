@@ -1,4 +1,4 @@
-#include "parser_arguments.h"
+#include "qtshared/parser_arguments.h"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "pdf_pages.h"
+#include "qtshared/pdf_pages.h"
 
 #include <QCoreApplication>
 #include <QMarginsF>
@@ -7,7 +7,7 @@
 
 #include "state/errors.h"
 
-namespace companion {
+namespace qtshared {
 
 namespace {
 
@@ -38,4 +38,4 @@ std::string PdfPages::Finish() {
     return buffer_.data().toStdString();
 }
 
-}  // namespace companion
+}  // namespace qtshared

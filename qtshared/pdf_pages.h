@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace companion {
+namespace qtshared {
 
 class PdfPages {
 public:
@@ -32,4 +32,4 @@ private:
     QPainter painter_;
 };
 
-}  // namespace companion
+}  // namespace qtshared

@@ -7,7 +7,7 @@
 
 #include "runsets/picture_runs.h"
 
-namespace companion {
+namespace qtshared {
 
 // The report, one A4 page per run, as PDF.
 std::string ReportFile(std::span<const core::analysis::NamedRun> runs);
@@ -17,4 +17,4 @@ std::string OverlayFile(std::span<const core::analysis::NamedRun> runs, const co
 // The trend's charts as a PNG image.
 std::string TrendFile(const core::analysis::TrendTable& table);
 
-}  // namespace companion
+}  // namespace qtshared

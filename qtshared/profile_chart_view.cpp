@@ -1,4 +1,4 @@
-#include "profile_chart_view.h"
+#include "qtshared/profile_chart_view.h"
 
 #include <QAreaSeries>
 #include <QChart>

@@ -24,6 +24,8 @@
 #include <span>
 #include <vector>
 
+#include "qtshared/window_bands.h"
+
 class QAbstractSeries;
 class QAreaSeries;
 class QLineSeries;
@@ -36,14 +38,6 @@ struct ChartCurve {
     std::int64_t FirstSecond{1};
     std::vector<std::int32_t> Values;
     bool operator==(const ChartCurve&) const = default;
-};
-
-// A process window's marks on the chart, in °C.
-struct ChartBands {
-    std::optional<double> Liquidus;
-    std::optional<double> SoakLow, SoakHigh;
-    std::optional<double> PeakLow, PeakHigh;
-    bool operator==(const ChartBands&) const = default;
 };
 
 // A reference run drawn on the run's seconds: its second u at u − Shift.
@@ -61,15 +55,6 @@ struct NamedCurve {
     std::vector<std::int32_t> Readings;
     QPen Pen;
     std::int64_t Shift{};
-};
-
-// A horizontal band from Low to High, or with Low == High a dashed line,
-// named in the legend.
-struct LevelBand {
-    double Low{};
-    double High{};
-    QColor Colour;
-    QString Name;
 };
 
 // Marks an axis in round steps (RoundTicks) for what it shows now: at least

@@ -1,4 +1,4 @@
-#include "profile_report.h"
+#include "qtshared/profile_report.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -9,12 +9,13 @@
 #include <array>
 #include <cmath>
 
+#include "qtshared/chart_sheet.h"
+#include "qtshared/pdf_pages.h"
+#include "qtshared/statistic_text.h"
+#include "qtshared/window_bands.h"
 #include "reference/run_figures.h"
-#include "chart_sheet.h"
-#include "pdf_pages.h"
-#include "statistic_text.h"
 
-namespace companion {
+namespace qtshared {
 
 namespace {
 
@@ -105,14 +106,15 @@ ReportChartPlace DrawChart(QPainter& painter, const QRectF& area, const NamedRun
     const auto& window = report.Summary.Window;
     const core::analysis::Range* peakWindow =
         window ? core::analysis::LimitsOf(*window, core::analysis::Statistic::Peak) : nullptr;
-    const double liquidus = window ? window->Settings.Liquidus : 0.0;
-    const double soakLow = window ? window->Settings.SoakLow : 0.0;
-    const double soakHigh = window ? window->Settings.SoakHigh : 0.0;
+    const ChartBands marks = window ? BandsOf(*window) : ChartBands{};
+    const double liquidus = marks.Liquidus.value_or(0.0);
+    const double soakLow = marks.SoakLow.value_or(0.0);
+    const double soakHigh = marks.SoakHigh.value_or(0.0);
     std::vector<double> limits;
-    if (window) {
-        limits = {liquidus, soakLow, soakHigh};
-        if (peakWindow != nullptr) {
-            limits.insert(limits.end(), {peakWindow->Low, peakWindow->High});
+    for (const std::optional<double>& mark :
+         {marks.Liquidus, marks.SoakLow, marks.SoakHigh, marks.PeakLow, marks.PeakHigh}) {
+        if (mark) {
+            limits.push_back(*mark);
         }
     }
 
@@ -392,4 +394,4 @@ ReportDocument ProfileReportPdf(std::span<const NamedRun> runs) {
     return document;
 }
 
-}  // namespace companion
+}  // namespace qtshared

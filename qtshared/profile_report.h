@@ -15,7 +15,7 @@
 
 #include "runsets/picture_runs.h"
 
-namespace companion {
+namespace qtshared {
 
 // Where the chart of a page ended up, in points from the page's top-left
 // corner, and the axes' ranges: what a reader of the page needs to find a
@@ -39,4 +39,4 @@ struct ReportDocument {
 // One page per run, in the order given. Needs a QApplication.
 ReportDocument ProfileReportPdf(std::span<const core::analysis::NamedRun> runs);
 
-}  // namespace companion
+}  // namespace qtshared

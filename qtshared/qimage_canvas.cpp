@@ -1,9 +1,11 @@
-#include "qimage_canvas.h"
+#include "qtshared/qimage_canvas.h"
 
 #include <QString>
 
 #include <algorithm>
 #include <utility>
+
+namespace qtshared {
 
 namespace {
 
@@ -324,3 +326,5 @@ const QImageCanvas::CoveredText& QImageCanvas::Covered(const std::string& text) 
     covered_.push_back(std::move(covered));
     return covered_.back();
 }
+
+}  // namespace qtshared

@@ -11,8 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "held_calls.h"
-#include "painter_canvas.h"
+#include "qtshared/held_calls.h"
+#include "qtshared/painter_canvas.h"
+
+namespace qtshared {
 
 class QImageCanvas : public PainterCanvas {
 public:
@@ -95,3 +97,5 @@ private:
     int repeatsCopied_ = 0;
     int textsCovered_ = 0;
 };
+
+}  // namespace qtshared

@@ -1,4 +1,4 @@
-#include "qt_clock.h"
+#include "qtshared/qt_clock.h"
 
 #include <QDateTime>
 #include <QList>
@@ -8,8 +8,10 @@
 #include <cmath>
 #include <iterator>
 
-#include "gbk_text.h"
+#include "qtshared/gbk_text.h"
 #include "state/errors.h"
+
+namespace qtshared {
 
 namespace {
 
@@ -243,3 +245,5 @@ void QtPause::Sleep(int milliseconds) {
         QThread::msleep(static_cast<unsigned long>(milliseconds));
     }
 }
+
+}  // namespace qtshared

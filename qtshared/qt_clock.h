@@ -12,6 +12,8 @@
 #include "state/clock.h"
 #include "state/date_time_text.h"
 
+namespace qtshared {
+
 // Day 0 of the day-count form: 30 December 1899.
 QDate DayZero();
 // Whole days since DayZero; the fraction of a day since midnight.
@@ -55,3 +57,5 @@ class QtPause : public core::Pause {
 public:
     void Sleep(int milliseconds) override;
 };
+
+}  // namespace qtshared

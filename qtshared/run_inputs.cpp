@@ -1,10 +1,10 @@
-#include "run_inputs.h"
+#include "qtshared/run_inputs.h"
 
 #include <QLocale>
 
 #include "analysis/load_profile.h"
-#include "gbk_text.h"
-#include "qt_clock.h"
+#include "qtshared/gbk_text.h"
+#include "qtshared/qt_clock.h"
 #include "state/errors.h"
 
 namespace qtshared {

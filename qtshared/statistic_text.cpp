@@ -1,8 +1,8 @@
-#include "statistic_text.h"
+#include "qtshared/statistic_text.h"
 
 #include "qtshared/translations.h"
 
-namespace companion {
+namespace qtshared {
 
 namespace {
 
@@ -42,4 +42,4 @@ QString ChannelText(int channel) { return Text(Texts().Channel(channel)); }
 
 QString PwiText(const std::optional<double>& pwi) { return Text(Texts().PwiFigure(pwi)); }
 
-}  // namespace companion
+}  // namespace qtshared

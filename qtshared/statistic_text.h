@@ -12,7 +12,7 @@
 #include "analysis/run_summary.h"
 #include "analysis/run_texts.h"
 
-namespace companion {
+namespace qtshared {
 
 // The run texts of the Qt programs: the one place their language is chosen,
 // the user's (qtshared/translations.h: the application's catalogue once it
@@ -40,4 +40,4 @@ QString ChannelText(int channel);
 // "64 %", "n/a"; a PWI past 100 % at least "101 %".
 QString PwiText(const std::optional<double>& pwi);
 
-}  // namespace companion
+}  // namespace qtshared

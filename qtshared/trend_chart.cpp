@@ -1,4 +1,4 @@
-#include "trend_chart.h"
+#include "qtshared/trend_chart.h"
 
 #include <QLegendMarker>
 #include <QPainter>
@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chart_sheet.h"
 #include "qtshared/axis_ticks.h"
-#include "statistic_text.h"
+#include "qtshared/chart_sheet.h"
+#include "qtshared/statistic_text.h"
 
-namespace companion {
+namespace qtshared {
 
 namespace {
 
@@ -150,4 +150,4 @@ QImage TrendImage(const core::analysis::TrendTable& table, QSize size) {
     return image;
 }
 
-}  // namespace companion
+}  // namespace qtshared

@@ -13,7 +13,7 @@
 
 #include "runsets/trend.h"
 
-namespace companion {
+namespace qtshared {
 
 inline constexpr QSize kTrendImageSize{1800, 1050};
 
@@ -33,4 +33,4 @@ inline constexpr QRgb kRuleColour = 0xffff8c00;  // orange
 // Three charts a row. Needs a QApplication.
 QImage TrendImage(const core::analysis::TrendTable& table, QSize size = kTrendImageSize);
 
-}  // namespace companion
+}  // namespace qtshared

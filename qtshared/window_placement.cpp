@@ -1,4 +1,4 @@
-#include "window_placement.h"
+#include "qtshared/window_placement.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -17,6 +17,8 @@
 #include <QObject>
 #include <QTest>
 
+namespace qttestsupport {
+
 // Generous: the tests share a loaded two-core machine, and a condition that
 // holds ends the wait at once, so only a failing test waits this long.
 inline constexpr int kWaitDeadlineMs = 15000;
@@ -54,21 +56,23 @@ inline bool DrainPostedEvents(int deadlineMs = kWaitDeadlineMs) {
 }
 
 #define EXPECT_EVENTUALLY(condition)                                  \
-    EXPECT_TRUE(WaitUntil([&] { return static_cast<bool>(condition); })) \
-        << "still false after " << kWaitDeadlineMs << " ms: " #condition
+    EXPECT_TRUE(::qttestsupport::WaitUntil([&] { return static_cast<bool>(condition); })) \
+        << "still false after " << ::qttestsupport::kWaitDeadlineMs << " ms: " #condition
 #define ASSERT_EVENTUALLY(condition)                                  \
-    ASSERT_TRUE(WaitUntil([&] { return static_cast<bool>(condition); })) \
-        << "still false after " << kWaitDeadlineMs << " ms: " #condition
+    ASSERT_TRUE(::qttestsupport::WaitUntil([&] { return static_cast<bool>(condition); })) \
+        << "still false after " << ::qttestsupport::kWaitDeadlineMs << " ms: " #condition
 
 // The comparison is made again after the wait, so a failure shows both
 // values as they stand at the deadline.
 #define EXPECT_EVENTUALLY_EQ(actual, expected)                 \
     do {                                                       \
-        WaitUntil([&] { return (actual) == (expected); });     \
-        EXPECT_EQ(actual, expected) << "after waiting " << kWaitDeadlineMs << " ms"; \
+        ::qttestsupport::WaitUntil([&] { return (actual) == (expected); });     \
+        EXPECT_EQ(actual, expected) << "after waiting " << ::qttestsupport::kWaitDeadlineMs << " ms"; \
     } while (false)
 #define ASSERT_EVENTUALLY_EQ(actual, expected)                 \
     do {                                                       \
-        WaitUntil([&] { return (actual) == (expected); });     \
-        ASSERT_EQ(actual, expected) << "after waiting " << kWaitDeadlineMs << " ms"; \
+        ::qttestsupport::WaitUntil([&] { return (actual) == (expected); });     \
+        ASSERT_EQ(actual, expected) << "after waiting " << ::qttestsupport::kWaitDeadlineMs << " ms"; \
     } while (false)
+
+}  // namespace qttestsupport

@@ -11,8 +11,8 @@
 #include <optional>
 #include <span>
 
-#include "reference/alignment.h"
 #include "analysis/profile.h"
+#include "reference/alignment.h"
 
 namespace core::analysis {
 

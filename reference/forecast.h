@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "reference/alignment.h"
 #include "analysis/profile.h"
 #include "analysis/run_texts.h"
+#include "reference/alignment.h"
 
 namespace core::analysis {
 

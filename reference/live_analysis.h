@@ -31,13 +31,13 @@
 #include <string>
 #include <vector>
 
+#include "analysis/process_window.h"
+#include "analysis/profile.h"
+#include "analysis/run_texts.h"
 #include "reference/alignment.h"
 #include "reference/deviation.h"
 #include "reference/early_verdict.h"
 #include "reference/forecast.h"
-#include "analysis/process_window.h"
-#include "analysis/profile.h"
-#include "analysis/run_texts.h"
 #include "reference/watchdog.h"
 
 namespace core::analysis {

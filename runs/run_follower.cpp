@@ -1,4 +1,4 @@
-#include "run_follower.h"
+#include "runs/run_follower.h"
 
 #include <QFile>
 #include <QFileSystemWatcher>

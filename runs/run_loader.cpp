@@ -1,4 +1,4 @@
-#include "run_loader.h"
+#include "runs/run_loader.h"
 
 #include <QMetaObject>
 

@@ -1,4 +1,4 @@
-#include "run_table_model.h"
+#include "runs/run_table_model.h"
 
 #include <QBrush>
 #include <QColor>
@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "analysis/run_texts.h"
-#include "statistic_text.h"
+#include "qtshared/statistic_text.h"
 
 namespace runs {
 
@@ -163,12 +163,12 @@ QString RunTableModel::Text(const Row& row, int column, const core::analysis::Ru
         return QString::fromStdString(entry.TimeText);
     case kVerdict:
         if (entry.Of == RunEntry::Kind::Unreadable) {
-            return companion::Text(texts.Word(RunWord::Unreadable));
+            return qtshared::Text(texts.Word(RunWord::Unreadable));
         }
-        return row.Checked ? companion::Text(texts.PassOrFail(row.Pass)) : QString();
+        return row.Checked ? qtshared::Text(texts.PassOrFail(row.Pass)) : QString();
     case kPwi:
         if (row.Checked && !row.Pwi) {
-            return companion::Text(texts.Word(RunWord::NotAvailable));
+            return qtshared::Text(texts.Word(RunWord::NotAvailable));
         }
         break;
     default:
@@ -182,7 +182,7 @@ QString RunTableModel::Text(const Row& row, int column, const core::analysis::Ru
         return QString::number(*figure, 'f', 2);
     }
     if (column == kPwi) {
-        return companion::Text(texts.Share(*figure, false));
+        return qtshared::Text(texts.Share(*figure, false));
     }
     return QString::number(std::llround(*figure));
 }
@@ -194,7 +194,7 @@ QVariant RunTableModel::data(const QModelIndex& index, int role) const {
     }
     const Row& row = rows_[static_cast<std::size_t>(index.row())];
     if (role == Qt::DisplayRole) {
-        return Text(row, index.column(), companion::Texts());
+        return Text(row, index.column(), qtshared::Texts());
     }
     if (role == kExportRole) {
         return Text(row, index.column(), core::analysis::RunTexts());

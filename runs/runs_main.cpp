@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "analysis/load_profile.h"
-#include "gbk_text.h"
 #include "history/history_file.h"
-#include "qt_clock.h"
+#include "qtshared/gbk_text.h"
 #include "qtshared/parser_arguments.h"
+#include "qtshared/qt_clock.h"
 #include "qtshared/translations.h"
 #include "qtshared/window_placement.h"
-#include "runs_window.h"
+#include "runs/runs_window.h"
 
 namespace {
 
@@ -83,9 +83,9 @@ int main(int argc, char* argv[]) {
     for (const QString& argument : parser.positionalArguments()) {
         arguments.push_back(qtshared::ArgumentBytes(argument, args));
     }
-    const core::DateTimeFormat format = DateTimeFormatFor(QLocale::system());
+    const core::DateTimeFormat format = qtshared::DateTimeFormatFor(QLocale::system());
     runs::RunsIo io{[format](const std::string& path) {
-                        GbkFileText text;  // one per call: the workers read at once
+                        qtshared::GbkFileText text;  // one per call: the workers read at once
                         return core::analysis::LoadProfile(path, format, text);
                     },
                     core::ReplaceFile,

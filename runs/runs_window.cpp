@@ -1,4 +1,4 @@
-#include "runs_window.h"
+#include "runs/runs_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,18 +32,21 @@
 #include <exception>
 
 #include "analysis/load_profile.h"
-#include "runsets/picture_runs.h"
+#include "qtshared/chart_sheet.h"
+#include "qtshared/check_panel.h"
+#include "qtshared/overlay.h"
+#include "qtshared/picture_files.h"
+#include "qtshared/profile_chart_view.h"
+#include "qtshared/statistic_text.h"
+#include "qtshared/window_bands.h"
+#include "qtshared/window_choice.h"
 #include "reference/run_figures.h"
 #include "reference/watchdog.h"
-#include "chart_sheet.h"
-#include "overlay.h"
-#include "picture_files.h"
-#include "qtshared/profile_chart_view.h"
-#include "run_follower.h"
-#include "run_loader.h"
-#include "run_table_model.h"
-#include "statistic_text.h"
-#include "trend_view.h"
+#include "runs/run_follower.h"
+#include "runs/run_loader.h"
+#include "runs/run_table_model.h"
+#include "runs/trend_view.h"
+#include "runsets/picture_runs.h"
 
 namespace runs {
 
@@ -52,7 +55,6 @@ namespace {
 namespace ca = core::analysis;
 
 constexpr int kTrendLaterMs = 300;
-constexpr int kFileWindowData = 1000;  // window files' items: this + their index
 
 QString FileName(const std::string& path) {
     const QString text = QString::fromStdString(path);
@@ -98,11 +100,11 @@ public:
         initStyleOption(&item, index);
         const QStyle* style = item.widget != nullptr ? item.widget->style() : QApplication::style();
         if (index.data(kNameRole).isValid()) {
-            const companion::LegendLine line{QPen(), index.data(kLeadRole).toString(),
+            const qtshared::LegendLine line{QPen(), index.data(kLeadRole).toString(),
                                              index.data(kNameRole).toString(), index.data(kFiguresRole).toString()};
             const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget);
             constexpr int kTextMargins = 8;  // the style's margins inside the text's rectangle
-            item.text = companion::FittedText(line, QFontMetricsF(item.font), text.width() - kTextMargins);
+            item.text = qtshared::FittedText(line, QFontMetricsF(item.font), text.width() - kTextMargins);
         }
         style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
     }
@@ -126,8 +128,8 @@ QIcon Swatch(const QPen& pen, const QColor& fill) {
 
 // A checked line's share and verdict: "+37 %, in".
 QString ShareAndVerdict(const ca::RunTexts& texts, const ca::StatisticLine& line) {
-    return companion::Text(texts.Say(KORVALEN_TEXT("RunTexts", "%1, %2"), {companion::ShareText(line).toStdString(),
-                                                                          companion::VerdictText(line).toStdString()}));
+    return qtshared::Text(texts.Say(KORVALEN_TEXT("RunTexts", "%1, %2"), {qtshared::ShareText(line).toStdString(),
+                                                                          qtshared::VerdictText(line).toStdString()}));
 }
 
 ca::ChannelChoice ChannelsOf(int choice) {
@@ -144,11 +146,11 @@ RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* p
       loader_(new RunLoader(io_.Load, ca::SettingsOf(plain_, ca::BuiltInWindows()), io_.Threads, this)),
       follower_(new RunFollower(std::move(arguments), this)),
       table_(new QTableView),
-      chart_(new qtshared::ProfileChartView),
+      panel_(new qtshared::CheckPanel({tr("Statistic"), tr("Probe"), tr("Value"), tr("Window"), tr("Share, in or out")},
+                                      this)),
+      chart_(panel_->Chart()),
       hint_(new QLabel(tr("Select a run"))),
       chartStack_(new QStackedWidget),
-      checks_(new QTableWidget),
-      warnings_(new QListWidget),
       legend_(new QListWidget),
       below_(new QStackedWidget),
       overlayNote_(new QLabel),
@@ -157,7 +159,7 @@ RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* p
       tabs_(new QTabWidget),
       nameFilter_(new QLineEdit),
       failedOnly_(new QCheckBox(tr("Failed only"))),
-      windowChoice_(new QComboBox),
+      windowChoice_(new qtshared::WindowChoiceBox),
       status_(new QLabel),
       progress_(new QProgressBar),
       readout_(new QLabel) {
@@ -188,7 +190,7 @@ RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* p
     };
     table_->setColumnWidth(
         kVerdict,
-        std::max(cells.horizontalAdvance(companion::Text(companion::Texts().Word(ca::RunWord::Unreadable))),
+        std::max(cells.horizontalAdvance(qtshared::Text(qtshared::Texts().Word(ca::RunWord::Unreadable))),
                  heading(kVerdict)) +
             24);
     table_->setColumnWidth(kPwi, heading(kPwi) + 24);
@@ -197,12 +199,6 @@ RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* p
     nameFilter_->setAccessibleName(tr("Filter"));
     nameFilter_->setClearButtonEnabled(true);
     windowChoice_->setAccessibleName(tr("Window", "the process window box"));
-    windowChoice_->addItem(tr("No window"), QString());
-    for (const ca::ProcessWindow& window : ca::BuiltInWindows()) {
-        windowChoice_->addItem(QString::fromStdString(window.Name), QString::fromStdString(window.Name));
-    }
-    windowChoice_->addItem(tr("Window file…"), QStringLiteral("…"));
-    windowChoice_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(new QLabel(tr("Window:")));
@@ -215,12 +211,7 @@ RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* p
     leftLayout->addLayout(bar);
     leftLayout->addWidget(table_, 1);
 
-    checks_->setAccessibleName(tr("Check"));
-    checks_->setColumnCount(5);
-    checks_->setHorizontalHeaderLabels(
-        {tr("Statistic"), tr("Probe"), tr("Value"), tr("Window"), tr("Share, in or out")});
-    checks_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    checks_->verticalHeader()->hide();
+    panel_->Table()->setAccessibleName(tr("Check"));
     readout_->setAccessibleName(tr("Readout"));
     chart_->setAccessibleName(tr("Chart"));
     hint_->setAccessibleName(tr("Chart hint"));
@@ -236,7 +227,6 @@ RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* p
     overlayNote_->setAccessibleName(tr("Overlay note"));
     auto* runPage = new QWidget;
     auto* runLayout = new QVBoxLayout(runPage);
-    warnings_->setAccessibleName(tr("Warnings"));
     overlayChannel_->setAccessibleName(tr("Overlay probes"));
     overlayChannel_->addItem(tr("Probe 1"), 1);
     overlayChannel_->addItem(tr("Probe 2"), 2);
@@ -250,8 +240,8 @@ RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* p
     runLayout->addLayout(overlayBar);
     // Under the chart: one run's check and warnings, or the overlay's legend.
     auto* checked = new QSplitter;
-    checked->addWidget(checks_);
-    checked->addWidget(warnings_);
+    checked->addWidget(panel_->Table());
+    checked->addWidget(panel_->Warnings());
     checked->setStretchFactor(0, 3);
     checked->setStretchFactor(1, 1);
     below_->addWidget(checked);
@@ -313,7 +303,9 @@ RunsWindow::RunsWindow(RunsIo io, std::vector<std::string> arguments, QWidget* p
     connect(follower_, &RunFollower::Changed, this, &RunsWindow::Followed);
     connect(nameFilter_, &QLineEdit::textChanged, filter_, &RunFilter::SetNameFilter);
     connect(failedOnly_, &QCheckBox::toggled, filter_, &RunFilter::SetFailedOnly);
-    connect(windowChoice_, &QComboBox::activated, this, &RunsWindow::WindowChosen);
+    connect(windowChoice_, &qtshared::WindowChoiceBox::Chosen, this,
+            [this](const QString& key) { Chosen(WindowOfKey(key)); });
+    connect(windowChoice_, &qtshared::WindowChoiceBox::FileWanted, this, &RunsWindow::AskWindowFile);
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &RunsWindow::ShowSelection);
     connect(table_, &QWidget::customContextMenuRequested, this, &RunsWindow::TableMenu);
     connect(chart_, &qtshared::ProfileChartView::ReadoutChanged, readout_, &QLabel::setText);
@@ -427,23 +419,24 @@ void RunsWindow::ShowStatus() {
 QString RunsWindow::StatusText() const { return status_->text(); }
 
 QString RunsWindow::ChooseWindow(const std::optional<ca::ProcessWindow>& window) {
-    int item = 0;
+    QString key;
+    QString text;  // a new item's
     if (window) {
         // The item that holds this very window (a window file may share a
         // built-in window's name, not its limits), or a new one.
-        item = -1;
-        for (int i = 1; i < windowChoice_->count() && item < 0; ++i) {
-            item = WindowOfItem(i) == window ? i : -1;
-        }
-        if (item < 0) {
-            fileWindows_.push_back(*window);
-            windowFiles_.emplace_back();
-            item = windowChoice_->count() - 1;
-            windowChoice_->insertItem(item, QString::fromStdString(window->Name),
-                                      kFileWindowData + static_cast<int>(fileWindows_.size()) - 1);
+        const QStringList keys = windowChoice_->Keys();
+        const auto same = std::find_if(keys.begin() + 1, keys.end(),
+                                       [this, &window](const QString& k) { return WindowOfKey(k) == window; });
+        if (same != keys.end()) {
+            key = *same;
+        } else {
+            key = QStringLiteral("window:%1").arg(otherWindows_.size());
+            text = QString::fromStdString(window->Name);
+            otherWindows_.push_back({key, *window, std::string()});
         }
     }
-    UseWindowItem(item);
+    windowChoice_->Show(key, text);
+    Chosen(window);
     return {};
 }
 
@@ -458,36 +451,31 @@ QString RunsWindow::ChooseWindowFile(const std::string& path) {
     // built-in window of the same name; the same file chosen again is read again.
     const QString text = tr("%1 (%2)", "a window file's item: its window's name, its file's")
                              .arg(QString::fromStdString(window.Name), FileName(path));
-    const auto known = std::find(windowFiles_.begin(), windowFiles_.end(), path);
-    int item = 0;
-    if (known != windowFiles_.end()) {
-        const int index = static_cast<int>(known - windowFiles_.begin());
-        fileWindows_[static_cast<std::size_t>(index)] = window;
-        item = windowChoice_->findData(kFileWindowData + index);
-        windowChoice_->setItemText(item, text);
+    auto known = std::find_if(otherWindows_.begin(), otherWindows_.end(),
+                              [&path](const OtherWindow& other) { return other.file == path; });
+    if (known != otherWindows_.end()) {
+        known->window = window;
     } else {
-        fileWindows_.push_back(window);
-        windowFiles_.push_back(path);
-        item = windowChoice_->count() - 1;
-        windowChoice_->insertItem(item, text, kFileWindowData + static_cast<int>(fileWindows_.size()) - 1);
+        otherWindows_.push_back({QStringLiteral("file:%1").arg(otherWindows_.size()), window, path});
+        known = otherWindows_.end() - 1;
     }
-    UseWindowItem(item);
+    windowChoice_->Show(known->key, text);
+    Chosen(window);
     return {};
 }
 
-std::optional<ca::ProcessWindow> RunsWindow::WindowOfItem(int index) const {
-    const QVariant data = windowChoice_->itemData(index);
-    if (data.typeId() == QMetaType::Int && data.toInt() >= kFileWindowData) {
-        return fileWindows_[static_cast<std::size_t>(data.toInt() - kFileWindowData)];
+// Built-in windows are keyed by their names, the others by "file:N" or
+// "window:N", which no built-in name is.
+std::optional<ca::ProcessWindow> RunsWindow::WindowOfKey(const QString& key) const {
+    if (key.isEmpty()) {
+        return std::nullopt;
     }
-    return data.toString().isEmpty() ? std::nullopt : ca::BuiltInWindow(data.toString().toStdString());
-}
-
-// The item the box shows is the window in use, always.
-void RunsWindow::UseWindowItem(int index) {
-    windowItem_ = index;
-    windowChoice_->setCurrentIndex(index);
-    Chosen(WindowOfItem(index));
+    for (const OtherWindow& other : otherWindows_) {
+        if (other.key == key) {
+            return other.window;
+        }
+    }
+    return ca::BuiltInWindow(key.toStdString());
 }
 
 void RunsWindow::Chosen(const std::optional<ca::ProcessWindow>& window) {
@@ -497,7 +485,9 @@ void RunsWindow::Chosen(const std::optional<ca::ProcessWindow>& window) {
         // Settings no run's figures were taken with: every run is read again
         // for them (the built-in windows' are always taken).
         std::vector<ca::ProcessWindow> windows = ca::BuiltInWindows();
-        windows.insert(windows.end(), fileWindows_.begin(), fileWindows_.end());
+        for (const OtherWindow& other : otherWindows_) {
+            windows.push_back(other.window);
+        }
         loader_->SetSettings(ca::SettingsOf(plain_, windows));
         model_->SetWindow(window);
         loader_->Read(follower_->Known().Files());
@@ -508,13 +498,7 @@ void RunsWindow::Chosen(const std::optional<ca::ProcessWindow>& window) {
     ShowSelection();
 }
 
-void RunsWindow::WindowChosen(int index) {
-    if (windowChoice_->itemData(index).toString() != QStringLiteral("…")) {
-        UseWindowItem(index);
-        return;
-    }
-    // Until a window file is read, the box shows the window in use.
-    windowChoice_->setCurrentIndex(windowItem_);
+void RunsWindow::AskWindowFile() {
     const QString path =
         QFileDialog::getOpenFileName(this, tr("Window file"), QString(), tr("Window files (*.json);;All files (*)"));
     if (path.isEmpty()) {
@@ -570,6 +554,10 @@ void RunsWindow::TableMenu(const QPoint& at) {
     }
 }
 
+QTableWidget* RunsWindow::CheckTable() const { return panel_->Table(); }
+
+QListWidget* RunsWindow::Warnings() const { return panel_->Warnings(); }
+
 bool RunsWindow::ChartShown() const { return chartStack_->currentWidget() == chart_; }
 
 QString RunsWindow::ShownName(const std::string& path) const {
@@ -591,8 +579,8 @@ void RunsWindow::ShowSelection() {
             rows.push_back(row);
         }
     }
-    checks_->setRowCount(0);
-    warnings_->clear();
+    panel_->ShowRows({});
+    panel_->ShowWarnings({});
     legend_->clear();
     overlayNote_->clear();
     if (rows.empty()) {
@@ -603,19 +591,8 @@ void RunsWindow::ShowSelection() {
         return;
     }
     const std::optional<ca::ProcessWindow>& window = model_->Window();
-    std::vector<qtshared::LevelBand> bands;
-    if (window) {
-        const ca::Limits& settings = window->Settings;
-        const ca::RunTexts& texts = companion::Texts();
-        bands.push_back({static_cast<double>(settings.SoakLow), static_cast<double>(settings.SoakHigh),
-                         QColor(0x40, 0x90, 0xe0, 50), companion::Text(texts.Word(ca::RunWord::SoakBandName))});
-        if (const ca::Range* peak = ca::LimitsOf(*window, ca::Statistic::Peak)) {
-            bands.push_back({peak->Low, peak->High, QColor(0xe0, 0x40, 0x40, 50),
-                             companion::Text(texts.Word(ca::RunWord::PeakWindowName))});
-        }
-        bands.push_back({static_cast<double>(settings.Liquidus), static_cast<double>(settings.Liquidus),
-                         QColor(0xa0, 0x30, 0x30), companion::Text(texts.Word(ca::RunWord::LiquidusName))});
-    }
+    const std::vector<qtshared::LevelBand> bands =
+        window ? qtshared::NamedBands(qtshared::BandsOf(*window)) : std::vector<qtshared::LevelBand>{};
     try {
         if (rows.size() == 1) {
             ShowRun(rows.front(), bands);
@@ -633,47 +610,40 @@ void RunsWindow::ShowSelection() {
 }
 
 void RunsWindow::ShowRun(int row, const std::vector<qtshared::LevelBand>& bands) {
-    const ca::RunTexts& texts = companion::Texts();
+    const ca::RunTexts& texts = qtshared::Texts();
     const ca::RunEntry& entry = model_->Entry(row);
     const ca::Profile profile = ReadShown(entry.File.Path);
     std::vector<qtshared::NamedCurve> curves;
     for (const int channel : {1, 2}) {
         const std::span<const std::int32_t> readings = ca::ChannelReadings(profile, channel);
         if (!readings.empty()) {
-            curves.push_back({companion::Text(texts.ProbeCurve(channel)),
+            curves.push_back({qtshared::Text(texts.ProbeCurve(channel)),
                               std::vector<std::int32_t>(readings.begin(), readings.end()),
-                              companion::RunPen(channel - 1, 2)});
+                              qtshared::RunPen(channel - 1, 2)});
         }
     }
+    QStringList warnings;
     for (ca::RunWarning warning : ca::WatchProbes(profile)) {
         // The watchdog's finding is one of the core's marked texts, kept in
         // English for the data; shown in the user's language.
         warning.Text = texts.Say(warning.Text.c_str());
-        warnings_->addItem(companion::Text(texts.WarningLine(warning)));
+        warnings << qtshared::Text(texts.WarningLine(warning));
     }
+    panel_->ShowWarnings(warnings);
+    std::vector<qtshared::CheckRow> checks;
     if (const std::optional<ca::RunSummary> summary = model_->Summary(row)) {
         for (const ca::StatisticLine& line : summary->Lines) {
-            const int r = checks_->rowCount();
-            checks_->insertRow(r);
-            const QString cells[] = {companion::LabelText(line), companion::ChannelText(line.Channel),
-                                     companion::ValueText(line), companion::WindowText(line),
-                                     line.Limits ? ShareAndVerdict(texts, line) : QString()};
-            for (int c = 0; c < 5; ++c) {
-                auto* item = new QTableWidgetItem(cells[c]);
-                if (line.Limits && !line.In) {
-                    item->setForeground(QColor(0xc0, 0x10, 0x10));
-                }
-                checks_->setItem(r, c, item);
-            }
+            checks.push_back({{qtshared::LabelText(line), qtshared::ChannelText(line.Channel), qtshared::ValueText(line),
+                               qtshared::WindowText(line), line.Limits ? ShareAndVerdict(texts, line) : QString()},
+                              line.Limits && !line.In});
         }
         if (summary->Window) {
-            const int r = checks_->rowCount();
-            checks_->insertRow(r);
-            checks_->setItem(r, 0, new QTableWidgetItem(companion::Text(texts.Word(ca::RunWord::Pwi))));
-            checks_->setItem(r, 2, new QTableWidgetItem(companion::PwiText(summary->Pwi)));
-            checks_->setItem(r, 4, new QTableWidgetItem(companion::Text(texts.PassOrFail(summary->Pass))));
+            checks.push_back({{qtshared::Text(texts.Word(ca::RunWord::Pwi)), QString(), qtshared::PwiText(summary->Pwi),
+                               QString(), qtshared::Text(texts.PassOrFail(summary->Pass))},
+                              false});
         }
     }
+    panel_->ShowRows(checks);
     // A run's probes and bands are named in the chart's own legend.
     chart_->chart()->legend()->setVisible(true);
     chart_->ShowCurves(std::move(curves), bands);
@@ -701,7 +671,7 @@ void RunsWindow::ShowOverlay(const std::vector<int>& rows, const std::vector<qts
     }
     // No more curves than a legend names: the first runs in the list's order;
     // only those are read.
-    const std::size_t most = (companion::kMostOverlayCurves - (reference ? perRun : 0)) / perRun;
+    const std::size_t most = (qtshared::kMostOverlayCurves - (reference ? perRun : 0)) / perRun;
     std::vector<ca::NamedRun> runs;
     std::size_t selected = 0;
     for (const int row : rows) {
@@ -719,7 +689,7 @@ void RunsWindow::ShowOverlay(const std::vector<int>& rows, const std::vector<qts
     }
     ca::CompareNamedRuns(runs, reference ? &*reference : nullptr, settings);
     auto* alignment =
-        new QListWidgetItem(companion::Text(companion::Texts().AlignmentSetting(settings.AlignTemperature)), legend_);
+        new QListWidgetItem(qtshared::Text(qtshared::Texts().AlignmentSetting(settings.AlignTemperature)), legend_);
     alignment->setFlags(Qt::ItemIsEnabled);
     for (const qtshared::LevelBand& band : bands) {
         auto* item = new QListWidgetItem(band.Name, legend_);
@@ -727,9 +697,9 @@ void RunsWindow::ShowOverlay(const std::vector<int>& rows, const std::vector<qts
                                             : Swatch(QPen(), band.Colour));
     }
     std::vector<qtshared::NamedCurve> curves;
-    for (const companion::OverlayCurve& curve :
-         companion::OverlayCurves({runs, reference ? &*reference : nullptr, channels})) {
-        const companion::LegendLine& line = curve.Line;
+    for (const qtshared::OverlayCurve& curve :
+         qtshared::OverlayCurves({runs, reference ? &*reference : nullptr, channels})) {
+        const qtshared::LegendLine& line = curve.Line;
         const QString name = line.Lead + line.Name + line.Figures;
         auto* item = new QListWidgetItem(Swatch(line.Pen, QColor()), name, legend_);
         item->setData(kLeadRole, line.Lead);
@@ -782,9 +752,9 @@ std::vector<std::string> RunsWindow::Inputs() const {
     if (!reference_.empty()) {
         inputs.push_back(reference_);
     }
-    for (const std::string& path : windowFiles_) {
-        if (!path.empty()) {
-            inputs.push_back(path);
+    for (const OtherWindow& other : otherWindows_) {
+        if (!other.file.empty()) {
+            inputs.push_back(other.file);
         }
     }
     return inputs;
@@ -837,7 +807,7 @@ QString RunsWindow::ExportTrend(const std::string& path) {
     }
     return Write(path, [this, format] {
         return *format == ca::PictureFormat::Csv ? ca::FormatTrendCsv(trend_->Table())
-                                                 : companion::TrendFile(trend_->Table());
+                                                 : qtshared::TrendFile(trend_->Table());
     });
 }
 
@@ -862,7 +832,7 @@ QString RunsWindow::ExportReport(const std::string& path) {
     if (named.empty()) {
         return tr("Select the runs to report first.");
     }
-    return Write(path, [&named] { return companion::ReportFile(named); });
+    return Write(path, [&named] { return qtshared::ReportFile(named); });
 }
 
 }  // namespace runs

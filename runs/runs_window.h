@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "runsets/picture_runs.h"
 #include "analysis/process_window.h"
 #include "analysis/profile.h"
+#include "runsets/picture_runs.h"
 #include "runsets/run_list.h"
 #include "runsets/trend.h"
 
@@ -33,7 +33,9 @@ class QStackedWidget;
 class QTabWidget;
 
 namespace qtshared {
+class CheckPanel;
 class ProfileChartView;
+class WindowChoiceBox;
 struct LevelBand;
 }
 
@@ -93,8 +95,8 @@ public:
     RunTableModel* Model() const { return model_; }
     RunFilter* Filter() const { return filter_; }
     qtshared::ProfileChartView* Chart() const { return chart_; }
-    QTableWidget* CheckTable() const { return checks_; }
-    QListWidget* Warnings() const { return warnings_; }
+    QTableWidget* CheckTable() const;
+    QListWidget* Warnings() const;
     // The overlay's legend: the alignment, the window's bands, each curve
     // with its figures; and how many of the runs selected it shows, when
     // not all.
@@ -110,7 +112,7 @@ public:
     QTabWidget* Tabs() const { return tabs_; }
     QLineEdit* NameFilter() const { return nameFilter_; }
     QCheckBox* FailedOnly() const { return failedOnly_; }
-    QComboBox* WindowChoice() const { return windowChoice_; }
+    qtshared::WindowChoiceBox* WindowChoice() const { return windowChoice_; }
     QString StatusText() const;
     bool Loading() const;
     // The trend of the listed (filtered) runs, and the file of each of its rows.
@@ -128,9 +130,8 @@ private:
     void ShowRun(int row, const std::vector<qtshared::LevelBand>& bands);
     void ShowOverlay(const std::vector<int>& rows, const std::vector<qtshared::LevelBand>& bands);
     core::analysis::NamedRun NamedRunOf(const std::string& path);
-    void WindowChosen(int index);
-    std::optional<core::analysis::ProcessWindow> WindowOfItem(int index) const;
-    void UseWindowItem(int index);
+    void AskWindowFile();
+    std::optional<core::analysis::ProcessWindow> WindowOfKey(const QString& key) const;
     void TableMenu(const QPoint& at);
     std::vector<int> SelectedRows() const;
     std::vector<std::string> Inputs() const;
@@ -139,9 +140,14 @@ private:
 
     RunsIo io_;
     core::analysis::Limits plain_;
-    std::vector<core::analysis::ProcessWindow> fileWindows_;  // the window files chosen so far
-    std::vector<std::string> windowFiles_;                    // and their paths
-    int windowItem_{0};                                       // the Window box's item in use
+    // The windows of the window box's items beside the built-in ones: their
+    // keys, and the file each was read from (empty for none).
+    struct OtherWindow {
+        QString key;
+        core::analysis::ProcessWindow window;
+        std::string file;
+    };
+    std::vector<OtherWindow> otherWindows_;
     std::string reference_;
     std::vector<std::string> trendFiles_;
 
@@ -150,11 +156,10 @@ private:
     RunLoader* loader_;
     RunFollower* follower_;  // every file listed, runs or not
     QTableView* table_;
+    qtshared::CheckPanel* panel_;
     qtshared::ProfileChartView* chart_;
     QLabel* hint_;
     QStackedWidget* chartStack_;
-    QTableWidget* checks_;
-    QListWidget* warnings_;
     QListWidget* legend_;
     QStackedWidget* below_;
     QLabel* overlayNote_;
@@ -163,7 +168,7 @@ private:
     QTabWidget* tabs_;
     QLineEdit* nameFilter_;
     QCheckBox* failedOnly_;
-    QComboBox* windowChoice_;
+    qtshared::WindowChoiceBox* windowChoice_;
     QLabel* status_;
     QProgressBar* progress_;
     QLabel* readout_;

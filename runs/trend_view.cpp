@@ -1,4 +1,4 @@
-#include "trend_view.h"
+#include "runs/trend_view.h"
 
 #include <QChart>
 #include <QChartView>
@@ -19,8 +19,8 @@
 
 #include "analysis/process_window.h"
 #include "qtshared/profile_chart_view.h"
-#include "statistic_text.h"
-#include "trend_chart.h"
+#include "qtshared/statistic_text.h"
+#include "qtshared/trend_chart.h"
 
 namespace runs {
 
@@ -93,16 +93,16 @@ void TrendView::Show(const core::analysis::TrendTable& table) {
         auto* in = new QScatterSeries;
         auto* out = new QScatterSeries;
         auto* broken = new QScatterSeries;
-        broken->setName(companion::Text(companion::Texts().Word(core::analysis::RunWord::TrendRuleBroken)));
+        broken->setName(qtshared::Text(qtshared::Texts().Word(core::analysis::RunWord::TrendRuleBroken)));
         broken->setMarkerSize(14);
         broken->setBrush(Qt::NoBrush);
-        broken->setPen(QPen(QColor::fromRgb(companion::kRuleColour), 2.5));
-        in->setName(companion::Text(companion::Texts().Word(core::analysis::RunWord::In)));
-        out->setName(companion::Text(companion::Texts().Word(core::analysis::RunWord::Out)));
+        broken->setPen(QPen(QColor::fromRgb(qtshared::kRuleColour), 2.5));
+        in->setName(qtshared::Text(qtshared::Texts().Word(core::analysis::RunWord::In)));
+        out->setName(qtshared::Text(qtshared::Texts().Word(core::analysis::RunWord::Out)));
         in->setMarkerSize(6);
         out->setMarkerSize(8);
         in->setColor(QColor(0x20, 0x50, 0xa0));
-        out->setColor(QColor::fromRgb(companion::kOutOfWindowColour));
+        out->setColor(QColor::fromRgb(qtshared::kOutOfWindowColour));
         line->setPen(QPen(QColor(0x20, 0x50, 0xa0, 120), 1));
         double low = 0;
         double high = 1;
@@ -124,7 +124,7 @@ void TrendView::Show(const core::analysis::TrendTable& table) {
             any = true;
         }
         std::vector<QAbstractSeries*> series{line, in, out, broken};
-        const QString heading = companion::TrendHeading(column);
+        const QString heading = qtshared::TrendHeading(column);
         // The lines the rules judge by: of every run, or of the baseline's.
         if (column.Control) {
             const double mean = column.Control->Mean;
@@ -148,7 +148,7 @@ void TrendView::Show(const core::analysis::TrendTable& table) {
         headings_.push_back(heading);
         auto* x = new QValueAxis;
         x->setRange(0.5, std::max(1.0, runs) + 0.5);
-        x->setTitleText(companion::Text(companion::Texts().Word(core::analysis::RunWord::TrendRunAxis)));
+        x->setTitleText(qtshared::Text(qtshared::Texts().Word(core::analysis::RunWord::TrendRunAxis)));
         auto* y = new QValueAxis;
         const double margin = (high - low) * 0.05 + 0.5;
         y->setRange(low - margin, high + margin);
@@ -266,7 +266,7 @@ QString TrendView::RulesText(const std::string& key, int row) const {
         }
         for (int rule = 1; rule <= core::analysis::kSpcRuleCount; ++rule) {
             if (core::analysis::Breaks(column.Rules[static_cast<std::size_t>(row)], rule)) {
-                lines << companion::Text(companion::Texts().SpcRule(rule));
+                lines << qtshared::Text(qtshared::Texts().SpcRule(rule));
             }
         }
     }

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "reference/deviation.h"
 #include "analysis/json_value.h"
-#include "reference/live_analysis.h"
 #include "analysis/profile.h"
-#include "runsets/run_files.h"
 #include "analysis/run_summary.h"
+#include "reference/deviation.h"
+#include "reference/live_analysis.h"
+#include "runsets/run_files.h"
 #include "runsets/trend.h"
 
 namespace core::analysis {

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "analysis/load_profile.h"
-#include "reference/watchdog.h"
 #include "history/file_system.h"
 #include "history/history_file.h"
+#include "reference/watchdog.h"
 #include "state/errors.h"
 
 namespace core::analysis {

@@ -16,8 +16,8 @@
 #include "analysis/process_window.h"
 #include "analysis/profile.h"
 #include "analysis/report.h"
-#include "runsets/run_files.h"
 #include "analysis/run_summary.h"
+#include "runsets/run_files.h"
 
 namespace core::analysis {
 

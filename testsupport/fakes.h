@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "link/station.h"
 #include "state/clock.h"
 #include "state/errors.h"
 #include "state/port.h"
-#include "link/station.h"
 #include "testsupport/fake_display.h"
 #include "testsupport/recording_canvas.h"
 

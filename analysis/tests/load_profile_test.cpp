@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "analysis/load_profile.h"
+#include "analysis/process_window.h"
 #include "analysis/report.h"
 #include "history/open_save.h"
-#include "testsupport/table_file_text.h"
-#include "analysis/process_window.h"
 #include "history/tests/temp_dir.h"
 #include "link/commands.h"
 #include "sim/tests/sim_rig.h"
 #include "state/errors.h"
 #include "testsupport/date_time_formats.h"
 #include "testsupport/fake_display.h"
+#include "testsupport/table_file_text.h"
 
 namespace {
 

@@ -9,7 +9,9 @@
 
 #include <cmath>
 
-#include "analysis_follower.h"
+#include "app/analysis_follower.h"
+
+using namespace station;
 
 namespace {
 

@@ -11,8 +11,10 @@
 #include "chart/frame.h"
 #include "chart/geometry.h"
 #include "chart/live_trace.h"
-#include "qimage_canvas.h"
+#include "qtshared/qimage_canvas.h"
 #include "state/display.h"
+
+using namespace qtshared;
 
 namespace {
 

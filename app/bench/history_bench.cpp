@@ -12,12 +12,14 @@
 #include <string>
 
 #include "chart/page_views.h"
-#include "gbk_text.h"
 #include "history/open_save.h"
 #include "history/run_record.h"
-#include "qimage_canvas.h"
-#include "qt_clock.h"
+#include "qtshared/gbk_text.h"
+#include "qtshared/qimage_canvas.h"
+#include "qtshared/qt_clock.h"
 #include "testsupport/fake_display.h"
+
+using namespace qtshared;
 
 namespace {
 

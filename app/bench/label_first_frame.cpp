@@ -6,7 +6,8 @@
 #include <QLabel>
 #include <QMainWindow>
 
-#include "first_frame.h"
+#include "app/bench/first_frame.h"
+
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

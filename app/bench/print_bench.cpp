@@ -8,10 +8,12 @@
 
 #include <QTemporaryDir>
 
-#include "pdf_checks.h"
+#include "app/printer_canvas.h"
+#include "app/tests/pdf_checks.h"
 #include "print/printed_profile.h"
-#include "printer_canvas.h"
 #include "testsupport/fakes.h"
+
+using namespace station;
 
 namespace {
 

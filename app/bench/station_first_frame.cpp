@@ -4,10 +4,13 @@
 // LANG=de_DE.UTF-8 or LANGUAGE=zh_CN measures a start with a catalogue.
 #include <QApplication>
 
-#include "first_frame.h"
-#include "main_window.h"
+#include "app/bench/first_frame.h"
+#include "app/main_window.h"
+#include "app/sim_comm.h"
 #include "qtshared/translations.h"
-#include "sim_comm.h"
+
+using namespace station;
+using namespace qtshared;
 
 int main(int argc, char** argv) {
     qtshared::Translations translations(QStringLiteral(KORVALEN_CATALOGUE_DIR));

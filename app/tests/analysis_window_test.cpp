@@ -24,16 +24,20 @@
 #include <utility>
 #include <vector>
 
-#include "reference/live_analysis.h"
-#include "analysis_follower.h"
-#include "analysis_module.h"
-#include "history_rig.h"
-#include "pdf_checks.h"
 #include "analysis/run_summary.h"
+#include "app/analysis_follower.h"
+#include "app/analysis_module.h"
+#include "app/run_recording.h"
+#include "app/tests/history_rig.h"
+#include "app/tests/pdf_checks.h"
 #include "qtshared/profile_chart_view.h"
 #include "qtshared/run_inputs.h"
-#include "run_recording.h"
 #include "qttestsupport/wait_until.h"
+#include "reference/live_analysis.h"
+
+using namespace station;
+using namespace qtshared;
+using namespace qttestsupport;
 
 namespace {
 
@@ -185,7 +189,7 @@ TEST(AnalysisWindow, FollowsARunOfThirtyReadingsToItsVerdict) {
     EXPECT_EQ(rig.Cell("peak", "1", "Share"), QStringLiteral("< -999 %"));  // 88 against 230–250: -1520 %
     EXPECT_EQ(rig.Cell("max rise", "1", "So far"), QStringLiteral("2.00 °C/s"));
     EXPECT_EQ(rig.Cell("max rise", "2", "So far"), QStringLiteral("2.00 °C/s"));
-    EXPECT_EQ(rig.Cell("probe difference", "1–2", "So far"), QStringLiteral("2 °C"));
+    EXPECT_EQ(rig.Cell("probe difference", "1, 2", "So far"), QStringLiteral("2 °C"));
     EXPECT_TRUE(rig.errors.isEmpty());
 }
 

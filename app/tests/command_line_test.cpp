@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "analysis/tests/analysis_option_cases.h"
-#include "command_line.h"
-#include "history_rig.h"
-#include "serial_comm.h"
+#include "app/command_line.h"
+#include "app/serial_comm.h"
+#include "app/tests/history_rig.h"
+
+using namespace station;
 
 namespace {
 

@@ -6,7 +6,9 @@
 #include <map>
 #include <string>
 
-#include "desktop_session.h"
+#include "app/desktop_session.h"
+
+using namespace station;
 
 namespace {
 

@@ -13,7 +13,9 @@
 #include <cstddef>
 #include <iterator>
 
-#include "end_signals.h"
+#include "app/end_signals.h"
+
+using namespace station;
 
 namespace {
 

@@ -3,9 +3,11 @@
 
 #include <stdexcept>
 
-#include "error_box.h"
+#include "app/error_box.h"
+#include "app/tests/modal_watcher.h"
 #include "state/errors.h"
-#include "modal_watcher.h"
+
+using namespace station;
 
 namespace {
 

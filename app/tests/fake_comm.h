@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "comm_port.h"
+#include "app/comm_port.h"
 #include "state/errors.h"
 #include "testsupport/fakes.h"
+
+using namespace station;
 
 class FakeComm : public CommPort {
 public:

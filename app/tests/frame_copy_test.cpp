@@ -16,8 +16,10 @@
 #include "chart/frame.h"
 #include "chart/live_trace.h"
 #include "chart/page_views.h"
-#include "qimage_canvas.h"
+#include "qtshared/qimage_canvas.h"
 #include "testsupport/fake_display.h"
+
+using namespace qtshared;
 
 namespace {
 

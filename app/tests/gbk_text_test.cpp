@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "gbk_text.h"
+#include "qtshared/gbk_text.h"
+
+using namespace qtshared;
 
 namespace {
 

@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "history_rig.h"
+#include "app/tests/history_rig.h"
+
+using namespace station;
 
 namespace {
 

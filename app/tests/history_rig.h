@@ -20,11 +20,14 @@
 #include <string>
 #include <vector>
 
-#include "fake_comm.h"
-#include "gbk_text.h"
-#include "main_window.h"
-#include "qt_clock.h"
+#include "app/main_window.h"
+#include "app/tests/fake_comm.h"
+#include "qtshared/gbk_text.h"
+#include "qtshared/qt_clock.h"
 #include "state/date_time_text.h"
+
+using namespace station;
+using namespace qtshared;
 
 namespace historyrig {
 

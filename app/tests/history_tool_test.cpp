@@ -12,12 +12,14 @@
 
 #include <string>
 
-#include "history_rig.h"
-#include "image_checks.h"
-#include "pdf_checks.h"
+#include "app/printer_canvas.h"
+#include "app/tests/history_rig.h"
+#include "app/tests/image_checks.h"
+#include "app/tests/pdf_checks.h"
 #include "print/printed_profile.h"
-#include "printer_canvas.h"
 #include "testsupport/fakes.h"
+
+using namespace station;
 
 namespace {
 

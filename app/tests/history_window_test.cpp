@@ -17,13 +17,16 @@
 #include <optional>
 #include <string>
 
-#include "fake_comm.h"
-#include "gbk_text.h"
-#include "history_rig.h"
-#include "image_checks.h"
-#include "main_window.h"
-#include "qt_clock.h"
+#include "app/main_window.h"
+#include "app/tests/fake_comm.h"
+#include "app/tests/history_rig.h"
+#include "app/tests/image_checks.h"
+#include "qtshared/gbk_text.h"
+#include "qtshared/qt_clock.h"
 #include "state/date_time_text.h"
+
+using namespace station;
+using namespace qtshared;
 
 namespace {
 

@@ -22,13 +22,17 @@
 #include <algorithm>
 #include <map>
 
-#include "analysis_follower.h"
-#include "analysis_module.h"
-#include "analysis_window.h"
-#include "command_line.h"
-#include "history_rig.h"
+#include "app/analysis_follower.h"
+#include "app/analysis_module.h"
+#include "app/analysis_window.h"
+#include "app/command_line.h"
+#include "app/tests/history_rig.h"
 #include "qtshared/translations.h"
 #include "qttestsupport/wait_until.h"
+
+using namespace station;
+using namespace qtshared;
+using namespace qttestsupport;
 
 // QStrings in failure messages as text, not as bytes.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -374,10 +378,9 @@ TEST(AnalysisWindowLanguage, WindowFileIsChosenInGermanToo) {
     EXPECT_EQ(asked, QStringList{QString::fromUtf8("Fensterdatei")});
 }
 
-// A finished run's verdict in Chinese. The verdict is composed by the
-// analysis core; it speaks the user's language once the core's text module
-// is wired to the window (run_text_translator.h): enable this test then.
-TEST(AnalysisWindowLanguage, DISABLED_AFailVerdictInChinese) {
+// A finished run's verdict in Chinese, composed by the run texts in the
+// user's language.
+TEST(AnalysisWindowLanguage, AFailVerdictInChinese) {
     qtshared::Translations chinese({QStringLiteral("zh-CN")}, kCatalogues);
     ASSERT_TRUE(chinese.Loaded());
     chinese.Install();

@@ -7,12 +7,15 @@
 #include <QTest>
 #include <QTimer>
 
-#include "image_checks.h"
-#include "main_window.h"
-#include "modal_watcher.h"
-#include "paint_counter.h"
-#include "sim_comm.h"
+#include "app/main_window.h"
+#include "app/sim_comm.h"
+#include "app/tests/image_checks.h"
+#include "app/tests/modal_watcher.h"
+#include "app/tests/paint_counter.h"
 #include "qttestsupport/wait_until.h"
+
+using namespace station;
+using namespace qttestsupport;
 
 namespace {
 

@@ -9,12 +9,14 @@
 
 #include <string>
 
-#include "gbk_text.h"
 #include "history/open_save.h"
 #include "history/tests/temp_dir.h"
-#include "qt_clock.h"
+#include "qtshared/gbk_text.h"
+#include "qtshared/qt_clock.h"
 #include "state/errors.h"
 #include "testsupport/fake_display.h"
+
+using namespace qtshared;
 
 namespace {
 

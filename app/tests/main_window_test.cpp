@@ -22,12 +22,15 @@
 #include <string>
 #include <vector>
 
-#include "about_box.h"
-#include "fake_comm.h"
-#include "image_checks.h"
-#include "main_window.h"
-#include "modal_watcher.h"
+#include "app/about_box.h"
+#include "app/main_window.h"
+#include "app/tests/fake_comm.h"
+#include "app/tests/image_checks.h"
+#include "app/tests/modal_watcher.h"
 #include "qttestsupport/wait_until.h"
+
+using namespace station;
+using namespace qttestsupport;
 
 namespace {
 
@@ -267,7 +270,7 @@ TEST(About, F1FromAnEditTheButtonAndTheMenuShowTheOneBox) {
         rig.Find<QAction>("N3")->trigger();
         ASSERT_EQ(watcher.count(), 3);
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(watcher.at(i).className, QStringLiteral("AboutBox"));
+            EXPECT_EQ(watcher.at(i).className, QStringLiteral("station::AboutBox"));
             EXPECT_EQ(watcher.at(i).title, QStringLiteral("About"));
         }
     }
@@ -308,7 +311,7 @@ TEST(About, AltAOpensTheBoxAtOnce) {
     ModalWatcher watcher;
     QTest::keyClick(rig.window.get(), Qt::Key_A, Qt::AltModifier);
     ASSERT_EVENTUALLY_EQ(watcher.count(), 1);
-    EXPECT_EQ(watcher.at(0).className, QStringLiteral("AboutBox"));
+    EXPECT_EQ(watcher.at(0).className, QStringLiteral("station::AboutBox"));
 }
 
 TEST(HintMirroring, ToolbarHintsReplaceTheStatusTextAndLeavingEmptiesIt) {

@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "analysis_plugin.h"
+#include "app/analysis_plugin.h"
 
 namespace {
 
@@ -23,3 +23,5 @@ class OtherVersionModule : public QObject {
 };
 
 #include "other_version_module.moc"
+
+using namespace station;

@@ -11,9 +11,11 @@
 #include <string>
 #include <optional>
 
-#include "fake_comm.h"
-#include "main_window.h"
-#include "parameter_panel.h"
+#include "app/main_window.h"
+#include "app/parameter_panel.h"
+#include "app/tests/fake_comm.h"
+
+using namespace station;
 
 namespace {
 

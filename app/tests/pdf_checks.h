@@ -14,8 +14,10 @@
 #include <utility>
 
 #include "print/printer.h"
-#include "qtshared/tests/pdf_words.h"
-#include "qtshared/tests/run_tool.h"
+#include "qttestsupport/pdf_words.h"
+#include "qttestsupport/run_tool.h"
+
+using namespace qttestsupport;
 
 // A print dialog that picks a PDF file and confirms.
 struct PdfDialog : core::PrintDialog {

@@ -18,10 +18,12 @@
 #include <ctime>
 #include <vector>
 
+#include "app/serial_comm.h"
+#include "app/tests/port_station.h"
+#include "app/tests/pty_recorder.h"
 #include "link/commands.h"
-#include "port_station.h"
-#include "pty_recorder.h"
-#include "serial_comm.h"
+
+using namespace station;
 
 namespace {
 

@@ -13,11 +13,13 @@
 #include <functional>
 #include <string>
 
-#include "comm_port.h"
-#include "state/errors.h"
+#include "app/comm_port.h"
 #include "link/protocol.h"
 #include "link/station.h"
+#include "state/errors.h"
 #include "testsupport/fakes.h"
+
+using namespace station;
 
 namespace testsupport {
 

@@ -5,7 +5,7 @@ add_qt_test(sim_comm_tests sim_comm_test.cpp port_station.h)
 if(UNIX)
   add_library(pty_recorder STATIC pty_recorder.h pty_recorder.cpp)
   target_link_libraries(pty_recorder PUBLIC sim)
-  target_include_directories(pty_recorder PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_include_directories(pty_recorder PUBLIC ${PROJECT_SOURCE_DIR})
 
   add_qt_test(serial_comm_tests serial_comm_test.cpp)
   target_link_libraries(serial_comm_tests PRIVATE pty_recorder)

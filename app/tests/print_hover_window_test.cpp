@@ -13,10 +13,12 @@
 
 #include <memory>
 
-#include "chart_view.h"
-#include "fake_comm.h"
-#include "main_window.h"
-#include "pdf_checks.h"
+#include "app/chart_view.h"
+#include "app/main_window.h"
+#include "app/tests/fake_comm.h"
+#include "app/tests/pdf_checks.h"
+
+using namespace station;
 
 namespace {
 

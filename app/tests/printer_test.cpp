@@ -9,11 +9,13 @@
 #include <iterator>
 #include <vector>
 
-#include "pdf_checks.h"
+#include "app/printer_canvas.h"
+#include "app/tests/pdf_checks.h"
 #include "print/printed_profile.h"
-#include "printer_canvas.h"
 #include "state/errors.h"
 #include "testsupport/fakes.h"
+
+using namespace station;
 
 namespace {
 
@@ -61,7 +63,7 @@ std::vector<PdfWord> WordsReading(const std::vector<PdfWord>& words, const QStri
 TEST_F(PrintToPdf, APdfFileGetsThePageTheLayoutWasMadeFor) {
     const QString pdf = Print(Profile(), QStringLiteral("profile.pdf"));
     const std::vector<PdfWord> words = PdfPageWords(pdf, 1);
-    const double unit = 72.0 / kPdfPageDpi;  // points
+    const double unit = 72.0 / qtshared::kPdfPageDpi;  // points
     const std::vector<PdfWord> first = WordsReading(words, QStringLiteral("0S"));
     ASSERT_EQ(first.size(), 1u) << PdfText(pdf).toStdString();
     for (int i = 1; i <= 50; ++i) {
@@ -82,7 +84,7 @@ TEST_F(PrintToPdf, OneLandscapePageWithTitleLabelsAndUnit) {
     const QString pdf = Print(Profile(), QStringLiteral("profile.pdf"));
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(printer.Device().pageLayout().orientation(), QPageLayout::Landscape);
-    EXPECT_EQ(printer.Device().resolution(), kPdfPageDpi);
+    EXPECT_EQ(printer.Device().resolution(), qtshared::kPdfPageDpi);
     EXPECT_FALSE(printer.Printing());
 
     const QString text = PdfText(pdf);

@@ -8,12 +8,14 @@
 
 #include <string>
 
-#include "command_line.h"
+#include "app/command_line.h"
+#include "app/main_window.h"
+#include "app/serial_comm.h"
+#include "app/tests/port_station.h"
+#include "app/tests/pty_recorder.h"
 #include "link/commands.h"
-#include "main_window.h"
-#include "port_station.h"
-#include "pty_recorder.h"
-#include "serial_comm.h"
+
+using namespace station;
 
 namespace {
 

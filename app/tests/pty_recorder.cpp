@@ -1,4 +1,4 @@
-#include "pty_recorder.h"
+#include "app/tests/pty_recorder.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
+
 
 namespace testsupport {
 

@@ -3,7 +3,9 @@
 
 #include <QElapsedTimer>
 
-#include "qt_clock.h"
+#include "qtshared/qt_clock.h"
+
+using namespace qtshared;
 
 namespace {
 

@@ -20,11 +20,13 @@
 
 #include <signal.h>
 
-#include "gbk_text.h"
-#include "record_checks.h"
+#include "app/tests/record_checks.h"
 #include "history/open_save.h"
-#include "qt_clock.h"
+#include "qtshared/gbk_text.h"
+#include "qtshared/qt_clock.h"
 #include "testsupport/fake_display.h"
+
+using namespace qtshared;
 
 namespace {
 

@@ -22,11 +22,14 @@
 
 #include <unistd.h>
 
-#include "main_window.h"
-#include "record_checks.h"
-#include "run_recording.h"
-#include "sim_comm.h"
+#include "app/main_window.h"
+#include "app/run_recording.h"
+#include "app/sim_comm.h"
+#include "app/tests/record_checks.h"
 #include "qttestsupport/wait_until.h"
+
+using namespace station;
+using namespace qttestsupport;
 
 namespace {
 

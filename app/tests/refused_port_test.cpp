@@ -15,9 +15,11 @@
 
 #include <string>
 
-#include "main_window.h"
-#include "modal_watcher.h"
-#include "serial_comm.h"
+#include "app/main_window.h"
+#include "app/serial_comm.h"
+#include "app/tests/modal_watcher.h"
+
+using namespace station;
 
 namespace {
 

@@ -12,10 +12,12 @@
 #include <numeric>
 #include <thread>
 
+#include "app/serial_comm.h"
+#include "app/tests/port_station.h"
+#include "app/tests/pty_recorder.h"
 #include "state/errors.h"
-#include "port_station.h"
-#include "pty_recorder.h"
-#include "serial_comm.h"
+
+using namespace station;
 
 namespace {
 

@@ -6,10 +6,12 @@
 
 #include <string>
 
+#include "app/sim_comm.h"
+#include "app/tests/port_station.h"
 #include "link/commands.h"
 #include "state/errors.h"
-#include "port_station.h"
-#include "sim_comm.h"
+
+using namespace station;
 
 namespace {
 

@@ -14,9 +14,11 @@
 #include <sstream>
 #include <string>
 
-#include "main_window.h"
-#include "paint_counter.h"
-#include "sim_comm.h"
+#include "app/main_window.h"
+#include "app/sim_comm.h"
+#include "app/tests/paint_counter.h"
+
+using namespace station;
 
 namespace {
 

@@ -31,11 +31,14 @@
 #include <cstdio>
 #include <memory>
 
-#include "about_box.h"
-#include "main_window.h"
-#include "parameter_panel.h"
+#include "app/about_box.h"
+#include "app/main_window.h"
+#include "app/parameter_panel.h"
+#include "app/sim_comm.h"
 #include "qtshared/translations.h"
-#include "sim_comm.h"
+
+using namespace station;
+using namespace qtshared;
 
 namespace {
 

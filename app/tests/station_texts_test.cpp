@@ -8,10 +8,13 @@
 
 #include <optional>
 
-#include "error_box.h"
-#include "modal_watcher.h"
+#include "app/error_box.h"
+#include "app/station_texts.h"
+#include "app/tests/modal_watcher.h"
 #include "qtshared/translations.h"
-#include "station_texts.h"
+
+using namespace station;
+using namespace qtshared;
 
 // QStrings in failure messages as text, not as bytes.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }

@@ -12,10 +12,12 @@
 #include <algorithm>
 #include <memory>
 
-#include "main_window.h"
-#include "port_station.h"
-#include "pty_recorder.h"
-#include "serial_comm.h"
+#include "app/main_window.h"
+#include "app/serial_comm.h"
+#include "app/tests/port_station.h"
+#include "app/tests/pty_recorder.h"
+
+using namespace station;
 
 namespace {
 

@@ -15,9 +15,12 @@
 
 #include <memory>
 
-#include "analysis_window.h"
-#include "history_rig.h"
+#include "app/analysis_window.h"
+#include "app/tests/history_rig.h"
 #include "qtshared/window_placement.h"
+
+using namespace station;
+using namespace qtshared;
 
 namespace {
 

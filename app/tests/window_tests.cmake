@@ -41,7 +41,7 @@ target_link_libraries(analysis_window_tests PRIVATE analysis_window)
 # another version of the contract (a tiny plugin of its own), another plugin.
 add_library(other_version_module MODULE other_version_module.cpp)
 target_link_libraries(other_version_module PRIVATE Qt6::Widgets)
-target_include_directories(other_version_module PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/app)
+target_include_directories(other_version_module PRIVATE ${PROJECT_SOURCE_DIR})
 add_qt_test(analysis_module_tests analysis_module_test.cpp)
 add_dependencies(analysis_module_tests korvalen-demo korvalen-analysis other_version_module run_starter)
 target_compile_definitions(analysis_module_tests PRIVATE

@@ -11,8 +11,10 @@
 
 #include <cstdio>
 
-#include "main_window.h"
-#include "sim_comm.h"
+#include "app/main_window.h"
+#include "app/sim_comm.h"
+
+using namespace station;
 
 namespace {
 

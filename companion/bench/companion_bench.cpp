@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "analysis/report.h"
+#include "qtshared/profile_report.h"
+#include "qtshared/trend_chart.h"
 #include "runsets/trend.h"
-#include "profile_report.h"
-#include "trend_chart.h"
+
+using namespace qtshared;
 
 namespace {
 
@@ -45,7 +47,7 @@ void BM_ReportOfThousandReadingRun(benchmark::State& bench) {
     const Profile run = ThousandReadings(0);
     const std::vector<core::analysis::NamedRun> runs{{"run.txt", run, Summary(run)}};
     for (auto _ : bench) {
-        benchmark::DoNotOptimize(companion::ProfileReportPdf(runs).Pdf.size());
+        benchmark::DoNotOptimize(qtshared::ProfileReportPdf(runs).Pdf.size());
     }
 }
 BENCHMARK(BM_ReportOfThousandReadingRun)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -67,7 +69,7 @@ void BM_TrendOverThousandRuns(benchmark::State& bench) {
         benchmark::DoNotOptimize(core::analysis::FormatTrendCsv(table).size());
         QBuffer png;
         png.open(QIODevice::WriteOnly);
-        companion::TrendImage(table).save(&png, "PNG");
+        qtshared::TrendImage(table).save(&png, "PNG");
         benchmark::DoNotOptimize(png.size());
     }
 }

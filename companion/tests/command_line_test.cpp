@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "companion/command_line.h"
-#include "companion/tests/terminal_columns.h"
 #include "analysis/process_window.h"
 #include "analysis/tests/command_words.h"
 #include "analysis/tests/example_profile.h"
+#include "companion/command_line.h"
+#include "companion/tests/terminal_columns.h"
 #include "history/history_file.h"
 #include "testsupport/temp_folder.h"
 

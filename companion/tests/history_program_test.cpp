@@ -20,9 +20,11 @@
 
 #include "companion/command_line.h"
 #include "companion/tests/terminal_columns.h"
+#include "qttestsupport/pixels.h"
+#include "qttestsupport/poppler.h"
 #include "sqlitestore/sqlite_run_store.h"
-#include "pixels.h"
-#include "poppler.h"
+
+using namespace qttestsupport;
 
 namespace {
 
@@ -111,12 +113,12 @@ TEST_F(HistoryProgram, ReportOfAFolderWithOneBadFileAmongGoodOnes) {
     EXPECT_TRUE(run.err.contains(Path(QStringLiteral("runs/b-line3.txt")) + QStringLiteral(": FAIL against sac305")))
         << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty());
-    ASSERT_EQ(companion_test::PageCount(pdf), 2);
-    const QString first = companion_test::PageText(pdf, 1);
+    ASSERT_EQ(qttestsupport::PageCount(pdf), 2);
+    const QString first = qttestsupport::PageText(pdf, 1);
     EXPECT_TRUE(first.contains(QStringLiteral("a-gold.txt")));
     EXPECT_TRUE(first.contains(QStringLiteral("PWI 80 %")));
     EXPECT_TRUE(first.contains(QStringLiteral("PASS")));
-    const QString second = companion_test::PageText(pdf, 2);
+    const QString second = qttestsupport::PageText(pdf, 2);
     EXPECT_TRUE(second.contains(QStringLiteral("b-line3.txt")));
     EXPECT_TRUE(second.contains(QStringLiteral("PWI 133 %")));
     EXPECT_TRUE(second.contains(QStringLiteral("FAIL")));
@@ -291,9 +293,9 @@ TEST_F(HistoryProgram, TrendPictureAndOverlayWithTheReferenceAsJson) {
     for (int cell = 0; cell < 6; ++cell) {
         const QRect area((cell % 3) * 600, (cell / 3) * 525, 600, 525);
         if (cell < 5) {
-            EXPECT_GT(companion_test::RowsOf(trendImage, kFirstRunBlue, area, 30).size(), 50u) << cell;
+            EXPECT_GT(qttestsupport::RowsOf(trendImage, kFirstRunBlue, area, 30).size(), 50u) << cell;
         } else {
-            EXPECT_TRUE(companion_test::RowsOf(trendImage, kFirstRunBlue, area, 30).empty());
+            EXPECT_TRUE(qttestsupport::RowsOf(trendImage, kFirstRunBlue, area, 30).empty());
         }
     }
 
@@ -309,9 +311,9 @@ TEST_F(HistoryProgram, TrendPictureAndOverlayWithTheReferenceAsJson) {
     const QImage overlayImage(png);
     ASSERT_EQ(Run({QStringLiteral("--overlay"), Path(QStringLiteral("alone.png")), line}).status, 0);
     const QImage withoutReference(Path(QStringLiteral("alone.png")));
-    EXPECT_GT(companion_test::RowsOf(overlayImage, kFirstRunBlue, overlayImage.rect(), 30).size(), 1000u);
-    EXPECT_GT(companion_test::RowsOf(overlayImage, kReferenceGrey, overlayImage.rect(), 20).size(),
-              companion_test::RowsOf(withoutReference, kReferenceGrey, withoutReference.rect(), 20).size() + 1000u);
+    EXPECT_GT(qttestsupport::RowsOf(overlayImage, kFirstRunBlue, overlayImage.rect(), 30).size(), 1000u);
+    EXPECT_GT(qttestsupport::RowsOf(overlayImage, kReferenceGrey, overlayImage.rect(), 20).size(),
+              qttestsupport::RowsOf(withoutReference, kReferenceGrey, withoutReference.rect(), 20).size() + 1000u);
     // One line of JSON: channel 1 of line.txt against gold.txt.
     EXPECT_TRUE(overlay.out.endsWith(QLatin1Char('\n')));
     EXPECT_EQ(overlay.out.count(QLatin1Char('\n')), 1);
@@ -469,13 +471,13 @@ TEST_F(HistoryProgram, WatchdogFindingsInTableJsonAndReport) {
     const QString pdf = Path(QStringLiteral("report.pdf"));
     const Finished report = Run({QStringLiteral("--report"), pdf, QStringLiteral("--reference"), clean, loose, clean});
     EXPECT_EQ(report.status, 0) << report.err.toStdString();
-    ASSERT_EQ(companion_test::PageCount(pdf), 2);
-    const QString first = companion_test::PageText(pdf, 1).simplified();
+    ASSERT_EQ(qttestsupport::PageCount(pdf), 2);
+    const QString first = qttestsupport::PageText(pdf, 1).simplified();
     for (const QString& expected : {QStringLiteral("Warnings"), stuck.simplified(), spike.simplified(),
                                     QStringLiteral("shift 0 s"), QStringLiteral("channel 1 max 30 °C at 150 s")}) {
         EXPECT_TRUE(first.contains(expected)) << expected.toStdString() << "\n" << first.toStdString();
     }
-    const QString second = companion_test::PageText(pdf, 2).simplified();
+    const QString second = qttestsupport::PageText(pdf, 2).simplified();
     EXPECT_TRUE(second.contains(QStringLiteral("Warnings none"))) << second.toStdString();
 }
 
@@ -493,9 +495,9 @@ TEST_F(HistoryProgram, OverlayAlignedRunLiesOnTheReference) {
     }
     const QString pdf = Path(QStringLiteral("o.pdf"));
     ASSERT_EQ(Run({QStringLiteral("--overlay"), pdf, QStringLiteral("--reference"), gold, late}).status, 0);
-    EXPECT_TRUE(companion_test::PageText(pdf, 1).simplified().contains(
+    EXPECT_TRUE(qttestsupport::PageText(pdf, 1).simplified().contains(
         QStringLiteral("max 0 °C at 95 s, RMS 0.0 °C, shift -20 s")))
-        << companion_test::PageText(pdf, 1).toStdString();
+        << qttestsupport::PageText(pdf, 1).toStdString();
     // Off: second by second, as recorded.
     const Finished off = Run({QStringLiteral("--overlay"), png, QStringLiteral("--reference"), gold,
                               QStringLiteral("--json"), QStringLiteral("--align"), QStringLiteral("off"), late});
@@ -549,7 +551,7 @@ TEST_F(HistoryProgram, ReportInTheUsersLanguage) {
                                   gold, line},
                                  locale);
         EXPECT_EQ(run.status, 3) << locale.toStdString() << run.err.toStdString();
-        EXPECT_EQ(companion_test::PageCount(pdf), 2) << locale.toStdString();
+        EXPECT_EQ(qttestsupport::PageCount(pdf), 2) << locale.toStdString();
         return pdf;
     };
     struct Expected {
@@ -576,8 +578,8 @@ TEST_F(HistoryProgram, ReportInTheUsersLanguage) {
                    {QStringLiteral("预热时间 1 50 s 60 至 120 s -133 % 窗口外，最差"), QStringLiteral("不合格")},
                    QStringLiteral("不合格")}}) {
         const QString pdf = report(expected.Locale);
-        const QString first = companion_test::PageText(pdf, 1).simplified();
-        const QString second = companion_test::PageText(pdf, 2).simplified();
+        const QString first = qttestsupport::PageText(pdf, 1).simplified();
+        const QString second = qttestsupport::PageText(pdf, 2).simplified();
         for (const QString& words : expected.Gold) {
             EXPECT_TRUE(first.contains(words)) << words.toStdString() << "\n" << first.toStdString();
         }
@@ -588,12 +590,12 @@ TEST_F(HistoryProgram, ReportInTheUsersLanguage) {
     }
     // English without a catalogue: the words of the C locale's page.
     const QString english = report(QStringLiteral("en_US.UTF-8"));
-    EXPECT_EQ(companion_test::PageText(english, 1), companion_test::PageText(Path(QStringLiteral("C.pdf")), 1));
+    EXPECT_EQ(qttestsupport::PageText(english, 1), qttestsupport::PageText(Path(QStringLiteral("C.pdf")), 1));
     // Chinese: a CJK font in the file, every character drawn apart.
     const QString chinese = Path(kChinese + QStringLiteral(".pdf"));
     EXPECT_TRUE(QString::fromUtf8(RunTool(QStringLiteral("pdffonts"), {chinese})).contains(QStringLiteral("UMing")));
     for (const int page : {1, 2}) {
-        const std::vector<companion_test::PageWord> words = companion_test::PageWords(chinese, page);
+        const std::vector<qttestsupport::PageWord> words = qttestsupport::PageWords(chinese, page);
         ASSERT_GT(words.size(), 50U);
         const QStringList over = WordsOverOthers(words);
         EXPECT_TRUE(over.isEmpty()) << over.join(QStringLiteral(", ")).toStdString();
@@ -609,9 +611,9 @@ TEST_F(HistoryProgram, ReportFindingsInTheUsersLanguage) {
     const QString pdf = Path(QStringLiteral("findings.pdf"));
     const Finished run = Run({QStringLiteral("--report"), pdf, QStringLiteral("--reference"), gold, spiky, cold}, kChinese);
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
-    const QString first = companion_test::PageText(pdf, 1).simplified();
+    const QString first = qttestsupport::PageText(pdf, 1).simplified();
     EXPECT_TRUE(first.contains(QStringLiteral("150 s 通道 1 尖峰"))) << first.toStdString();
-    const QString second = companion_test::PageText(pdf, 2).simplified();
+    const QString second = qttestsupport::PageText(pdf, 2).simplified();
     EXPECT_TRUE(second.contains(QStringLiteral("未对齐：从未达到 100 °C"))) << second.toStdString();
 }
 

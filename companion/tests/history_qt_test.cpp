@@ -17,7 +17,10 @@
 #include "analysis/tests/analysis_option_cases.h"
 #include "analysis/tests/command_words.h"
 #include "analysis/tests/example_profile.h"
-#include "history_qt.h"
+#include "companion/history_qt.h"
+#include "qtshared/json_text.h"
+
+using namespace qtshared;
 
 namespace {
 
@@ -35,7 +38,7 @@ using core::analysis::UsageError;
 using analysis_test::Args;
 using analysis_test::Joined;
 
-Options Parse(const Args& args) { return OptionsFrom(app::ReadHistoryCommandLine(args)); }
+Options Parse(const Args& args) { return OptionsFrom(companion::ReadHistoryCommandLine(args)); }
 
 // ---- the command line ----
 
@@ -280,7 +283,7 @@ TEST(CommandLine, NamesPassUnchanged) {
 TEST(JsonText, OneObjectOnOneLineMembersInNameOrder) {
     const core::analysis::Profile profile = analysis_test::ExampleProfile();
     const auto report = core::analysis::AnalyseProfile("run.txt", profile, Limits{});
-    EXPECT_EQ(app::JsonLine(core::analysis::ReportJson(report, profile)),
+    EXPECT_EQ(qtshared::JsonLine(core::analysis::ReportJson(report, profile)),
               R"({"channel1":{"longest_above_liquidus":0,"max_fall":null,"max_rise":null,"peak":27,"peak_second":3,)"
               R"("preheat_seconds":null,"seconds_above_liquidus":0,"seconds_in_band":0},)"
               R"("channel2":{"longest_above_liquidus":0,"max_fall":null,"max_rise":null,"peak":26,"peak_second":3,)"
@@ -301,7 +304,7 @@ struct TextCase {
 void PrintTo(const TextCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.in); }
 
 class JsonStringOf : public ::testing::TestWithParam<TextCase> {};
-TEST_P(JsonStringOf, Escapes) { EXPECT_EQ(app::JsonLine(JsonArray{GetParam().in}), "[" + GetParam().out + "]\n"); }
+TEST_P(JsonStringOf, Escapes) { EXPECT_EQ(qtshared::JsonLine(JsonArray{GetParam().in}), "[" + GetParam().out + "]\n"); }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, JsonStringOf,
@@ -320,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(JsonText, BrokenUtf8BecomesReplacementCharacters) {
     for (const std::string& broken : {std::string("\xC0\x80"), std::string("\xED\xA0\x80"), std::string("9\xE4\xB8"),
                                      std::string("\xF4\x90\x80\x80")}) {
-        const std::string line = app::JsonLine(JsonArray{broken});
+        const std::string line = qtshared::JsonLine(JsonArray{broken});
         const JsonValue back = core::analysis::ParseJsonText(line);
         const std::string& text = *(*back.As<JsonArray>())[0].As<std::string>();
         EXPECT_NE(text.find("\xEF\xBF\xBD"), std::string::npos) << line;
@@ -336,7 +339,7 @@ struct NumberCase {
 void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.in; }
 
 class JsonNumberOf : public ::testing::TestWithParam<NumberCase> {};
-TEST_P(JsonNumberOf, Writes) { EXPECT_EQ(app::JsonLine(JsonArray{GetParam().in}), "[" + GetParam().out + "]\n"); }
+TEST_P(JsonNumberOf, Writes) { EXPECT_EQ(qtshared::JsonLine(JsonArray{GetParam().in}), "[" + GetParam().out + "]\n"); }
 
 INSTANTIATE_TEST_SUITE_P(Table, JsonNumberOf,
                          ::testing::Values(NumberCase{0.0, "0"}, NumberCase{2.0, "2"}, NumberCase{-22.5, "-22.5"},
@@ -355,7 +358,7 @@ struct CommaDecimal : std::numpunct<char> {
 
 TEST(JsonText, NumbersKeepTheDecimalPointWhateverTheLocale) {
     const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
-    const std::string line = app::JsonLine(JsonArray{2.5, 1100, -0.25});
+    const std::string line = qtshared::JsonLine(JsonArray{2.5, 1100, -0.25});
     std::locale::global(previous);
     EXPECT_EQ(line, "[2.5,1100,-0.25]\n");
 }
@@ -364,7 +367,7 @@ TEST(JsonText, NumbersKeepTheDecimalPointWhateverTheLocale) {
 
 TEST(JsonText, AWindowReadsBackThroughText) {
     for (const auto& window : core::analysis::BuiltInWindows()) {
-        EXPECT_EQ(core::analysis::WindowFromText(app::JsonLine(core::analysis::WindowJson(window)), "w"), window);
+        EXPECT_EQ(core::analysis::WindowFromText(qtshared::JsonLine(core::analysis::WindowJson(window)), "w"), window);
     }
 }
 

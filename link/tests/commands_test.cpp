@@ -9,8 +9,8 @@
 #include "chart/frame.h"
 #include "link/commands.h"
 #include "link/protocol.h"
-#include "state/errors.h"
 #include "link/tests/scripted_line.h"
+#include "state/errors.h"
 #include "testsupport/fakes.h"
 
 namespace {

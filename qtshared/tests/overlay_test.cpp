@@ -10,17 +10,20 @@
 #include <string>
 #include <vector>
 
-#include "chart_sheet.h"
-#include "overlay.h"
-#include "pixels.h"
-#include "poppler.h"
+#include "qtshared/chart_sheet.h"
+#include "qtshared/overlay.h"
+#include "qttestsupport/pixels.h"
+#include "qttestsupport/poppler.h"
 #include "state/errors.h"
+
+using namespace qtshared;
+using namespace qttestsupport;
 
 namespace {
 
 using core::analysis::NamedRun;
 using OverlayChannels = core::analysis::ChannelChoice;
-using companion::OverlayInput;
+using qtshared::OverlayInput;
 
 NamedRun Flat(const std::string& name, int seconds, std::int32_t channel1, std::int32_t channel2) {
     NamedRun run{name, {}, {}};
@@ -42,20 +45,20 @@ QString WrittenPdf(const QTemporaryDir& folder, const std::string& bytes) {
 }
 
 std::vector<int> Rows(const QImage& image, int run) {
-    return companion_test::RowsOf(image, companion::RunColour(run).rgb(), image.rect(), 30);
+    return qttestsupport::RowsOf(image, qtshared::RunColour(run).rgb(), image.rect(), 30);
 }
 
 TEST(OverlayImage, EachRunInItsColourAtItsTemperature) {
     // Run 0 at 100 °C, run 1 at 200 °C, channel 2 absent.
     const std::vector<NamedRun> runs{Flat("a.txt", 200, 100, 0), Flat("b.txt", 200, 200, 0)};
-    const QImage image = companion::OverlayImage(
+    const QImage image = qtshared::OverlayImage(
         {runs, nullptr, OverlayChannels::One}, {800, 500});
     const std::vector<int> low = Rows(image, 0);
     const std::vector<int> high = Rows(image, 1);
     ASSERT_GT(low.size(), 200u);
     ASSERT_GT(high.size(), 100u);  // dashed
     // Higher temperatures are higher up; 100 °C is half way between 0 and 200.
-    EXPECT_GT(companion_test::Median(low), companion_test::Median(high) + 100);
+    EXPECT_GT(qttestsupport::Median(low), qttestsupport::Median(high) + 100);
 }
 
 TEST(OverlayImage, ChannelChoiceDrawsThatChannel) {
@@ -64,11 +67,11 @@ TEST(OverlayImage, ChannelChoiceDrawsThatChannel) {
     std::vector<NamedRun> runs{Flat("a.txt", 200, 100, 200)};
     runs[0].Run.Channel1.back() = 250;
     runs[0].Run.Channel2.back() = 250;
-    const QImage one = companion::OverlayImage({runs, nullptr, OverlayChannels::One}, {800, 500});
-    const QImage two = companion::OverlayImage({runs, nullptr, OverlayChannels::Two}, {800, 500});
-    const QImage both = companion::OverlayImage({runs, nullptr, OverlayChannels::Both}, {800, 500});
+    const QImage one = qtshared::OverlayImage({runs, nullptr, OverlayChannels::One}, {800, 500});
+    const QImage two = qtshared::OverlayImage({runs, nullptr, OverlayChannels::Two}, {800, 500});
+    const QImage both = qtshared::OverlayImage({runs, nullptr, OverlayChannels::Both}, {800, 500});
     // Both: the run's colour on two lines, 100 °C apart (over 100 pixels).
-    std::vector<int> rows = companion_test::RowsOf(both, companion::RunColour(0).rgb(), QRect(100, 0, 600, 420), 30);
+    std::vector<int> rows = qttestsupport::RowsOf(both, qtshared::RunColour(0).rgb(), QRect(100, 0, 600, 420), 30);
     ASSERT_FALSE(rows.empty());
     const auto [top, bottom] = std::minmax_element(rows.begin(), rows.end());
     const int upper = *top;
@@ -85,12 +88,12 @@ TEST(OverlayPdf, LegendNamesEachRunWithItsDeviationFromTheReference) {
     a.Run.StartTimeText = "10:00:00";
     NamedRun b = Flat("b.txt", 4, 100, 90);  // the same for the 4 seconds it has
     const std::vector<NamedRun> runs{a, b};
-    const std::string bytes = companion::OverlayPdf({runs, &reference, OverlayChannels::One});
+    const std::string bytes = qtshared::OverlayPdf({runs, &reference, OverlayChannels::One});
 
     QTemporaryDir folder;
     const QString pdf = WrittenPdf(folder, bytes);
     ASSERT_FALSE(pdf.isEmpty());
-    const QString text = companion_test::PageText(pdf, 1).simplified();
+    const QString text = qttestsupport::PageText(pdf, 1).simplified();
     for (const char* expected : {"Reference gold.txt 2008-5-12 9:41:07", "a.txt 2008-5-12 10:00:00: max 3 °C at 2 s, RMS 1.5 °C",
                                  "b.txt 2008-5-12 9:41:07: max 0 °C at 1 s, RMS 0.0 °C", "Time (s)"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
@@ -110,11 +113,11 @@ std::vector<NamedRun> ManyRuns(int count) {
 // run has its legend line.
 TEST(OverlayImage, ALongLegendMakesThePictureTallerAndLeavesTheChart) {
     const std::vector<NamedRun> runs = ManyRuns(40);
-    const QImage image = companion::OverlayImage({runs, nullptr, OverlayChannels::One}, {800, 500});
+    const QImage image = qtshared::OverlayImage({runs, nullptr, OverlayChannels::One}, {800, 500});
     EXPECT_GE(image.height(), 250 + 40 * 18);
     // The first run's curve (50 °C, blue) lies in the chart, in the top half of what was asked.
     const std::vector<int> rows =
-        companion_test::RowsOf(image, companion::RunColour(0).rgb(), QRect(100, 0, 600, 250), 30);
+        qttestsupport::RowsOf(image, qtshared::RunColour(0).rgb(), QRect(100, 0, 600, 250), 30);
     EXPECT_GT(rows.size(), 200u);
 }
 
@@ -122,23 +125,23 @@ TEST(OverlayImage, ALongLegendMakesThePictureTallerAndLeavesTheChart) {
 // smallest type the page is refused with the reason, nothing half-drawn.
 TEST(OverlayPdf, ALongLegendShrinksToThePageOrIsRefused) {
     const std::vector<NamedRun> twenty = ManyRuns(20);
-    const std::string bytes = companion::OverlayPdf({twenty, nullptr, OverlayChannels::One});
+    const std::string bytes = qtshared::OverlayPdf({twenty, nullptr, OverlayChannels::One});
     QTemporaryDir folder;
     const QString pdf = WrittenPdf(folder, bytes);
     ASSERT_FALSE(pdf.isEmpty());
-    const QString text = companion_test::PageText(pdf, 1);
+    const QString text = qttestsupport::PageText(pdf, 1);
     for (int i = 0; i < 20; ++i) {
         EXPECT_TRUE(text.contains(QStringLiteral("run%1.txt").arg(i))) << i;
     }
     // As many curves as the browser draws at most, and not one more.
-    EXPECT_NO_THROW(companion::OverlayPdf(
-        {ManyRuns(static_cast<int>(companion::kMostOverlayCurves)), nullptr, OverlayChannels::One}));
-    EXPECT_THROW(companion::OverlayPdf(
-                     {ManyRuns(static_cast<int>(companion::kMostOverlayCurves) + 1), nullptr, OverlayChannels::One}),
+    EXPECT_NO_THROW(qtshared::OverlayPdf(
+        {ManyRuns(static_cast<int>(qtshared::kMostOverlayCurves)), nullptr, OverlayChannels::One}));
+    EXPECT_THROW(qtshared::OverlayPdf(
+                     {ManyRuns(static_cast<int>(qtshared::kMostOverlayCurves) + 1), nullptr, OverlayChannels::One}),
                  core::SystemError);
     const std::vector<NamedRun> many = ManyRuns(60);
     try {
-        companion::OverlayPdf({many, nullptr, OverlayChannels::One});
+        qtshared::OverlayPdf({many, nullptr, OverlayChannels::One});
         ADD_FAILURE() << "60 runs drawn on one page";
     } catch (const core::SystemError& error) {
         EXPECT_EQ(std::string(error.what()),
@@ -183,11 +186,11 @@ QString Figures(int i, int channel) {
 }
 
 TEST_P(OverlayLegendLines, EveryLineWithItsFiguresOnThePdfPage) {
-    const std::string bytes = companion::OverlayPdf(Input());
+    const std::string bytes = qtshared::OverlayPdf(Input());
     QTemporaryDir folder;
     const QString pdf = WrittenPdf(folder, bytes);
     ASSERT_FALSE(pdf.isEmpty());
-    const QString text = companion_test::PageText(pdf, 1);
+    const QString text = qttestsupport::PageText(pdf, 1);
     for (int i = 1; i <= static_cast<int>(GetParam().Runs.size()); ++i) {
         for (const int channel : {1, 2}) {
             EXPECT_TRUE(text.contains(Figures(i, channel))) << Figures(i, channel).toStdString() << "\n"
@@ -210,11 +213,11 @@ TEST_P(OverlayLegendLines, EveryLineWithItsFiguresOnThePdfPage) {
 // Every legend line's text lies inside the picture: no dark pixel of the
 // legend at its right edge, and as many lines of text as curves.
 TEST_P(OverlayLegendLines, EveryLineInsideThePicture) {
-    const QImage image = companion::OverlayImage(Input(), {1000, 700});
-    const int lines = static_cast<int>(companion::OverlayLegend(Input()).size());
+    const QImage image = qtshared::OverlayImage(Input(), {1000, 700});
+    const int lines = static_cast<int>(qtshared::OverlayLegend(Input()).size());
     const int top = image.height() - lines * 18 - 9;
     std::vector<int> rows =
-        companion_test::RowsOf(image, qRgb(30, 30, 30), QRect(0, top, image.width(), image.height()), 60);
+        qttestsupport::RowsOf(image, qRgb(30, 30, 30), QRect(0, top, image.width(), image.height()), 60);
     ASSERT_FALSE(rows.empty());
     // Lines of text: bands of rows with text, split by rows without.
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
@@ -223,7 +226,7 @@ TEST_P(OverlayLegendLines, EveryLineInsideThePicture) {
         bands += rows[i] - rows[i - 1] > 1 ? 1 : 0;
     }
     EXPECT_EQ(bands, lines);
-    EXPECT_TRUE(companion_test::RowsOf(image, qRgb(30, 30, 30),
+    EXPECT_TRUE(qttestsupport::RowsOf(image, qRgb(30, 30, 30),
                                        QRect(image.width() - 6, top, 6, image.height()), 60)
                     .empty());
 }
@@ -236,15 +239,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, OverlayLegendLines,
 // A line too wide gives way in its file name, elided in the middle; the
 // lead, date, time and deviation stay whole.
 TEST(OverlayLegend, ALineTooWideElidesItsNameInTheMiddle) {
-    const companion::LegendLine line{QPen(), QStringLiteral("Reference "),
+    const qtshared::LegendLine line{QPen(), QStringLiteral("Reference "),
                                      QString(100, QLatin1Char('a')) + QString(100, QLatin1Char('z')),
                                      QStringLiteral("  2008-5-12 9:41:07: max 3 °C at 2 s, RMS 1.5 °C")};
     const QImage device(1, 1, QImage::Format_RGB32);
-    const QFontMetricsF metrics(companion::ChartFont(10), &device);
+    const QFontMetricsF metrics(qtshared::ChartFont(10), &device);
     const double whole = metrics.horizontalAdvance(line.Lead + line.Name + line.Figures);
-    EXPECT_EQ(companion::FittedText(line, metrics, whole + 1), line.Lead + line.Name + line.Figures);
+    EXPECT_EQ(qtshared::FittedText(line, metrics, whole + 1), line.Lead + line.Name + line.Figures);
     for (const double width : {whole * 0.8, whole * 0.5}) {
-        const QString text = companion::FittedText(line, metrics, width);
+        const QString text = qtshared::FittedText(line, metrics, width);
         EXPECT_TRUE(text.startsWith(QStringLiteral("Reference a"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("z…z")) || text.contains(QStringLiteral("a…z")) ||
                     text.contains(QStringLiteral("a…a")))
@@ -254,7 +257,7 @@ TEST(OverlayLegend, ALineTooWideElidesItsNameInTheMiddle) {
         EXPECT_LE(metrics.horizontalAdvance(text), width) << text.toStdString();
     }
     // Narrower than the figures: the name is only its ellipsis.
-    EXPECT_EQ(companion::FittedText(line, metrics, 10.0),
+    EXPECT_EQ(qtshared::FittedText(line, metrics, 10.0),
               QStringLiteral("Reference …  2008-5-12 9:41:07: max 3 °C at 2 s, RMS 1.5 °C"));
 }
 
@@ -264,7 +267,7 @@ TEST(OverlayPdf, ADateTooLongForThePageIsRefused) {
     std::vector<NamedRun> runs{Flat("a.txt", 10, 100, 0)};
     runs[0].Run.StartDateText = std::string(400, '8');
     try {
-        companion::OverlayPdf({runs, nullptr, OverlayChannels::One});
+        qtshared::OverlayPdf({runs, nullptr, OverlayChannels::One});
         ADD_FAILURE() << "drawn";
     } catch (const core::SystemError& error) {
         EXPECT_EQ(std::string(error.what()),

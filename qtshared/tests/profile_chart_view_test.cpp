@@ -20,7 +20,10 @@
 
 #include "qtshared/axis_ticks.h"
 #include "qtshared/profile_chart_view.h"
-#include "qtshared/tests/round_axis.h"
+#include "qttestsupport/round_axis.h"
+
+using namespace qtshared;
+using namespace qttestsupport;
 
 namespace {
 

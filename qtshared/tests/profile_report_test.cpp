@@ -10,14 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "chart_sheet.h"
-#include "pixels.h"
-#include "poppler.h"
-#include "profile_report.h"
+#include "qtshared/chart_sheet.h"
+#include "qtshared/profile_report.h"
+#include "qttestsupport/pixels.h"
+#include "qttestsupport/poppler.h"
+
+using namespace qtshared;
+using namespace qttestsupport;
 
 namespace {
 
-using companion::ReportChartPlace;
+using qtshared::ReportChartPlace;
 using ReportRun = core::analysis::NamedRun;
 using core::analysis::RunSummary;
 
@@ -78,14 +81,14 @@ protected:
     QString pdf = folder.filePath(QStringLiteral("report.pdf"));
 
     void ExpectNoWordOverAnother(int page) const {
-        const std::vector<companion_test::PageWord> words = companion_test::PageWords(pdf, page);
+        const std::vector<qttestsupport::PageWord> words = qttestsupport::PageWords(pdf, page);
         ASSERT_GT(words.size(), 50u);
         const QStringList over = WordsOverOthers(words);
         EXPECT_TRUE(over.isEmpty()) << over.join(QStringLiteral(", ")).toStdString();
     }
 
     std::vector<ReportChartPlace> Write(const std::vector<ReportRun>& runs) {
-        const companion::ReportDocument document = companion::ProfileReportPdf(runs);
+        const qtshared::ReportDocument document = qtshared::ProfileReportPdf(runs);
         QFile file(pdf);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(document.Pdf.data(), static_cast<qint64>(document.Pdf.size()));
@@ -101,9 +104,9 @@ protected:
 // PWI 133 %, FAIL.
 TEST_F(ProfileReportPdf, EveryFigureAndTheVerdictAreTextOnThePage) {
     Write({Checked("line3/run 1.txt", HandMadeRun()), Checked("gold.txt", GoldRun())});
-    ASSERT_EQ(companion_test::PageCount(pdf), 2);
+    ASSERT_EQ(qttestsupport::PageCount(pdf), 2);
 
-    const QString first = companion_test::PageText(pdf, 1);
+    const QString first = qttestsupport::PageText(pdf, 1);
     for (const char* expected :
          {"line3/run 1.txt", "2008-5-12", "9:41:07", "Temp1 150 °C", "Time1 90 s", "Temp2 183 °C", "Time2 60 s",
           "Temp3 235 °C", "Time3 40 s", "Window sac305: liquidus 217 °C, soak band 150 to 200 °C",
@@ -119,7 +122,7 @@ TEST_F(ProfileReportPdf, EveryFigureAndTheVerdictAreTextOnThePage) {
     }
     EXPECT_FALSE(first.contains(QStringLiteral("PASS")));
 
-    const QString second = companion_test::PageText(pdf, 2);
+    const QString second = qttestsupport::PageText(pdf, 2);
     for (const char* expected : {"gold.txt", "80 s", "-33 %", "43 s", "-57 %", "1.20 °C/s", "-80 %", "in, worst",
                                  "-1.50 °C/s", "+80 %", "PWI 80 %", "PASS"}) {
         EXPECT_TRUE(second.contains(QString::fromUtf8(expected))) << expected << "\n" << second.toStdString();
@@ -130,7 +133,7 @@ TEST_F(ProfileReportPdf, EveryFigureAndTheVerdictAreTextOnThePage) {
 
 TEST_F(ProfileReportPdf, AxesLabelledEvery50SecondsAnd50Degrees) {
     Write({Checked("run.txt", HandMadeRun())});
-    const QString text = companion_test::PageText(pdf, 1);
+    const QString text = qttestsupport::PageText(pdf, 1);
     // Time 0 to 300 s, temperature 0 to 250 °C.
     const QStringList words = text.simplified().split(QLatin1Char(' '));
     for (int label = 0; label <= 300; label += 50) {
@@ -144,7 +147,7 @@ TEST_F(ProfileReportPdf, UncheckedRunShowsItsFiguresWithoutVerdict) {
     const core::analysis::Profile run = HandMadeRun();
     const RunSummary summary = core::analysis::SummariseRun(core::analysis::AnalyseProfile("run.txt", run, {}));
     Write({{"run.txt", run, summary}});
-    const QString text = companion_test::PageText(pdf, 1);
+    const QString text = qttestsupport::PageText(pdf, 1);
     EXPECT_TRUE(text.contains(QStringLiteral("245 °C")));
     EXPECT_TRUE(text.contains(QStringLiteral("235 °C")));
     EXPECT_TRUE(text.contains(QStringLiteral("55 s")));
@@ -164,13 +167,13 @@ TEST_F(ProfileReportPdf, EmptyAndExtremeRunsStillMakeTheirPages) {
     extreme.Channel1 = {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), 0};
     extreme.Channel2 = {1, 2, 3};
     const std::vector<ReportChartPlace> places = Write({Checked("empty.txt", empty), Checked("extreme.txt", extreme)});
-    ASSERT_EQ(companion_test::PageCount(pdf), 2);
-    EXPECT_TRUE(companion_test::PageText(pdf, 1).contains(QStringLiteral("no readings")));
+    ASSERT_EQ(qttestsupport::PageCount(pdf), 2);
+    EXPECT_TRUE(qttestsupport::PageText(pdf, 1).contains(QStringLiteral("no readings")));
     EXPECT_EQ(places[0].TimeMax, 50);
     EXPECT_LE(places[1].TimeMax, 50);
     EXPECT_LE(places[1].TemperatureMin, std::numeric_limits<std::int32_t>::min());
     EXPECT_GE(places[1].TemperatureMax, std::numeric_limits<std::int32_t>::max());
-    EXPECT_TRUE(companion_test::PageText(pdf, 2).contains(QStringLiteral("2147483647 °C")));
+    EXPECT_TRUE(qttestsupport::PageText(pdf, 2).contains(QStringLiteral("2147483647 °C")));
 }
 
 // A run too short for a slope or the soak band's end: each reason once,
@@ -180,7 +183,7 @@ TEST_F(ProfileReportPdf, StatisticsWithoutValueAreNumberedNotesBelowTheTable) {
     shortRun.Channel1 = {25, 26, 27, 28, 29, 30, 31, 32};
     shortRun.Channel2 = {22, 23, 24, 25, 26, 27, 28, 29};
     Write({Checked("short.txt", shortRun)});
-    const QString text = companion_test::PageText(pdf, 1);
+    const QString text = qttestsupport::PageText(pdf, 1);
     for (const char* expected : {"n/a (1)", "n/a (2)", "(1) never reaches 200 °C",
                                  "(2) no slope: the run is not longer than the 10 s slope window", "Probe difference",
                                  "PWI n/a", "FAIL"}) {
@@ -198,9 +201,9 @@ TEST_F(ProfileReportPdf, ALongStoredDateLeavesTheFileNameItsPlace) {
     core::analysis::Profile run = HandMadeRun();
     run.StartDateText = std::string(200, 'D');
     Write({Checked("line3/run 1.txt", run)});
-    const QString text = companion_test::PageText(pdf, 1);
+    const QString text = qttestsupport::PageText(pdf, 1);
     EXPECT_TRUE(text.contains(QStringLiteral("line3/run 1.txt"))) << text.toStdString();
-    for (const companion_test::PageWord& word : companion_test::PageWords(pdf, 1)) {
+    for (const qttestsupport::PageWord& word : qttestsupport::PageWords(pdf, 1)) {
         EXPECT_GE(word.Box.left(), 27.0) << word.Text.toStdString();
         EXPECT_LE(word.Box.right(), 842.0 - 27.0) << word.Text.toStdString();
     }
@@ -227,7 +230,7 @@ TEST_P(ExtremeRunPage, EveryWordReadableInItsPlace) {
     const std::vector<ReportChartPlace> places = Write({Checked("run.txt", run)});
     ASSERT_EQ(places.size(), 1u);
     const ReportChartPlace& place = places[0];
-    const QString text = companion_test::PageText(pdf, 1);
+    const QString text = qttestsupport::PageText(pdf, 1);
     for (const char* expected : GetParam().texts) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     }
@@ -239,7 +242,7 @@ TEST_P(ExtremeRunPage, EveryWordReadableInItsPlace) {
 
     // A word that starts in a cell ends in it.
     ASSERT_FALSE(place.Cells.empty());
-    for (const companion_test::PageWord& word : companion_test::PageWords(pdf, 1)) {
+    for (const qttestsupport::PageWord& word : qttestsupport::PageWords(pdf, 1)) {
         for (const QRectF& cell : place.Cells) {
             if (cell.contains(word.Box.topLeft() + QPointF(0.5, 0.5))) {
                 EXPECT_TRUE(cell.contains(word.Box.adjusted(0.5, 0.5, -0.5, -0.5)))
@@ -273,7 +276,7 @@ protected:
         const std::vector<ReportChartPlace> places = Write({Checked("run.txt", HandMadeRun())});
         ASSERT_EQ(places.size(), 1u);
         place = places[0];
-        page = companion_test::RenderPage(pdf, 1, kDpi);
+        page = qttestsupport::RenderPage(pdf, 1, kDpi);
         ASSERT_FALSE(page.isNull());
     }
 
@@ -307,24 +310,24 @@ TEST_F(ReportPixels, AFarWindowLimitNeitherStretchesTheAxisNorHidesTheSoakBand) 
         }
     }
     place = Write({CheckedAgainst("run.txt", HandMadeRun(), window)}).at(0);
-    page = companion_test::RenderPage(pdf, 1, kDpi);
+    page = qttestsupport::RenderPage(pdf, 1, kDpi);
     EXPECT_EQ(place.TemperatureMin, 0);
     EXPECT_EQ(place.TemperatureMax, 250);
-    EXPECT_TRUE(companion_test::Near(page.pixel(At(10, 175)), qRgb(205, 235, 205), 12));
-    EXPECT_TRUE(companion_test::Near(page.pixel(At(10, 110)), qRgb(250, 212, 205), 12));
-    EXPECT_TRUE(companion_test::Near(page.pixel(At(10, 240)), qRgb(250, 212, 205), 12));
-    EXPECT_TRUE(companion_test::PageText(pdf, 1).contains(QString::fromUtf8("Peak window 0 to 1000 °C")));
+    EXPECT_TRUE(qttestsupport::Near(page.pixel(At(10, 175)), qRgb(205, 235, 205), 12));
+    EXPECT_TRUE(qttestsupport::Near(page.pixel(At(10, 110)), qRgb(250, 212, 205), 12));
+    EXPECT_TRUE(qttestsupport::Near(page.pixel(At(10, 240)), qRgb(250, 212, 205), 12));
+    EXPECT_TRUE(qttestsupport::PageText(pdf, 1).contains(QString::fromUtf8("Peak window 0 to 1000 °C")));
 }
 
 TEST_F(ReportPixels, CurvesWhereTheirReadingsAre) {
     for (const int second : {30, 100, 180, 220, 260, 295}) {
         const double t = Channel1At(second);
-        EXPECT_TRUE(companion_test::ColourNear(page, At(second, t), companion::RunColour(0).rgb(), 3))
+        EXPECT_TRUE(qttestsupport::ColourNear(page, At(second, t), qtshared::RunColour(0).rgb(), 3))
             << "channel 1 at second " << second;
         // Channel 2 is dashed: somewhere within two seconds of it.
         bool found = false;
         for (int s = second - 2; s <= second + 2 && !found; ++s) {
-            found = companion_test::ColourNear(page, At(s, Channel1At(s) - 10), companion::RunColour(1).rgb(), 3);
+            found = qttestsupport::ColourNear(page, At(s, Channel1At(s) - 10), qtshared::RunColour(1).rgb(), 3);
         }
         EXPECT_TRUE(found) << "channel 2 near second " << second;
     }
@@ -334,7 +337,7 @@ TEST_F(ReportPixels, CurvesWhereTheirReadingsAre) {
     const QRect left(0, plot.top(), plot.left() - 3, plot.height());
     const QRect right(plot.right() + 3, plot.top(), page.width(), plot.height());
     for (const QRect& outside : {below, left, right}) {
-        EXPECT_TRUE(companion_test::RowsOf(page, companion::RunColour(0).rgb(), outside, 20).empty());
+        EXPECT_TRUE(qttestsupport::RowsOf(page, qtshared::RunColour(0).rgb(), outside, 20).empty());
     }
 }
 
@@ -342,18 +345,18 @@ TEST_F(ReportPixels, BandsWhereTheWindowSays) {
     // At second 10 the curves are near 35 °C, far from both bands.
     const QRgb soak = qRgb(205, 235, 205);
     const QRgb peak = qRgb(250, 212, 205);
-    EXPECT_TRUE(companion_test::Near(page.pixel(At(10, 175)), soak, 12));
-    EXPECT_TRUE(companion_test::Near(page.pixel(At(10, 153)), soak, 12));
-    EXPECT_TRUE(companion_test::Near(page.pixel(At(10, 240)), peak, 12));
-    EXPECT_TRUE(companion_test::Near(page.pixel(At(10, 247)), peak, 12));
+    EXPECT_TRUE(qttestsupport::Near(page.pixel(At(10, 175)), soak, 12));
+    EXPECT_TRUE(qttestsupport::Near(page.pixel(At(10, 153)), soak, 12));
+    EXPECT_TRUE(qttestsupport::Near(page.pixel(At(10, 240)), peak, 12));
+    EXPECT_TRUE(qttestsupport::Near(page.pixel(At(10, 247)), peak, 12));
     // Outside the bands, the plot area's white.
     for (const double t : {110.0, 146.0, 204.0, 226.0}) {
-        EXPECT_TRUE(companion_test::Near(page.pixel(At(10, t)), qRgb(255, 255, 255), 12)) << t;
+        EXPECT_TRUE(qttestsupport::Near(page.pixel(At(10, t)), qRgb(255, 255, 255), 12)) << t;
     }
     // The liquidus line: dark red somewhere along 217 °C.
     bool liquidus = false;
     for (int s = 5; s < 20 && !liquidus; ++s) {
-        liquidus = companion_test::ColourNear(page, At(s, 217), qRgb(170, 0, 0), 2);
+        liquidus = qttestsupport::ColourNear(page, At(s, 217), qRgb(170, 0, 0), 2);
     }
     EXPECT_TRUE(liquidus);
 }

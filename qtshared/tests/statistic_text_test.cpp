@@ -4,7 +4,9 @@
 
 #include <QString>
 
-#include "statistic_text.h"
+#include "qtshared/statistic_text.h"
+
+using namespace qtshared;
 
 namespace {
 
@@ -18,7 +20,7 @@ class ReportShare : public ::testing::TestWithParam<ShareCase> {};
 TEST_P(ReportShare, ReadsAsTheCheckWritesIt) {
     core::analysis::StatisticLine line;
     line.Share = GetParam().share;
-    EXPECT_EQ(companion::ShareText(line), QString::fromUtf8(GetParam().text));
+    EXPECT_EQ(qtshared::ShareText(line), QString::fromUtf8(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ReportShare,
@@ -30,11 +32,11 @@ INSTANTIATE_TEST_SUITE_P(Table, ReportShare,
                                            ShareCase{2.147483407e10, "> 999 %"}));
 
 TEST(ReportPwi, PastTheWindowNeverReadsAsItsWhole) {
-    EXPECT_EQ(companion::PwiText(64.2), QStringLiteral("64 %"));
-    EXPECT_EQ(companion::PwiText(100.3), QStringLiteral("101 %"));
-    EXPECT_EQ(companion::PwiText(297600.0), QStringLiteral("> 999 %"));
-    EXPECT_EQ(companion::PwiText(std::nullopt), QStringLiteral("n/a"));
-    EXPECT_EQ(companion::ShareText(core::analysis::StatisticLine{}), QString());
+    EXPECT_EQ(qtshared::PwiText(64.2), QStringLiteral("64 %"));
+    EXPECT_EQ(qtshared::PwiText(100.3), QStringLiteral("101 %"));
+    EXPECT_EQ(qtshared::PwiText(297600.0), QStringLiteral("> 999 %"));
+    EXPECT_EQ(qtshared::PwiText(std::nullopt), QStringLiteral("n/a"));
+    EXPECT_EQ(qtshared::ShareText(core::analysis::StatisticLine{}), QString());
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 // and, for checked runs, window limits.
 #include <gtest/gtest.h>
 
-#include "chart_sheet.h"
-#include "pixels.h"
-#include "trend_chart.h"
+#include "qtshared/chart_sheet.h"
+#include "qtshared/trend_chart.h"
+#include "qttestsupport/pixels.h"
+
+using namespace qtshared;
+using namespace qttestsupport;
 
 namespace {
 
@@ -43,13 +46,13 @@ TEST(TrendImage, OneChartPerStatisticWithValuesAndLimits) {
     for (int i = 0; i < 6; ++i) {
         table.Columns.push_back(Column("x", {40, 60, 50, std::nullopt, 55, 45}, Range{30, 90}));
     }
-    const QImage image = companion::TrendImage(table, {1200, 700});
+    const QImage image = qtshared::TrendImage(table, {1200, 700});
     // Three charts a row, two rows: each cell has the values' colour and the
     // window's red.
     for (int cell = 0; cell < 6; ++cell) {
         const QRect area((cell % 3) * 400, (cell / 3) * 350, 400, 350);
-        EXPECT_GT(companion_test::RowsOf(image, companion::RunColour(0).rgb(), area, 30).size(), 50u) << cell;
-        EXPECT_GT(companion_test::RowsOf(image, qRgb(190, 0, 0), area, 30).size(), 50u) << cell;
+        EXPECT_GT(qttestsupport::RowsOf(image, qtshared::RunColour(0).rgb(), area, 30).size(), 50u) << cell;
+        EXPECT_GT(qttestsupport::RowsOf(image, qRgb(190, 0, 0), area, 30).size(), 50u) << cell;
     }
 }
 
@@ -63,10 +66,10 @@ TEST(TrendImage, PointsThatBreakARuleRinged) {
     table.Columns.push_back(Column("peak", {40, 60, 50, 52, 55, 45}, std::nullopt));
     table.Columns.push_back(Column("max_rise", {40, 60, 50, 52, 55, 45}, std::nullopt));
     table.Columns[0].Rules[4] = core::analysis::RuleBit(1);
-    const QImage image = companion::TrendImage(table, {1200, 350});
+    const QImage image = qtshared::TrendImage(table, {1200, 350});
     // Above the legend at the bottom, whose marker is a ring too.
     const auto orange = [&](int cell) {
-        return companion_test::RowsOf(image, companion::kRuleColour, QRect(cell * 400, 0, 400, 250), 20).size();
+        return qttestsupport::RowsOf(image, qtshared::kRuleColour, QRect(cell * 400, 0, 400, 250), 20).size();
     };
     EXPECT_GE(orange(0), 30u);  // a ring 16 px across
     EXPECT_EQ(orange(1), 0u);
@@ -77,15 +80,15 @@ TEST(TrendImage, SingleRunAndNoValuesStillDraw) {
     table.Rows.push_back({"run.txt", "", ""});
     table.Columns.push_back(Column("peak", {245}, std::nullopt));
     table.Columns.push_back(Column("max_rise", {std::nullopt}, std::nullopt));
-    const QImage image = companion::TrendImage(table, {900, 350});
+    const QImage image = qtshared::TrendImage(table, {900, 350});
     EXPECT_FALSE(image.isNull());
-    EXPECT_FALSE(companion_test::RowsOf(image, companion::RunColour(0).rgb(), QRect(0, 0, 300, 350), 30).empty());
+    EXPECT_FALSE(qttestsupport::RowsOf(image, qtshared::RunColour(0).rgb(), QRect(0, 0, 300, 350), 30).empty());
 }
 
 // Whole runs between the labels, at most about ten of them: three runs are
 // numbered 1, 2, 3, not 1 1 1 1 1 2 2 2 2 2 3.
 class RunAxis : public ::testing::TestWithParam<std::pair<double, double>> {};
-TEST_P(RunAxis, StepsByWholeRuns) { EXPECT_EQ(companion::RunAxisStep(GetParam().first), GetParam().second); }
+TEST_P(RunAxis, StepsByWholeRuns) { EXPECT_EQ(qtshared::RunAxisStep(GetParam().first), GetParam().second); }
 INSTANTIATE_TEST_SUITE_P(Table, RunAxis,
                          ::testing::Values(std::pair{0.0, 1.0}, std::pair{2.0, 1.0}, std::pair{5.0, 1.0},
                                            std::pair{10.0, 1.0}, std::pair{12.0, 2.0}, std::pair{40.0, 5.0},
@@ -102,7 +105,7 @@ struct HeadingCase {
 
 class TrendHeadings : public ::testing::TestWithParam<HeadingCase> {};
 TEST_P(TrendHeadings, FiguresOrNa) {
-    EXPECT_EQ(companion::TrendHeading(Column("max_rise", GetParam().values, GetParam().window)).toStdString(),
+    EXPECT_EQ(qtshared::TrendHeading(Column("max_rise", GetParam().values, GetParam().window)).toStdString(),
               GetParam().expected);
 }
 INSTANTIATE_TEST_SUITE_P(
@@ -125,13 +128,13 @@ TEST(TrendImage, RunsOutOfTheirWindowAreRedPointsOnEveryChart) {
         for (int i = 0; i < 3; ++i) {
             table.Columns.push_back(Column("x", {40, 60, 50}, std::nullopt));
         }
-        const QImage image = companion::TrendImage(table, {1200, 350});
+        const QImage image = qtshared::TrendImage(table, {1200, 350});
         for (int cell = 0; cell < 3; ++cell) {
             const QRect area(cell * 400, 0, 400, 350);
             std::vector<int> columns;
             for (int y = area.top(); y <= area.bottom(); ++y) {
                 for (int x = area.left(); x <= area.right(); ++x) {
-                    if (companion_test::Near(image.pixel(x, y), companion::kOutOfWindowColour, 25)) {
+                    if (qttestsupport::Near(image.pixel(x, y), qtshared::kOutOfWindowColour, 25)) {
                         columns.push_back(x - area.left());
                     }
                 }
@@ -143,7 +146,7 @@ TEST(TrendImage, RunsOutOfTheirWindowAreRedPointsOnEveryChart) {
             ASSERT_GT(columns.size(), 20u) << cell;
             // Run 2 of 1 to 3: the middle of the plot, a little right of the
             // cell's middle for the axis on the left.
-            EXPECT_NEAR(companion_test::Median(columns), 210, 40) << cell;
+            EXPECT_NEAR(qttestsupport::Median(columns), 210, 40) << cell;
         }
     }
 }

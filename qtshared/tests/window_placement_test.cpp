@@ -12,6 +12,8 @@
 
 #include "qtshared/window_placement.h"
 
+using namespace qtshared;
+
 namespace {
 
 using qtshared::PlacementRequest;

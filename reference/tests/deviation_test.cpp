@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "reference/deviation.h"
 #include "analysis/tests/example_profile.h"
+#include "reference/deviation.h"
 
 namespace {
 

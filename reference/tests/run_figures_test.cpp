@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "reference/deviation.h"
 #include "analysis/tests/live_curves.h"
+#include "reference/deviation.h"
 
 namespace {
 

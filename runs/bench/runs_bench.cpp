@@ -27,13 +27,15 @@
 #include <string>
 
 #include "analysis/load_profile.h"
-#include "runsets/run_list.h"
-#include "gbk_text.h"
-#include "qt_clock.h"
+#include "qtshared/gbk_text.h"
 #include "qtshared/profile_chart_view.h"
-#include "run_folder.h"
-#include "run_table_model.h"
-#include "runs_window.h"
+#include "qtshared/qt_clock.h"
+#include "runs/run_table_model.h"
+#include "runs/runs_window.h"
+#include "runs/tests/run_folder.h"
+#include "runsets/run_list.h"
+
+using namespace qtshared;
 
 namespace {
 

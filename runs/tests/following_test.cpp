@@ -25,13 +25,16 @@
 #include <utility>
 
 #include "analysis/load_profile.h"
-#include "qttestsupport/wait_until.h"
 #include "qtshared/profile_chart_view.h"
-#include "run_folder.h"
-#include "run_table_model.h"
-#include "runs_window.h"
+#include "qttestsupport/wait_until.h"
+#include "runs/run_table_model.h"
+#include "runs/runs_window.h"
+#include "runs/tests/run_folder.h"
 #include "testsupport/date_time_formats.h"
 #include "testsupport/table_file_text.h"
+
+using namespace qtshared;
+using namespace qttestsupport;
 
 namespace {
 

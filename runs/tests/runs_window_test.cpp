@@ -40,16 +40,20 @@
 #include <set>
 
 #include "analysis/load_profile.h"
-#include "qttestsupport/wait_until.h"
 #include "qtshared/profile_chart_view.h"
-#include "qtshared/tests/round_axis.h"
 #include "qtshared/trend_chart.h"
-#include "run_folder.h"
-#include "run_table_model.h"
-#include "runs_window.h"
+#include "qtshared/window_choice.h"
+#include "qttestsupport/round_axis.h"
+#include "qttestsupport/wait_until.h"
+#include "runs/run_table_model.h"
+#include "runs/runs_window.h"
+#include "runs/tests/run_folder.h"
+#include "runs/trend_view.h"
 #include "testsupport/date_time_formats.h"
 #include "testsupport/table_file_text.h"
-#include "trend_view.h"
+
+using namespace qtshared;
+using namespace qttestsupport;
 
 namespace {
 
@@ -525,7 +529,7 @@ TEST(BrowserTrend, TheBaselineBoxRingsThePointThatBreaksARule) {
         QList<QPointF> points;
         for (QAbstractSeries* series : view->chart()->series()) {
             auto* scatter = qobject_cast<QScatterSeries*>(series);
-            if (scatter != nullptr && scatter->pen().color().rgb() == companion::kRuleColour) {
+            if (scatter != nullptr && scatter->pen().color().rgb() == qtshared::kRuleColour) {
                 points += scatter->points();
             }
         }

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "runsets/picture_runs.h"
-#include "runsets/run_files.h"
 #include "analysis/tests/example_profile.h"
 #include "history/file_system.h"
+#include "runsets/picture_runs.h"
+#include "runsets/run_files.h"
 #include "state/errors.h"
 #include "testsupport/temp_folder.h"
 

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <optional>
 
-#include "runsets/run_list.h"
 #include "history/history_file.h"
+#include "runsets/run_list.h"
 #include "state/errors.h"
 #include "testsupport/temp_folder.h"
 #if !defined(_WIN32)

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "analysis/check.h"
+#include "analysis/tests/live_curves.h"
 #include "reference/live_analysis.h"
 #include "reference/run_figures.h"
 #include "runsets/trend.h"
-#include "analysis/tests/live_curves.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace companion_test {
+namespace qttestsupport {
 
 inline bool Near(QRgb a, QRgb b, int tolerance) {
     return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
@@ -48,4 +48,4 @@ inline int Median(std::vector<int> values) {
     return values[values.size() / 2];
 }
 
-}  // namespace companion_test
+}  // namespace qttestsupport

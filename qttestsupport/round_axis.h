@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace qttestsupport {
+
 // Whether an axis's ticks are round: dynamic, 1, 2 or 5 × 10^n apart from
 // 0, and between 2 and 15 of them on the axis.
 inline ::testing::AssertionResult RoundTicksOn(const QValueAxis* axis) {
@@ -27,3 +29,4 @@ inline ::testing::AssertionResult RoundTicksOn(const QValueAxis* axis) {
     return ::testing::AssertionSuccess();
 }
 
+}  // namespace qttestsupport

@@ -10,10 +10,10 @@
 
 #include <vector>
 
-#include "pdf_words.h"
-#include "run_tool.h"
+#include "qttestsupport/pdf_words.h"
+#include "qttestsupport/run_tool.h"
 
-namespace companion_test {
+namespace qttestsupport {
 
 // The text of page `page` (from 1), with the layout kept.
 inline QString PageText(const QString& pdf, int page) {
@@ -47,4 +47,4 @@ inline QImage RenderPage(const QString& pdf, int page, int dpi) {
                             "PNG");
 }
 
-}  // namespace companion_test
+}  // namespace qttestsupport

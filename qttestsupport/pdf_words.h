@@ -10,7 +10,9 @@
 
 #include <vector>
 
-#include "run_tool.h"
+#include "qttestsupport/run_tool.h"
+
+namespace qttestsupport {
 
 struct PdfWord {
     QString Text;
@@ -48,3 +50,5 @@ inline QStringList WordsOverOthers(const std::vector<PdfWord>& words) {
     }
     return over;
 }
+
+}  // namespace qttestsupport

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace qttestsupport {
+
 inline QByteArray RunTool(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
@@ -15,3 +17,5 @@ inline QByteArray RunTool(const QString& program, const QStringList& arguments) 
     }
     return process.readAllStandardOutput();
 }
+
+}  // namespace qttestsupport
