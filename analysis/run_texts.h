@@ -69,6 +69,7 @@ struct RunWarning;
 struct ProbeDeviation;
 struct ReferenceComparison;
 struct LiveSettings;
+struct ForecastFit;
 struct TrendColumn;
 
 // The reader's language.
@@ -210,6 +211,8 @@ public:
     std::string NoAlignment() const;
     std::string NotForecast() const;
     std::string NoReference() const;
+    // "the run departs from the reference since 103 s".
+    std::string Departs(std::int64_t second) const;
 
     // ---- verdicts ----
     std::string InOrOut(bool in) const;
@@ -221,6 +224,17 @@ public:
     std::string CheckVerdict(const std::optional<double>& pwi, bool pass) const;  // "PWI 64 %  PASS"
     std::string FinalVerdict(const std::optional<double>& pwi, bool pass) const;  // "PASS, PWI 64 %"
     std::string ExpectedVerdict(const std::optional<double>& pwi, bool pass) const;
+    // "Running: PASS or FAIL, peak 248 ± 4 °C near the top" (or bottom);
+    // channel 2's and the probe difference's statistic named with its
+    // channel: "peak (channel 2) 244 ± 3 °C near the top".
+    std::string EitherVerdict(Statistic statistic, int channel, double value, double uncertainty, bool top) const;
+    // "Running: no forecast, <why>".
+    std::string NoForecastVerdict(const std::string& why) const;
+    // An expected figure with its doubt: "240 ± 3 °C", "2.10 ± 0.15 °C/s";
+    // "240 °C, uncertain" when it is infinite. The doubt is rounded up.
+    std::string Expected(Statistic statistic, double value, const std::optional<double>& uncertainty) const;
+    // The forecast's mapping: "shift +20.3 s, stretch 1.012, offset -2.1 °C, residual 0.6 °C".
+    std::string FitFigures(const ForecastFit& fit) const;
     // "FAIL at 231 s: peak 253 °C above 230 to 250 °C".
     std::string EarlyFail(Statistic statistic, std::int64_t second, double value, const Range& limits,
                           bool above) const;
