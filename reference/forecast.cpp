@@ -9,20 +9,23 @@ namespace core::analysis {
 
 namespace {
 
-constexpr double kRecentSeconds = 45;     // the weights' time constant
-constexpr std::int64_t kFitted = 300;     // readings at most in a fit (weights below e^-6.6 beyond)
+constexpr double kRecentSeconds = 120;     // the weights' time constant
+constexpr std::int64_t kFitted = 240;     // readings at most in a fit (the oldest weighs e^-2)
 constexpr double kRobust = 3;             // °C: a reading further off counts less
 constexpr double kShiftPrior = 10;        // s: the shift keeps near the alignment's without readings to move it
-constexpr double kStretchPrior = 0.1;     // and the stretch near 1
+constexpr double kStretchPrior = 0.03;     // and the stretch near 1
+constexpr double kLagPrior = 0.5;         // and the lag's logarithm near 0
+constexpr double kReferenceLag = 30;      // s: the time constant the reference is taken to have
 constexpr double kSlowest = 0.7;
 constexpr double kFastest = 1.4;
 constexpr std::int64_t kDepartReadings = 10;
 // U(t)'s terms, measured on the simulated corpus (see the header).
 constexpr double kBandFloor = 1.0;
 constexpr double kBandResidual = 1.5;
-constexpr double kBandClimb = 0.09;
+constexpr double kBandClimb = 0.03;
 constexpr double kBandAhead = 0.02;
 constexpr double kBandLate = 0.03;  // of the seconds ahead, the doubt of when
+constexpr double kBandParameters = 0.5;  // times the fit's own doubt of its parameters
 
 std::int32_t WholeDegrees(double value) {
     const double rounded = std::round(value);
@@ -30,10 +33,13 @@ std::int32_t WholeDegrees(double value) {
                                                 double(std::numeric_limits<std::int32_t>::max())));
 }
 
-// The reference's readings joined by straight lines, second 1 at index 0.
+// Readings joined by straight lines, second 1 at index 0.
 class Curve {
 public:
-    explicit Curve(std::span<const std::int32_t> readings) : r_(readings) {}
+    explicit Curve(std::vector<double> values) : r_(std::move(values)) {}
+    static Curve Of(std::span<const std::int32_t> readings) {
+        return Curve(std::vector<double>(readings.begin(), readings.end()));
+    }
     double Last() const { return static_cast<double>(r_.size()); }
     bool Holds(double u) const { return u >= 1 && u <= Last(); }
     double At(double u) const {
@@ -43,7 +49,7 @@ public:
             return r_.back();
         }
         const double f = x - static_cast<double>(i);
-        return r_[i] + f * (double(r_[i + 1]) - double(r_[i]));
+        return r_[i] + f * (r_[i + 1] - r_[i]);
     }
     // The slope over ±2 s, steadier than the readings' whole degrees.
     double Slope(double u) const {
@@ -53,14 +59,75 @@ public:
     }
 
 private:
-    std::span<const std::int32_t> r_;
+    std::vector<double> r_;
 };
 
-// Solves the 3×3 system a·x = b; false when it is singular.
-bool Solve(std::array<std::array<double, 3>, 3> a, std::array<double, 3> b, std::array<double, 3>& x) {
-    for (int c = 0; c < 3; ++c) {
+// The air the reference's board followed, were its time constant
+// kReferenceLag: A(u) = R(u) + τ·R'(u), R smoothed over ±2 s; and what a
+// board of that time constant in that air misses of the reference's
+// readings, R(u) − R̂(u), added back to every lagged curve so that a run
+// with the reference's lag is the reference itself.
+struct Lagged {
+    Curve Air;
+    Curve Correction;  // what the model misses of the smoothed reference
+    Curve Detail;      // and the readings' own detail, the reference minus its smoothed curve
+};
+
+std::vector<double> Smoothed(std::span<const std::int32_t> reference) {
+    const auto m = static_cast<std::ptrdiff_t>(reference.size());
+    std::vector<double> smooth(reference.size());
+    for (std::ptrdiff_t i = 0; i < m; ++i) {
+        double sum = 0;
+        int count = 0;
+        for (std::ptrdiff_t k = std::max<std::ptrdiff_t>(0, i - 2); k <= std::min(m - 1, i + 2); ++k) {
+            sum += reference[static_cast<std::size_t>(k)];
+            ++count;
+        }
+        smooth[static_cast<std::size_t>(i)] = sum / count;
+    }
+    return smooth;
+}
+
+Curve AirOf(const std::vector<double>& smooth) {
+    const auto m = static_cast<std::ptrdiff_t>(smooth.size());
+    std::vector<double> air(smooth.size());
+    for (std::ptrdiff_t i = 0; i < m; ++i) {
+        const std::ptrdiff_t low = std::max<std::ptrdiff_t>(0, i - 2);
+        const std::ptrdiff_t high = std::min(m - 1, i + 2);
+        const double slope = high > low ? (smooth[static_cast<std::size_t>(high)] - smooth[static_cast<std::size_t>(low)]) /
+                                              static_cast<double>(high - low)
+                                        : 0.0;
+        air[static_cast<std::size_t>(i)] = smooth[static_cast<std::size_t>(i)] + kReferenceLag * slope;
+    }
+    return Curve(std::move(air));
+}
+
+std::optional<Lagged> LaggedOf(std::span<const std::int32_t> reference, bool lag) {
+    if (!lag || reference.size() < 2) {
+        return std::nullopt;
+    }
+    const std::vector<double> smooth = Smoothed(reference);
+    Curve air = AirOf(smooth);
+    const double keep = std::exp(-1 / kReferenceLag);
+    std::vector<double> missed(reference.size());
+    std::vector<double> detail(reference.size());
+    double board = smooth[0];
+    for (std::size_t i = 0; i < reference.size(); ++i) {
+        if (i > 0) {
+            const double around = air.At(static_cast<double>(i) + 0.5);
+            board = around + (board - around) * keep;
+        }
+        missed[i] = smooth[i] - board;
+        detail[i] = reference[i] - smooth[i];
+    }
+    return Lagged{std::move(air), Curve(std::move(missed)), Curve(std::move(detail))};
+}
+
+// Solves the n×n system a·x = b (n ≤ 4); false when it is singular.
+bool Solve(std::array<std::array<double, 4>, 4> a, std::array<double, 4> b, int n, std::array<double, 4>& x) {
+    for (int c = 0; c < n; ++c) {
         int pivot = c;
-        for (int r = c + 1; r < 3; ++r) {
+        for (int r = c + 1; r < n; ++r) {
             if (std::abs(a[r][c]) > std::abs(a[pivot][c])) {
                 pivot = r;
             }
@@ -70,17 +137,17 @@ bool Solve(std::array<std::array<double, 3>, 3> a, std::array<double, 3> b, std:
         }
         std::swap(a[c], a[pivot]);
         std::swap(b[c], b[pivot]);
-        for (int r = c + 1; r < 3; ++r) {
+        for (int r = c + 1; r < n; ++r) {
             const double f = a[r][c] / a[c][c];
-            for (int k = c; k < 3; ++k) {
+            for (int k = c; k < n; ++k) {
                 a[r][k] -= f * a[c][k];
             }
             b[r] -= f * b[c];
         }
     }
-    for (int c = 2; c >= 0; --c) {
+    for (int c = n - 1; c >= 0; --c) {
         double sum = b[c];
-        for (int k = c + 1; k < 3; ++k) {
+        for (int k = c + 1; k < n; ++k) {
             sum -= a[c][k] * x[k];
         }
         x[c] = sum / a[c][c];
@@ -88,128 +155,236 @@ bool Solve(std::array<std::array<double, 3>, 3> a, std::array<double, 3> b, std:
     return true;
 }
 
-struct Fitting {
+// The fitted curve of a mapping: R(u(t)) + d, or with the lag, the board
+// that follows the reference's air A(u(t)) + d with the time constant
+// kReferenceLag · Lag / Stretch (run seconds), from the reading at `start`.
+struct Model {
+    const Curve& Reference;
+    const Lagged* Lag;  // with the lag
     std::span<const std::int32_t> Run;
-    Curve Reference;
-    std::int64_t From{};
+    std::int64_t Start{};
+
+    // The model at seconds Start .. end into `out` (out[0] at Start).
+    // With the lag, `state` gets the board's temperature at `end`.
+    void Trace(const ForecastFit& f, std::int64_t end, std::vector<double>& out, double* state = nullptr) const {
+        out.clear();
+        if (Lag == nullptr) {
+            for (std::int64_t t = Start; t <= end; ++t) {
+                out.push_back(Reference.At(f.ReferenceSecond(static_cast<double>(t))) + f.Offset);
+            }
+            return;
+        }
+        const double keep = std::exp(-f.Stretch / (kReferenceLag * f.Lag));
+        double now = Run[static_cast<std::size_t>(Start - 1)];
+        out.push_back(now);
+        for (std::int64_t t = Start + 1; t <= end; ++t) {
+            const double air = Lag->Air.At(f.ReferenceSecond(static_cast<double>(t) - 0.5)) + f.Offset;
+            now = air + (now - air) * keep;
+            out.push_back(now);
+        }
+        if (state != nullptr) {
+            *state = now;
+        }
+    }
+};
+
+constexpr std::array<double, 4> kDelta{0.05, 0.001, 0.05, 0.01};  // the parameters' steps for the Jacobian
+constexpr int kIterations = 10;
+
+struct Fitting {
+    Model Shape;
     std::int64_t Last{};
     double StartShift{};
     double Weights{};  // Σ of the recency weights
+    int Parameters{3};
 
     double Weight(std::int64_t t) const { return std::exp(-static_cast<double>(Last - t) / kRecentSeconds); }
+    double Reading(std::int64_t t) const { return Shape.Run[static_cast<std::size_t>(t - 1)]; }
 
-    // Σ w·ρ(r) of the robust loss plus the priors.
-    double Cost(const ForecastFit& f) const {
-        double cost = 0;
-        for (std::int64_t t = From; t <= Last; ++t) {
-            const double u = f.ReferenceSecond(static_cast<double>(t));
-            if (!Reference.Holds(u)) {
-                continue;
-            }
-            const double r = std::abs(Run[static_cast<std::size_t>(t - 1)] - Reference.At(u) - f.Offset);
-            cost += Weight(t) * (r <= kRobust ? r * r : kRobust * (2 * r - kRobust));
+    static double Get(const ForecastFit& f, int p) {
+        return p == 0 ? f.Shift : p == 1 ? f.Stretch : p == 2 ? f.Offset : std::log(f.Lag);
+    }
+    static void Set(ForecastFit& f, int p, double value) {
+        switch (p) {
+            case 0: f.Shift = value; break;
+            case 1: f.Stretch = std::clamp(value, kSlowest, kFastest); break;
+            case 2: f.Offset = value; break;
+            default: f.Lag = std::exp(std::clamp(value, -1.5, 1.5)); break;
         }
-        return cost + Prior(f);
     }
     double Prior(const ForecastFit& f) const {
         const double s = (f.Shift - StartShift) / kShiftPrior;
         const double b = (f.Stretch - 1) / kStretchPrior;
-        return Weights * (s * s + b * b) / 100;
+        const double g = Parameters > 3 ? std::log(f.Lag) / kLagPrior : 0.0;
+        return Weights * (s * s + b * b + g * g) / 100;
+    }
+    // Σ w·ρ(r) of the robust loss plus the priors.
+    double Cost(const ForecastFit& f, std::vector<double>& model) const {
+        Shape.Trace(f, Last, model);
+        double cost = 0;
+        for (std::int64_t t = Shape.Start; t <= Last; ++t) {
+            const double r = std::abs(Reading(t) - model[static_cast<std::size_t>(t - Shape.Start)]);
+            cost += Weight(t) * (r <= kRobust ? r * r : kRobust * (2 * r - kRobust));
+        }
+        return cost + Prior(f);
+    }
+
+    // Gauss–Newton on the residuals r = L(t) − model(t), each weighted by its
+    // recency and, beyond kRobust, by kRobust / |r|; the Jacobian by
+    // differences. The step is halved until the cost falls.
+    // `normal` gets the normal matrix at the fit, the priors included.
+    ForecastFit Run(ForecastFit fit, std::array<std::array<double, 4>, 4>& normal) const {
+        std::vector<double> model;
+        std::vector<double> moved[4];
+        double cost = Cost(fit, model);
+        for (int iteration = 0; iteration <= kIterations; ++iteration) {
+            for (int p = 0; p < Parameters; ++p) {
+                ForecastFit probe = fit;
+                Set(probe, p, Get(fit, p) + kDelta[p]);
+                Shape.Trace(probe, Last, moved[p]);
+            }
+            std::array<std::array<double, 4>, 4> a{};
+            std::array<double, 4> g{};
+            for (std::int64_t t = Shape.Start; t <= Last; ++t) {
+                const auto i = static_cast<std::size_t>(t - Shape.Start);
+                const double r = Reading(t) - model[i];
+                const double w = Weight(t) * (std::abs(r) <= kRobust ? 1.0 : kRobust / std::abs(r));
+                std::array<double, 4> j{};
+                for (int p = 0; p < Parameters; ++p) {
+                    j[p] = (moved[p][i] - model[i]) / kDelta[p];  // d model / d p
+                }
+                for (int p = 0; p < Parameters; ++p) {
+                    for (int q = 0; q < Parameters; ++q) {
+                        a[p][q] += w * j[p] * j[q];
+                    }
+                    g[p] += w * j[p] * r;
+                }
+            }
+            const double priorWeight = Weights / 100;
+            a[0][0] += priorWeight / (kShiftPrior * kShiftPrior);
+            g[0] -= priorWeight * (fit.Shift - StartShift) / (kShiftPrior * kShiftPrior);
+            a[1][1] += priorWeight / (kStretchPrior * kStretchPrior);
+            g[1] -= priorWeight * (fit.Stretch - 1) / (kStretchPrior * kStretchPrior);
+            if (Parameters > 3) {
+                a[3][3] += priorWeight / (kLagPrior * kLagPrior);
+                g[3] -= priorWeight * std::log(fit.Lag) / (kLagPrior * kLagPrior);
+            }
+            normal = a;
+            std::array<double, 4> step{};
+            if (iteration == kIterations || !Solve(a, g, Parameters, step)) {
+                break;
+            }
+            bool better = false;
+            for (int halving = 0; halving < 6 && !better; ++halving) {
+                ForecastFit next = fit;
+                for (int p = 0; p < Parameters; ++p) {
+                    Set(next, p, Get(fit, p) + step[static_cast<std::size_t>(p)]);
+                }
+                std::vector<double> nextModel;
+                const double nextCost = Cost(next, nextModel);
+                if (nextCost <= cost) {
+                    better = true;
+                    fit = next;
+                    cost = nextCost;
+                    model = std::move(nextModel);
+                } else {
+                    for (double& s : step) {
+                        s /= 2;
+                    }
+                }
+            }
+            if (!better || (std::abs(step[0]) < 1e-3 && std::abs(step[1]) < 1e-5 && std::abs(step[2]) < 1e-3 &&
+                            std::abs(step[3]) < 1e-4)) {
+                break;
+            }
+        }
+        double squares = 0;
+        double weights = 0;
+        for (std::int64_t t = Shape.Start; t <= Last; ++t) {
+            const double r = Reading(t) - model[static_cast<std::size_t>(t - Shape.Start)];
+            squares += Weight(t) * r * r;
+            weights += Weight(t);
+        }
+        fit.Residual = weights > 0 ? std::sqrt(squares / weights) : 0.0;
+        return fit;
     }
 };
+
+// A fit and the model over its readings (Start .. Last).
+struct Fitted {
+    ForecastFit Fit;
+    std::int64_t Start{};
+    std::vector<double> Model;
+    double State{};  // with the lag: the board's temperature at Last
+    int Parameters{3};
+    // The parameters' covariance: ρ² times the inverse normal matrix.
+    std::array<std::array<double, 4>, 4> Covariance{};
+};
+
+std::optional<Fitted> Fit(std::span<const std::int32_t> run, const Curve& reference, const Lagged* air,
+                          std::int64_t from, double shift) {
+    const auto n = static_cast<std::int64_t>(run.size());
+    if (reference.Last() < 2 || n < 1) {
+        return std::nullopt;
+    }
+    const std::int64_t start = std::max({from, n - kFitted + 1, std::int64_t{1}});
+    Fitting fitting{Model{reference, air, run, start}, n, shift, 0, air != nullptr ? 4 : 3};
+    ForecastFit fit{shift, 1, 0, 0, n, 1};
+    // The offset to start from: the weighted mean difference.
+    double sum = 0;
+    for (std::int64_t t = start; t <= n; ++t) {
+        fitting.Weights += fitting.Weight(t);
+        sum += fitting.Weight(t) * (fitting.Reading(t) - reference.At(fit.ReferenceSecond(static_cast<double>(t))));
+    }
+    fit.Offset = sum / fitting.Weights;
+    std::array<std::array<double, 4>, 4> normal{};
+    Fitted fitted{fitting.Run(fit, normal), start, {}, 0, fitting.Parameters, {}};
+    fitting.Shape.Trace(fitted.Fit, n, fitted.Model, &fitted.State);
+    const double variance = fitted.Fit.Residual * fitted.Fit.Residual;
+    for (int q = 0; q < fitting.Parameters; ++q) {
+        std::array<double, 4> unit{};
+        unit[static_cast<std::size_t>(q)] = 1;
+        std::array<double, 4> column{};
+        if (!Solve(normal, unit, fitting.Parameters, column)) {
+            return fitted;
+        }
+        for (int p = 0; p < fitting.Parameters; ++p) {
+            fitted.Covariance[static_cast<std::size_t>(p)][static_cast<std::size_t>(q)] = variance * column[static_cast<std::size_t>(p)];
+        }
+    }
+    return fitted;
+}
+
+// The model after the fit's last reading, at Last + 1, Last + 2, … up to
+// the reference's end.
+// `now` is the board's temperature at Last; with the lag, what the model
+// misses of the reference is added to each second ahead.
+template <typename Each>
+void Continue(const ForecastFit& f, double now, const Curve& reference, const Lagged* air, Each each) {
+    const double keep = air != nullptr ? std::exp(-f.Stretch / (kReferenceLag * f.Lag)) : 0.0;
+    for (std::int64_t t = f.Last + 1; t - f.Last <= 100000; ++t) {
+        const double u = f.ReferenceSecond(static_cast<double>(t));
+        if (u > reference.Last()) {
+            break;
+        }
+        if (air != nullptr) {
+            const double around = air->Air.At(f.ReferenceSecond(static_cast<double>(t) - 0.5)) + f.Offset;
+            now = around + (now - around) * keep;
+            each(t, u, now + air->Correction.At(u) + air->Detail.At(u));
+        } else {
+            each(t, u, reference.At(u) + f.Offset);
+        }
+    }
+}
 
 }  // namespace
 
 std::optional<ForecastFit> FitToReference(std::span<const std::int32_t> run, std::span<const std::int32_t> reference,
-                                          std::int64_t from, double shift) {
-    const auto n = static_cast<std::int64_t>(run.size());
-    if (reference.size() < 2 || n < 1) {
-        return std::nullopt;
-    }
-    Fitting fitting{run, Curve(reference), std::max({from, n - kFitted + 1, std::int64_t{1}}), n, shift, 0};
-    for (std::int64_t t = fitting.From; t <= n; ++t) {
-        fitting.Weights += fitting.Weight(t);
-    }
-    ForecastFit fit{shift, 1, 0, 0, n};
-    // The offset to start from: the weighted mean difference.
-    double sum = 0;
-    double weights = 0;
-    for (std::int64_t t = fitting.From; t <= n; ++t) {
-        const double u = fit.ReferenceSecond(static_cast<double>(t));
-        if (fitting.Reference.Holds(u)) {
-            sum += fitting.Weight(t) * (run[static_cast<std::size_t>(t - 1)] - fitting.Reference.At(u));
-            weights += fitting.Weight(t);
-        }
-    }
-    if (weights <= 0) {
-        return std::nullopt;
-    }
-    fit.Offset = sum / weights;
-    double cost = fitting.Cost(fit);
-    const double priorWeight = fitting.Weights / 100;
-    for (int iteration = 0; iteration < 12; ++iteration) {
-        // Gauss–Newton on the residuals r = L(t) − R(u(t)) − d, each weighted
-        // by its recency and, beyond kRobust, by kRobust / |r|.
-        std::array<std::array<double, 3>, 3> a{};
-        std::array<double, 3> g{};
-        for (std::int64_t t = fitting.From; t <= n; ++t) {
-            const double u = fit.ReferenceSecond(static_cast<double>(t));
-            if (!fitting.Reference.Holds(u)) {
-                continue;
-            }
-            const double r = run[static_cast<std::size_t>(t - 1)] - fitting.Reference.At(u) - fit.Offset;
-            const double w = fitting.Weight(t) * (std::abs(r) <= kRobust ? 1.0 : kRobust / std::abs(r));
-            const double slope = fitting.Reference.Slope(u);
-            const std::array<double, 3> j{-slope, -slope * static_cast<double>(t - n), -1.0};
-            for (int p = 0; p < 3; ++p) {
-                for (int q = 0; q < 3; ++q) {
-                    a[p][q] += w * j[p] * j[q];
-                }
-                g[p] -= w * j[p] * r;
-            }
-        }
-        a[0][0] += priorWeight / (kShiftPrior * kShiftPrior);
-        g[0] -= priorWeight * (fit.Shift - shift) / (kShiftPrior * kShiftPrior);
-        a[1][1] += priorWeight / (kStretchPrior * kStretchPrior);
-        g[1] -= priorWeight * (fit.Stretch - 1) / (kStretchPrior * kStretchPrior);
-        std::array<double, 3> step{};
-        if (!Solve(a, g, step)) {
-            break;
-        }
-        // Halve the step until the cost falls.
-        bool better = false;
-        for (int halving = 0; halving < 6 && !better; ++halving) {
-            ForecastFit next = fit;
-            next.Shift += step[0];
-            next.Stretch = std::clamp(fit.Stretch + step[1], kSlowest, kFastest);
-            next.Offset += step[2];
-            const double nextCost = fitting.Cost(next);
-            if (nextCost <= cost) {
-                better = true;
-                fit = next;
-                cost = nextCost;
-            } else {
-                for (double& s : step) {
-                    s /= 2;
-                }
-            }
-        }
-        if (!better || (std::abs(step[0]) < 1e-3 && std::abs(step[1]) < 1e-5 && std::abs(step[2]) < 1e-3)) {
-            break;
-        }
-    }
-    double squares = 0;
-    weights = 0;
-    for (std::int64_t t = fitting.From; t <= n; ++t) {
-        const double u = fit.ReferenceSecond(static_cast<double>(t));
-        if (fitting.Reference.Holds(u)) {
-            const double r = run[static_cast<std::size_t>(t - 1)] - fitting.Reference.At(u) - fit.Offset;
-            squares += fitting.Weight(t) * r * r;
-            weights += fitting.Weight(t);
-        }
-    }
-    fit.Residual = weights > 0 ? std::sqrt(squares / weights) : 0.0;
-    return fit;
+                                          std::int64_t from, double shift, bool lag) {
+    const Curve curve = Curve::Of(reference);
+    const std::optional<Lagged> air = LaggedOf(reference, lag);
+    const auto fitted = Fit(run, curve, air ? &*air : nullptr, from, shift);
+    return fitted ? std::optional<ForecastFit>(fitted->Fit) : std::nullopt;
 }
 
 namespace {
@@ -266,57 +441,93 @@ std::optional<ChannelForecast> ForecastChannel(std::span<const std::int32_t> run
     if (PastTheEnd(run, reference, alignment)) {
         return forecast;
     }
-    const auto fit = FitToReference(run, reference, from, static_cast<double>(alignment.Shift));
-    if (!fit) {
+    const Curve curve = Curve::Of(reference);
+    const bool lag = settings.Method == ForecastMethod::Fit;
+    const std::optional<Lagged> air = LaggedOf(reference, lag);
+    const auto fitted = Fit(run, curve, air ? &*air : nullptr, from, static_cast<double>(alignment.Shift));
+    if (!fitted) {
         return forecast;
     }
+    const ForecastFit& fit = fitted->Fit;
     forecast.Fit = fit;
-    forecast.Offset = fit->Offset;
-    const Curve curve(reference);
-    const double now = curve.At(fit->ReferenceSecond(static_cast<double>(n))) + fit->Offset;
-    for (std::int64_t t = n + 1;; ++t) {
-        const double u = fit->ReferenceSecond(static_cast<double>(t));
-        if (u > curve.Last() || t - n > 100000) {
-            break;
+    forecast.Offset = fit.Offset;
+    const double now = fitted->Model.back();
+    std::vector<double> values;
+    Continue(fit, fitted->State, curve, air ? &*air : nullptr, [&](std::int64_t, double, double value) { values.push_back(value); });
+    // How each parameter moves the forecast, for the doubt the fit leaves in
+    // them: J(t)ᵀ·C·J(t).
+    std::vector<double> moved[4];
+    const Model shape{curve, air ? &*air : nullptr, run, fitted->Start};
+    for (int p = 0; p < fitted->Parameters; ++p) {
+        ForecastFit probe = fit;
+        Fitting::Set(probe, p, Fitting::Get(fit, p) + kDelta[static_cast<std::size_t>(p)]);
+        std::vector<double> model;
+        double state = 0;
+        shape.Trace(probe, n, model, &state);
+        Continue(probe, state, curve, air ? &*air : nullptr,
+                 [&](std::int64_t, double, double value) { moved[p].push_back(value); });
+    }
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const auto t = n + 1 + static_cast<std::int64_t>(i);
+        double parameters = 0;
+        for (int p = 0; p < fitted->Parameters; ++p) {
+            for (int q = 0; q < fitted->Parameters; ++q) {
+                const auto slope = [&](int k) {
+                    const auto& m = moved[k];
+                    const double there = m.empty() ? values[i] : m[std::min(i, m.size() - 1)];
+                    return (there - values[i]) / kDelta[static_cast<std::size_t>(k)];
+                };
+                parameters += slope(p) * fitted->Covariance[static_cast<std::size_t>(p)][static_cast<std::size_t>(q)] * slope(q);
+            }
         }
-        const double value = curve.At(u) + fit->Offset;
-        const double climb = kBandClimb * std::max(0.0, value - now);
-        const double residual = kBandResidual * fit->Residual;
+        const double u = fit.ReferenceSecond(static_cast<double>(t));
+        const double climb = kBandClimb * std::max(0.0, values[i] - now);
+        const double residual = kBandResidual * fit.Residual;
         const double ahead = kBandAhead * static_cast<double>(t - n);
-        const double late = kBandLate * static_cast<double>(t - n) * std::abs(curve.Slope(u)) * fit->Stretch;
-        forecast.Values.push_back(WholeDegrees(value));
-        forecast.Band.push_back(
-            std::sqrt(kBandFloor * kBandFloor + residual * residual + climb * climb + ahead * ahead + late * late));
+        const double late = kBandLate * static_cast<double>(t - n) * std::abs(curve.Slope(u)) * fit.Stretch;
+        const double fitted2 = kBandParameters * kBandParameters * std::max(0.0, parameters);
+        forecast.Values.push_back(WholeDegrees(values[i]));
+        forecast.Band.push_back(std::sqrt(kBandFloor * kBandFloor + residual * residual + climb * climb +
+                                          ahead * ahead + late * late + fitted2));
     }
     return forecast;
 }
 
 std::optional<std::int64_t> DepartsSince(std::span<const std::int32_t> run, std::span<const std::int32_t> reference,
-                                         const Alignment& alignment, std::int32_t tolerance) {
+                                         const Alignment& alignment, std::int32_t tolerance, ForecastMethod method) {
     const auto n = static_cast<std::int64_t>(run.size());
     const std::int64_t from = std::max<std::int64_t>(alignment.From, 1);
     const std::int64_t before = n - kDepartReadings;  // the fit's last reading
-    if (before - from + 1 < kDepartReadings || PastTheEnd(run.first(static_cast<std::size_t>(before)), reference, alignment)) {
+    if (method == ForecastMethod::ShiftAndOffset || before - from + 1 < kDepartReadings ||
+        PastTheEnd(run.first(static_cast<std::size_t>(before)), reference, alignment)) {
         return std::nullopt;
     }
-    const auto fit = FitToReference(run.first(static_cast<std::size_t>(before)), reference, from,
-                                    static_cast<double>(alignment.Shift));
-    if (!fit) {
+    const Curve curve = Curve::Of(reference);
+    const std::optional<Lagged> air = LaggedOf(reference, method == ForecastMethod::Fit);
+    const auto fitted = Fit(run.first(static_cast<std::size_t>(before)), curve, air ? &*air : nullptr, from,
+                            static_cast<double>(alignment.Shift));
+    if (!fitted) {
         return std::nullopt;
     }
-    const Curve curve(reference);
-    const auto beyond = [&](std::int64_t t) {
-        const double u = fit->ReferenceSecond(static_cast<double>(t));
-        return curve.Holds(u) &&
-               std::abs(run[static_cast<std::size_t>(t - 1)] - curve.At(u) - fit->Offset) > static_cast<double>(tolerance);
+    std::vector<double> ahead;
+    Continue(fitted->Fit, fitted->State, curve, air ? &*air : nullptr, [&](std::int64_t t, double, double value) {
+        if (t <= n) {
+            ahead.push_back(value);
+        }
+    });
+    if (static_cast<std::int64_t>(ahead.size()) < kDepartReadings) {
+        return std::nullopt;  // the reference ends before the run
+    }
+    const auto off = [&](std::int64_t t, double model) {
+        return std::abs(run[static_cast<std::size_t>(t - 1)] - model) > static_cast<double>(tolerance);
     };
     for (std::int64_t t = before + 1; t <= n; ++t) {
-        if (!beyond(t)) {
+        if (!off(t, ahead[static_cast<std::size_t>(t - before - 1)])) {
             return std::nullopt;
         }
     }
     std::int64_t since = before + 1;
-    while (since - 1 >= from && beyond(since - 1)) {
+    while (since - 1 >= fitted->Start && off(since - 1, fitted->Model[static_cast<std::size_t>(since - 1 - fitted->Start)])) {
         --since;
     }
     return since;
@@ -336,11 +547,11 @@ std::optional<RunForecast> ForecastRun(const Profile& run, const Profile& refere
         why = texts.ForecastFrom(readings);
         return std::nullopt;
     }
-    if (settings.Method == ForecastMethod::Fit) {
+    if (settings.Method != ForecastMethod::ShiftAndOffset) {
         std::optional<Departure> first;
         for (int channel = 1; channel <= (two ? 2 : 1); ++channel) {
-            const auto since =
-                DepartsSince(ChannelReadings(run, channel), ChannelReadings(reference, channel), alignment, settings.Tolerance);
+            const auto since = DepartsSince(ChannelReadings(run, channel), ChannelReadings(reference, channel), alignment,
+                                            settings.Tolerance, settings.Method);
             if (since && (!first || *since < first->Since)) {
                 first = Departure{channel, *since};
             }
@@ -381,7 +592,7 @@ std::optional<RunForecast> ForecastRun(const Profile& run, const Profile& refere
             std::min<std::size_t>(profile.Channel1.size(), std::numeric_limits<std::int32_t>::max()));
     };
     extend(forecast.Expected, 0);
-    if (settings.Method == ForecastMethod::Fit) {
+    if (settings.Method != ForecastMethod::ShiftAndOffset) {
         forecast.Upper = run;
         forecast.Lower = run;
         extend(*forecast.Upper, 1);

@@ -2,31 +2,51 @@
 //
 // Once the run has 10 readings from its alignment on (see alignment.h), each
 // probe's remaining curve is expected to follow the reference's under a
-// mapping fitted to the readings so far: the run's second t is the
-// reference's second u(t) = N + s + b·(t − N), N the last reading, and the
-// run reads R(u(t)) + d. The shift s (the run's lead on the reference at N,
-// in seconds), the stretch b (how fast the run goes through the reference's
-// course; 1.05 is 5 % faster) and the offset d (°C) are fitted together by
-// least squares over the readings from the alignment on, each weighted by
-// exp(−(N − t) / 45 s) so recent readings count most, and robustly: a
-// reading more than 3 °C off the fit counts less the further off it is.
-// Where the readings say little about a figure (a flat soak says little of
-// the stretch), the fit keeps near its start: the alignment's shift,
-// stretch 1. R is the reference's readings joined by straight lines; the
-// stretch is held between 0.7 and 1.4. The forecast F(t) = R(u(t)) + d for
+// mapping fitted to the readings so far. The run's second t is the
+// reference's second u(t) = N + s + b·(t − N), N the last reading: the shift
+// s (the run's lead on the reference at N, in seconds), the stretch b (how
+// fast the run goes through the reference's course; 1.05 is 5 % faster,
+// as a faster conveyor) and, for the temperatures, the offset d (°C, as set
+// points all a little higher) and the lag g (the probe's time constant over
+// the reference's, as a heavier board; 1 is the reference's own).
+//
+// The lag needs a model of the board: the reference's probe is taken to
+// follow the oven's air with a first-order lag of 30 s, so the air it saw
+// was A(u) = R̃(u) + 30 s · R̃'(u), R̃ the reference smoothed over ±2 s. The
+// run's probe follows A(u(t)) + d with the time constant 30 s · g / b (in
+// its own seconds), from its reading at the fit's first second. With g = 1
+// that is the reference shifted, stretched and offset. The forecast
+// continues that board past N and adds back what the model misses of the
+// reference's readings at u(t) (R(u) minus the model's own reference
+// curve), so a run that is the reference shifted, stretched and offset is
+// forecast as R(u(t)) + d.
+//
+// The four are fitted together by least squares over the readings from the
+// alignment on (at most the last 240), each weighted by exp(−(N − t) / 120
+// s), and robustly: a reading more than 3 °C off the fit counts less the
+// further off it is. Where the readings say little about a figure (a flat
+// soak says little of the stretch), the fit keeps near its start: the
+// alignment's shift (±10 s), stretch 1 (±0.03), lag 1 (its logarithm
+// ±0.5); the stretch is held between 0.7 and 1.4. The forecast F(t) for
 // every second t after N up to the reference's end (u(t) within it),
 // rounded to whole degrees as the recorder reads them. A run already past
-// the reference's end has an empty curve.
+// the reference's end has an empty curve. (FitWithoutLag fits s, b and d
+// alone: F(t) = R(u(t)) + d.)
 //
 // Its doubt: each forecast second carries a half-width
-//   U(t) = sqrt(1.0² + (1.5·ρ)² + (0.09·max(0, F(t) − F(N)))² + (0.02·(t − N))²)
-// ρ the fit's weighted RMS residual: the noise, what the readings do not
-// follow, a share of every degree the curve has still to climb and a little
-// for every second ahead. The factors are those the benchmark
-// (bench/forecast_bench) found to cover the final figures of the simulated
-// corpus about nine times in ten. The expected run's statistics are taken on
-// F and on the band's edges F ± U; a figure's uncertainty is the larger of
-// its two distances to the edges' figures.
+//   U(t)² = 1² + (1.5·ρ)² + (0.03·max(0, F(t) − F(N)))² + (0.02·(t − N))²
+//         + (0.03·(t − N)·|R'(u(t))|·b)² + (0.5·σF(t))²
+// ρ the fit's weighted RMS residual, σF(t) the forecast's own spread from
+// the doubt the fit leaves in its four figures (ρ² times the inverse of the
+// fit's normal matrix, carried through the forecast's slope in each): the
+// noise, what the readings do not follow, a share of every degree the curve
+// has still to climb, a little for every second ahead, the doubt of when
+// on a steep stretch, and what the readings have not yet settled. The
+// factors are those the benchmark (bench/forecast_bench) found to cover
+// the final peak of the simulated corpus in nine boards of ten or more.
+// The expected run's statistics are taken on F and on the band's edges F ±
+// U; a figure's uncertainty is the larger of its two distances to the
+// edges' figures.
 //
 // A run that has left the reference's shape is not forecast: with the mapping
 // fitted to the readings up to N − 10, each of the last 10 readings lying
@@ -55,7 +75,7 @@
 
 namespace core::analysis {
 
-enum class ForecastMethod { Fit, ShiftAndOffset };
+enum class ForecastMethod { Fit, FitWithoutLag, ShiftAndOffset };
 
 struct ForecastSettings {
     std::int64_t Readings{10};       // from the alignment on, before any forecast
@@ -70,6 +90,7 @@ struct ForecastFit {
     double Offset{};     // d, °C
     double Residual{};   // weighted RMS of the readings' residuals, °C
     std::int64_t Last{};  // N
+    double Lag{1};       // the run's time constant over the reference's, in the reference's seconds
     // The reference's second that run second t maps to.
     double ReferenceSecond(double t) const { return static_cast<double>(Last) + Shift + Stretch * (t - static_cast<double>(Last)); }
     bool operator==(const ForecastFit&) const = default;
@@ -79,7 +100,7 @@ struct ForecastFit {
 // from the shift `shift` (the alignment's); none when the reference holds
 // none of the mapped seconds.
 std::optional<ForecastFit> FitToReference(std::span<const std::int32_t> run, std::span<const std::int32_t> reference,
-                                          std::int64_t from, double shift);
+                                          std::int64_t from, double shift, bool lag = false);
 
 struct ChannelForecast {
     double Offset{};                   // d, °C
@@ -116,7 +137,8 @@ std::optional<ChannelForecast> ForecastChannel(std::span<const std::int32_t> run
 
 // A probe departing from the reference's shape at its last reading, or none.
 std::optional<std::int64_t> DepartsSince(std::span<const std::int32_t> run, std::span<const std::int32_t> reference,
-                                         const Alignment& alignment, std::int32_t tolerance);
+                                         const Alignment& alignment, std::int32_t tolerance,
+                                         ForecastMethod method = ForecastMethod::Fit);
 
 // Both channels and the expected run, or none with the reason in `why`; a
 // departing run has none and its departure in `departed`.

@@ -16,7 +16,8 @@
 // stated uncertainty covers the final figure and the median uncertainty;
 // how often the expected verdict is the final one, over the boards whose
 // final PWI is not within 95 to 105 % (an undecided "PASS or FAIL" counts
-// as a miss, and is counted apart), and the boards without a forecast.
+// as a miss, and is counted apart, as are the decided verdicts that turn
+// out wrong), and the boards without a forecast.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -86,6 +87,7 @@ struct Tally {
     int Judged{};     // boards whose final PWI is clear of 95 to 105 %
     int Agree{};
     int Undecided{};
+    int Wrong{};  // decided, and not the final verdict
     int NoForecast{};
 };
 
@@ -123,8 +125,10 @@ int main(int argc, char** argv) {
     const double referencePeak = *std::max_element(reference.Channel1.begin(), reference.Channel1.end());
     std::printf("reference: %zu readings, %s\n", reference.Channel1.size(), gold.Verdict.c_str());
 
-    const ForecastMethod methods[] = {ForecastMethod::ShiftAndOffset, ForecastMethod::Fit};
-    Tally tallies[2][kMomentCount];
+    const ForecastMethod methods[] = {ForecastMethod::ShiftAndOffset, ForecastMethod::FitWithoutLag, ForecastMethod::Fit};
+    const char* const names[] = {"shift+offset", "fit without lag", "fit"};
+    constexpr int kMethods = 3;
+    Tally tallies[kMethods][kMomentCount];
     int passes = 0;
     for (int seed = 1; seed <= boards; ++seed) {
         const Profile run = ProfileOf(sim::SimulatedBoard(static_cast<std::uint64_t>(seed)));
@@ -136,7 +140,7 @@ int main(int argc, char** argv) {
         const std::size_t at200 = Reaching(run, 200);
         const std::size_t moments[kMomentCount] = {at150, (at150 + at200) / 2, at200,
                                                    Reaching(run, (200 + referencePeak) / 2)};
-        for (int m = 0; m < 2; ++m) {
+        for (int m = 0; m < kMethods; ++m) {
             LiveSettings settings;
             settings.Forecast = methods[m];
             for (int k = 0; k < kMomentCount; ++k) {
@@ -150,6 +154,7 @@ int main(int argc, char** argv) {
                     const int expected = Expected(live);
                     tally.Agree += expected == (pass ? 1 : 0) ? 1 : 0;
                     tally.Undecided += expected < 0 ? 1 : 0;
+                    tally.Wrong += expected >= 0 && expected != (pass ? 1 : 0) ? 1 : 0;
                 }
                 for (int f = 0; f < kFigureCount; ++f) {
                     const auto* row = live.Find(kFigures[f].Of, 1);
@@ -176,7 +181,7 @@ int main(int argc, char** argv) {
         std::printf("  %-22s %-16s %9s %9s %9s %9s\n", "figure (channel 1)", "method", "in goal", "p95 err", "covered",
                     "median ±");
         for (int f = 0; f < kFigureCount; ++f) {
-            for (int m = 0; m < 2; ++m) {
+            for (int m = 0; m < kMethods; ++m) {
                 const Tally& t = tallies[m][k];
                 const auto n = static_cast<double>(t.Errors[f].size());
                 const double within = static_cast<double>(std::count_if(t.Errors[f].begin(), t.Errors[f].end(),
@@ -190,15 +195,15 @@ int main(int argc, char** argv) {
                     std::snprintf(median, sizeof median, "%.2f", 0.0 + Percentile(t.Uncertainties[f], 0.5));
                 }
                 std::printf("  %-22s %-16s %7.1f %% %9.2f %9s %9s\n", m == 0 ? goal : "",
-                            m == 0 ? "shift+offset" : "fit", n > 0 ? 100.0 * within / n : NAN,
+                            names[m], n > 0 ? 100.0 * within / n : NAN,
                             Percentile(t.Errors[f], 0.95), covered, median);
             }
         }
-        for (int m = 0; m < 2; ++m) {
+        for (int m = 0; m < kMethods; ++m) {
             const Tally& t = tallies[m][k];
-            std::printf("  verdict %-14s agrees %5.1f %% of %d clear boards (%d undecided), no forecast %d\n",
-                        m == 0 ? "shift+offset" : "fit", t.Judged > 0 ? 100.0 * t.Agree / t.Judged : NAN, t.Judged,
-                        t.Undecided, t.NoForecast);
+            std::printf("  verdict %-15s agrees %5.1f %% of %d clear boards (%d undecided, %d wrong), no forecast %d\n",
+                        names[m], t.Judged > 0 ? 100.0 * t.Agree / t.Judged : NAN, t.Judged, t.Undecided, t.Wrong,
+                        t.NoForecast);
         }
         std::printf("\n");
     }
