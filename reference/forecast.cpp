@@ -197,6 +197,7 @@ struct Fitting {
     double StartShift{};
     double Weights{};  // Σ of the recency weights
     int Parameters{3};
+    double Reject{std::numeric_limits<double>::infinity()};  // °C: a reading further off does not count
 
     double Weight(std::int64_t t) const { return std::exp(-static_cast<double>(Last - t) / kRecentSeconds); }
     double Reading(std::int64_t t) const { return Shape.Run[static_cast<std::size_t>(t - 1)]; }
@@ -224,7 +225,8 @@ struct Fitting {
         double cost = 0;
         for (std::int64_t t = Shape.Start; t <= Last; ++t) {
             const double r = std::abs(Reading(t) - model[static_cast<std::size_t>(t - Shape.Start)]);
-            cost += Weight(t) * (r <= kRobust ? r * r : kRobust * (2 * r - kRobust));
+            const double counted = std::min(r, Reject);
+            cost += Weight(t) * (counted <= kRobust ? counted * counted : kRobust * (2 * counted - kRobust));
         }
         return cost + Prior(f);
     }
@@ -248,7 +250,8 @@ struct Fitting {
             for (std::int64_t t = Shape.Start; t <= Last; ++t) {
                 const auto i = static_cast<std::size_t>(t - Shape.Start);
                 const double r = Reading(t) - model[i];
-                const double w = Weight(t) * (std::abs(r) <= kRobust ? 1.0 : kRobust / std::abs(r));
+                const double w = std::abs(r) > Reject ? 0.0
+                                 : Weight(t) * (std::abs(r) <= kRobust ? 1.0 : kRobust / std::abs(r));
                 std::array<double, 4> j{};
                 for (int p = 0; p < Parameters; ++p) {
                     j[p] = (moved[p][i] - model[i]) / kDelta[p];  // d model / d p
@@ -321,22 +324,35 @@ struct Fitted {
     std::array<std::array<double, 4>, 4> Covariance{};
 };
 
+// `reject`: readings further off the fit than this do not count, so a
+// stretch where the run left the reference's shape does not pull the fit
+// while the rest outweighs it.
 std::optional<Fitted> Fit(std::span<const std::int32_t> run, const Curve& reference, const Lagged* air,
-                          std::int64_t from, double shift) {
+                          std::int64_t from, double shift,
+                          double reject = std::numeric_limits<double>::infinity()) {
     const auto n = static_cast<std::int64_t>(run.size());
     if (reference.Last() < 2 || n < 1) {
         return std::nullopt;
     }
     const std::int64_t start = std::max({from, n - kFitted + 1, std::int64_t{1}});
-    Fitting fitting{Model{reference, air, run, start}, n, shift, 0, air != nullptr ? 4 : 3};
+    Fitting fitting{Model{reference, air, run, start}, n, shift, 0, air != nullptr ? 4 : 3, reject};
     ForecastFit fit{shift, 1, 0, 0, n, 1};
-    // The offset to start from: the weighted mean difference.
-    double sum = 0;
+    // The offset to start from: the weighted median difference.
+    std::vector<std::pair<double, double>> differences;  // (difference, weight)
     for (std::int64_t t = start; t <= n; ++t) {
         fitting.Weights += fitting.Weight(t);
-        sum += fitting.Weight(t) * (fitting.Reading(t) - reference.At(fit.ReferenceSecond(static_cast<double>(t))));
+        differences.emplace_back(fitting.Reading(t) - reference.At(fit.ReferenceSecond(static_cast<double>(t))),
+                                 fitting.Weight(t));
     }
-    fit.Offset = sum / fitting.Weights;
+    std::sort(differences.begin(), differences.end());
+    double below = 0;
+    for (const auto& [difference, weight] : differences) {
+        fit.Offset = difference;
+        below += weight;
+        if (below >= fitting.Weights / 2) {
+            break;
+        }
+    }
     std::array<std::array<double, 4>, 4> normal{};
     Fitted fitted{fitting.Run(fit, normal), start, {}, 0, fitting.Parameters, {}};
     fitting.Shape.Trace(fitted.Fit, n, fitted.Model, &fitted.State);
@@ -444,7 +460,8 @@ std::optional<ChannelForecast> ForecastChannel(std::span<const std::int32_t> run
     const Curve curve = Curve::Of(reference);
     const bool lag = settings.Method == ForecastMethod::Fit;
     const std::optional<Lagged> air = LaggedOf(reference, lag);
-    const auto fitted = Fit(run, curve, air ? &*air : nullptr, from, static_cast<double>(alignment.Shift));
+    const auto fitted = Fit(run, curve, air ? &*air : nullptr, from, static_cast<double>(alignment.Shift),
+                            static_cast<double>(settings.Tolerance));
     if (!fitted) {
         return forecast;
     }
@@ -505,7 +522,7 @@ std::optional<std::int64_t> DepartsSince(std::span<const std::int32_t> run, std:
     const Curve curve = Curve::Of(reference);
     const std::optional<Lagged> air = LaggedOf(reference, method == ForecastMethod::Fit);
     const auto fitted = Fit(run.first(static_cast<std::size_t>(before)), curve, air ? &*air : nullptr, from,
-                            static_cast<double>(alignment.Shift));
+                            static_cast<double>(alignment.Shift), static_cast<double>(tolerance));
     if (!fitted) {
         return std::nullopt;
     }

@@ -69,7 +69,7 @@ std::string Number(double value, std::string_view unit) {
 // The doubt rounded up to the figure's last digit.
 double RoundedUp(double uncertainty, std::string_view unit) {
     const double step = unit == "°C/s" ? 0.01 : 1.0;
-    return std::ceil(uncertainty / step - 1e-9) * step;
+    return std::max(0.0, std::ceil(uncertainty / step - 1e-9) * step) + 0.0;
 }
 
 }  // namespace
