@@ -233,8 +233,17 @@ public:
     // An expected figure with its doubt: "240 ± 3 °C", "2.10 ± 0.15 °C/s";
     // "240 °C, uncertain" when it is infinite. The doubt is rounded up.
     std::string Expected(Statistic statistic, double value, const std::optional<double>& uncertainty) const;
-    // The forecast's mapping: "shift +20.3 s, stretch 1.012, offset -2.1 °C, residual 0.6 °C".
+    // The forecast's mapping: "shift +20.3 s, stretch 1.012, offset -2.1 °C,
+    // lag 1.00, residual 0.6 °C".
     std::string FitFigures(const ForecastFit& fit) const;
+    // The history tool's forecast: "after 120 readings, against the
+    // reference gold.txt (aligned at 100 °C, tolerance 10 °C)", "fit of
+    // channel 1", its columns "so far" and "expected".
+    std::string ForecastHeading(std::int64_t readings, const std::string& reference,
+                                const LiveSettings& settings) const;
+    std::string FitOf(int channel) const;
+    std::string SoFarColumn() const;
+    std::string ExpectedColumn() const;
     // "FAIL at 231 s: peak 253 °C above 230 to 250 °C".
     std::string EarlyFail(Statistic statistic, std::int64_t second, double value, const Range& limits,
                           bool above) const;

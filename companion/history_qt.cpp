@@ -16,7 +16,8 @@ using core::analysis::CommandLineWords;
 
 // The options that take a value, in the order the analysis lists them.
 constexpr const char* kValueOptions[] = {"csv",     "pdf",  "png",      "report",   "overlay",  "trend",
-                                          "reference", "channel", "check", "liquidus", "soak", "window", "align", "tolerance"};
+                                          "reference", "channel", "check", "liquidus", "soak", "window", "align", "tolerance",
+                                          "forecast-at"};
 constexpr const char* kFlags[] = {"json", "list-windows", "verbose", "help", "version"};
 
 }  // namespace

@@ -200,6 +200,9 @@ LiveSnapshot AnalyseLive(const Profile& run, const Profile* reference, const Pro
         }
     }
     const RunSummary* expected = band ? &band->Expected : nullptr;
+    if (forecast) {
+        snapshot.ExpectedRun = std::move(forecast->Expected);
+    }
     const bool finalAsExpected = finished && reference != nullptr;
     const std::string expectedWhy = reference == nullptr ? texts.NoReference() : snapshot.ForecastWhy;
     FillRows(soFar, expected != nullptr ? expected : finalAsExpected ? &soFar : nullptr, band ? &*band : nullptr,

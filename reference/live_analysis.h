@@ -120,6 +120,7 @@ struct LiveSnapshot {
     std::optional<ChannelForecast> Forecast2;
     std::string ForecastWhy;          // while running with a reference and no forecast
     std::optional<Departure> Departed;  // a running run that has left the reference's shape
+    std::optional<Profile> ExpectedRun;  // while forecast: the readings taken, then the forecast
     std::optional<std::int64_t> Deviation1;  // at the last reading
     std::optional<std::int64_t> Deviation2;
     // The row of a statistic and channel, or null.

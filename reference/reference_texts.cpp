@@ -107,8 +107,24 @@ std::string RunTexts::EitherVerdict(Statistic statistic, int channel, double val
 
 std::string RunTexts::FitFigures(const ForecastFit& fit) const {
     const std::string shift = (fit.Shift >= 0.05 ? "+" : "") + DecimalText(fit.Shift, 1);
-    return Say(KORVALEN_TEXT("RunTexts", "shift %1 s, stretch %2, offset %3 °C, residual %4 °C"),
-               {shift, DecimalText(fit.Stretch, 3), DecimalText(fit.Offset, 1), DecimalText(fit.Residual, 1)});
+    return Say(KORVALEN_TEXT("RunTexts", "shift %1 s, stretch %2, offset %3 °C, lag %4, residual %5 °C"),
+               {shift, DecimalText(fit.Stretch, 3), DecimalText(fit.Offset, 1), DecimalText(fit.Lag, 2),
+                DecimalText(fit.Residual, 1)});
 }
+
+std::string RunTexts::ForecastHeading(std::int64_t readings, const std::string& reference,
+                                      const LiveSettings& settings) const {
+    return Say(KORVALEN_TEXT("RunTexts", "after %1 readings, against the reference %2 (%3, tolerance %4)"),
+               {IntToStr(readings), reference, AlignmentSetting(settings.AlignTemperature),
+                Temperature(settings.Tolerance.Tolerance)});
+}
+
+std::string RunTexts::FitOf(int channel) const {
+    return Say(KORVALEN_TEXT("RunTexts", "fit of %1"), {ChannelName(channel)});
+}
+
+std::string RunTexts::SoFarColumn() const { return Say(KORVALEN_TEXT("RunTexts", "so far")); }
+
+std::string RunTexts::ExpectedColumn() const { return Say(KORVALEN_TEXT("RunTexts", "expected")); }
 
 }  // namespace core::analysis

@@ -234,7 +234,8 @@ TEST(Doubt, VerdictsInWords) {
     fit.Stretch = 1.0123;
     fit.Offset = -2.14;
     fit.Residual = 0.55;
-    EXPECT_EQ(texts.FitFigures(fit), "shift +20.3 s, stretch 1.012, offset -2.1 °C, residual 0.6 °C");
+    fit.Lag = 1.236;
+    EXPECT_EQ(texts.FitFigures(fit), "shift +20.3 s, stretch 1.012, offset -2.1 °C, lag 1.24, residual 0.6 °C");
     fit.Shift = -3;
     EXPECT_EQ(texts.FitFigures(fit).rfind("shift -3.0 s, ", 0), 0U);
 }
