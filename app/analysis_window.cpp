@@ -51,6 +51,25 @@ std::optional<qtshared::ChartCurve> Curve(const std::optional<core::analysis::Ch
     return qtshared::ChartCurve{forecast->FirstSecond, forecast->Values};
 }
 
+// The forecast's doubt around its curve.
+std::optional<qtshared::ChartBand> Band(const std::optional<core::analysis::ChannelForecast>& forecast) {
+    if (!forecast || forecast->Band.size() != forecast->Values.size()) {
+        return std::nullopt;
+    }
+    qtshared::ChartBand band{forecast->FirstSecond, {}, {}};
+    for (std::size_t i = 0; i < forecast->Values.size(); ++i) {
+        band.Low.push_back(forecast->Values[i] - forecast->Band[i]);
+        band.High.push_back(forecast->Values[i] + forecast->Band[i]);
+    }
+    return band;
+}
+
+// An expected figure with its doubt: "240 ± 3 °C".
+QString ExpectedText(const LiveRow& line) {
+    return line.Expected ? Utf8(core::analysis::RunTexts().Expected(line.Of, *line.Expected, line.Uncertainty))
+                         : Utf8(line.ExpectedWhy);
+}
+
 qtshared::ChartCurve Curve(std::span<const std::int32_t> readings) {
     return qtshared::ChartCurve{1, std::vector<std::int32_t>(readings.begin(), readings.end())};
 }
@@ -238,7 +257,7 @@ void AnalysisWindow::Show(const LiveSnapshot& snapshot, const AnalysedRun& analy
         SetTableText(row, 0, Utf8(std::string(name.Label)));
         SetTableText(row, 1, ChannelText(line.Channel));
         SetTableText(row, 2, ValueText(line.Of, line.SoFar, line.SoFarWhy));
-        SetTableText(row, 3, withReference ? ValueText(line.Of, line.Expected, line.ExpectedWhy) : QString());
+        SetTableText(row, 3, withReference ? ExpectedText(line) : QString());
         SetTableText(row, 4, line.Limits ? Utf8(core::analysis::LimitsText(*line.Limits, name.Unit)) : QString());
         SetTableText(row, 5, line.Share ? Utf8(core::analysis::PercentText(*line.Share, true)) : QString());
         //: In or out of the process window.
@@ -286,4 +305,5 @@ void AnalysisWindow::Show(const LiveSnapshot& snapshot, const AnalysedRun& analy
         chart_->SetReference(std::nullopt);
     }
     chart_->SetForecast(Curve(snapshot.Forecast1), Curve(snapshot.Forecast2));
+    chart_->SetForecastBands(Band(snapshot.Forecast1), Band(snapshot.Forecast2));
 }
