@@ -51,6 +51,15 @@ public:
         const double f = x - static_cast<double>(i);
         return r_[i] + f * (r_[i + 1] - r_[i]);
     }
+    // The slope of the straight line through u.
+    double Segment(double u) const {
+        if (r_.size() < 2) {
+            return 0.0;
+        }
+        const double x = std::clamp(u, 1.0, Last()) - 1;
+        const std::size_t i = std::min(static_cast<std::size_t>(x), r_.size() - 2);
+        return r_[i + 1] - r_[i];
+    }
     // The slope over ±2 s, steadier than the readings' whole degrees.
     double Slope(double u) const {
         const double low = std::max(1.0, u - 2);
@@ -165,20 +174,60 @@ struct Model {
     std::int64_t Start{};
 
     // The model at seconds Start .. end into `out` (out[0] at Start).
-    // With the lag, `state` gets the board's temperature at `end`.
-    void Trace(const ForecastFit& f, std::int64_t end, std::vector<double>& out, double* state = nullptr) const {
+    // With the lag, `state` gets the board's temperature at `end`. With
+    // `slopes`, slopes[p][i] gets d out[i] / d p for the parameters shift,
+    // stretch, offset and the lag's logarithm, carried along the board's
+    // recursion.
+    void Trace(const ForecastFit& f, std::int64_t end, std::vector<double>& out, double* state = nullptr,
+               std::array<std::vector<double>, 4>* slopes = nullptr) const {
         out.clear();
+        if (slopes != nullptr) {
+            for (auto& slope : *slopes) {
+                slope.clear();
+            }
+        }
+        const auto last = static_cast<double>(f.Last);
         if (Lag == nullptr) {
             for (std::int64_t t = Start; t <= end; ++t) {
-                out.push_back(Reference.At(f.ReferenceSecond(static_cast<double>(t))) + f.Offset);
+                const double u = f.ReferenceSecond(static_cast<double>(t));
+                out.push_back(Reference.At(u) + f.Offset);
+                if (slopes != nullptr) {
+                    const double along = Reference.Segment(u);
+                    (*slopes)[0].push_back(along);
+                    (*slopes)[1].push_back(along * (static_cast<double>(t) - last));
+                    (*slopes)[2].push_back(1.0);
+                    (*slopes)[3].push_back(0.0);
+                }
             }
             return;
         }
-        const double keep = std::exp(-f.Stretch / (kReferenceLag * f.Lag));
+        const double rate = f.Stretch / (kReferenceLag * f.Lag);  // per run second
+        const double keep = std::exp(-rate);
+        const double keepByStretch = -keep * rate / f.Stretch;  // d keep / d stretch
+        const double keepByLag = keep * rate;                    // d keep / d ln(lag)
         double now = Run[static_cast<std::size_t>(Start - 1)];
+        std::array<double, 4> d{};  // d now / d p
         out.push_back(now);
+        if (slopes != nullptr) {
+            for (auto& slope : *slopes) {
+                slope.push_back(0.0);
+            }
+        }
         for (std::int64_t t = Start + 1; t <= end; ++t) {
-            const double air = Lag->Air.At(f.ReferenceSecond(static_cast<double>(t) - 0.5)) + f.Offset;
+            const double middle = static_cast<double>(t) - 0.5;
+            const double u = f.ReferenceSecond(middle);
+            const double air = Lag->Air.At(u) + f.Offset;
+            if (slopes != nullptr) {
+                const double along = Lag->Air.Segment(u);
+                const double gap = now - air;
+                d[0] = along * (1 - keep) + d[0] * keep;
+                d[1] = along * (middle - last) * (1 - keep) + d[1] * keep + gap * keepByStretch;
+                d[2] = (1 - keep) + d[2] * keep;
+                d[3] = d[3] * keep + gap * keepByLag;
+                for (std::size_t p = 0; p < 4; ++p) {
+                    (*slopes)[p].push_back(d[p]);
+                }
+            }
             now = air + (now - air) * keep;
             out.push_back(now);
         }
@@ -188,8 +237,8 @@ struct Model {
     }
 };
 
-constexpr std::array<double, 4> kDelta{0.05, 0.001, 0.05, 0.01};  // the parameters' steps for the Jacobian
 constexpr int kIterations = 10;
+constexpr int kIterationsFromAHint = 4;  // from the fit of nearly the same readings
 
 struct Fitting {
     Model Shape;
@@ -199,7 +248,9 @@ struct Fitting {
     int Parameters{3};
     double Reject{std::numeric_limits<double>::infinity()};  // °C: a reading further off does not count
 
-    double Weight(std::int64_t t) const { return std::exp(-static_cast<double>(Last - t) / kRecentSeconds); }
+    std::vector<double> Weights_;  // the recency weights of Start .. Last, worked out once
+
+    double Weight(std::int64_t t) const { return Weights_[static_cast<std::size_t>(t - Shape.Start)]; }
     double Reading(std::int64_t t) const { return Shape.Run[static_cast<std::size_t>(t - 1)]; }
 
     static double Get(const ForecastFit& f, int p) {
@@ -220,8 +271,9 @@ struct Fitting {
         return Weights * (s * s + b * b + g * g) / 100;
     }
     // Σ w·ρ(r) of the robust loss plus the priors.
-    double Cost(const ForecastFit& f, std::vector<double>& model) const {
-        Shape.Trace(f, Last, model);
+    double Cost(const ForecastFit& f, std::vector<double>& model,
+                std::array<std::vector<double>, 4>* slopes = nullptr) const {
+        Shape.Trace(f, Last, model, nullptr, slopes);
         double cost = 0;
         for (std::int64_t t = Shape.Start; t <= Last; ++t) {
             const double r = std::abs(Reading(t) - model[static_cast<std::size_t>(t - Shape.Start)]);
@@ -232,19 +284,16 @@ struct Fitting {
     }
 
     // Gauss–Newton on the residuals r = L(t) − model(t), each weighted by its
-    // recency and, beyond kRobust, by kRobust / |r|; the Jacobian by
-    // differences. The step is halved until the cost falls.
+    // recency and, beyond kRobust, by kRobust / |r|; the Jacobian carried
+    // along the model (Trace). The step is halved until the cost falls.
     // `normal` gets the normal matrix at the fit, the priors included.
-    ForecastFit Run(ForecastFit fit, std::array<std::array<double, 4>, 4>& normal) const {
+    ForecastFit Run(ForecastFit fit, std::array<std::array<double, 4>, 4>& normal, int iterations) const {
         std::vector<double> model;
-        std::vector<double> moved[4];
-        double cost = Cost(fit, model);
-        for (int iteration = 0; iteration <= kIterations; ++iteration) {
-            for (int p = 0; p < Parameters; ++p) {
-                ForecastFit probe = fit;
-                Set(probe, p, Get(fit, p) + kDelta[p]);
-                Shape.Trace(probe, Last, moved[p]);
-            }
+        std::vector<double> nextModel;
+        std::array<std::vector<double>, 4> slopes;
+        std::array<std::vector<double>, 4> nextSlopes;
+        double cost = Cost(fit, model, &slopes);
+        for (int iteration = 0; iteration <= iterations; ++iteration) {
             std::array<std::array<double, 4>, 4> a{};
             std::array<double, 4> g{};
             for (std::int64_t t = Shape.Start; t <= Last; ++t) {
@@ -253,8 +302,8 @@ struct Fitting {
                 const double w = std::abs(r) > Reject ? 0.0
                                  : Weight(t) * (std::abs(r) <= kRobust ? 1.0 : kRobust / std::abs(r));
                 std::array<double, 4> j{};
-                for (int p = 0; p < Parameters; ++p) {
-                    j[p] = (moved[p][i] - model[i]) / kDelta[p];  // d model / d p
+                for (std::size_t p = 0; p < static_cast<std::size_t>(Parameters); ++p) {
+                    j[p] = slopes[p][i];  // d model / d p
                 }
                 for (int p = 0; p < Parameters; ++p) {
                     for (int q = 0; q < Parameters; ++q) {
@@ -274,30 +323,33 @@ struct Fitting {
             }
             normal = a;
             std::array<double, 4> step{};
-            if (iteration == kIterations || !Solve(a, g, Parameters, step)) {
+            if (iteration == iterations || !Solve(a, g, Parameters, step)) {
                 break;
             }
             bool better = false;
+            bool settled = false;
             for (int halving = 0; halving < 6 && !better; ++halving) {
                 ForecastFit next = fit;
                 for (int p = 0; p < Parameters; ++p) {
                     Set(next, p, Get(fit, p) + step[static_cast<std::size_t>(p)]);
                 }
-                std::vector<double> nextModel;
-                const double nextCost = Cost(next, nextModel);
+                const double nextCost = Cost(next, nextModel, &nextSlopes);
                 if (nextCost <= cost) {
                     better = true;
                     fit = next;
+                    settled = cost - nextCost < 1e-6 * (1 + cost);
                     cost = nextCost;
-                    model = std::move(nextModel);
+                    std::swap(model, nextModel);
+                    std::swap(slopes, nextSlopes);
                 } else {
                     for (double& s : step) {
                         s /= 2;
                     }
                 }
             }
-            if (!better || (std::abs(step[0]) < 1e-3 && std::abs(step[1]) < 1e-5 && std::abs(step[2]) < 1e-3 &&
-                            std::abs(step[3]) < 1e-4)) {
+            if (!better || settled ||
+                (std::abs(step[0]) < 1e-3 && std::abs(step[1]) < 1e-5 && std::abs(step[2]) < 1e-3 &&
+                 std::abs(step[3]) < 1e-4)) {
                 break;
             }
         }
@@ -327,16 +379,20 @@ struct Fitted {
 // `reject`: readings further off the fit than this do not count, so a
 // stretch where the run left the reference's shape does not pull the fit
 // while the rest outweighs it.
+// `hint`: a fit of nearly the same readings to start from.
 std::optional<Fitted> Fit(std::span<const std::int32_t> run, const Curve& reference, const Lagged* air,
                           std::int64_t from, double shift,
-                          double reject = std::numeric_limits<double>::infinity()) {
+                          double reject = std::numeric_limits<double>::infinity(), const ForecastFit* hint = nullptr) {
     const auto n = static_cast<std::int64_t>(run.size());
     if (reference.Last() < 2 || n < 1) {
         return std::nullopt;
     }
     const std::int64_t start = std::max({from, n - kFitted + 1, std::int64_t{1}});
-    Fitting fitting{Model{reference, air, run, start}, n, shift, 0, air != nullptr ? 4 : 3, reject};
+    Fitting fitting{Model{reference, air, run, start}, n, shift, 0, air != nullptr ? 4 : 3, reject, {}};
     ForecastFit fit{shift, 1, 0, 0, n, 1};
+    for (std::int64_t t = start; t <= n; ++t) {
+        fitting.Weights_.push_back(std::exp(-static_cast<double>(n - t) / kRecentSeconds));
+    }
     // The offset to start from: the weighted median difference.
     std::vector<std::pair<double, double>> differences;  // (difference, weight)
     for (std::int64_t t = start; t <= n; ++t) {
@@ -353,8 +409,14 @@ std::optional<Fitted> Fit(std::span<const std::int32_t> run, const Curve& refere
             break;
         }
     }
+    if (hint != nullptr) {
+        fit = *hint;
+        fit.Shift = hint->ReferenceSecond(static_cast<double>(n)) - static_cast<double>(n);
+        fit.Last = n;
+    }
     std::array<std::array<double, 4>, 4> normal{};
-    Fitted fitted{fitting.Run(fit, normal), start, {}, 0, fitting.Parameters, {}};
+    Fitted fitted{fitting.Run(fit, normal, hint != nullptr ? kIterationsFromAHint : kIterations), start, {}, 0,
+                  fitting.Parameters, {}};
     fitting.Shape.Trace(fitted.Fit, n, fitted.Model, &fitted.State);
     const double variance = fitted.Fit.Residual * fitted.Fit.Residual;
     for (int q = 0; q < fitting.Parameters; ++q) {
@@ -390,6 +452,40 @@ void Continue(const ForecastFit& f, double now, const Curve& reference, const La
         } else {
             each(t, u, reference.At(u) + f.Offset);
         }
+    }
+}
+
+// How the model past Last moves with each parameter: `slopes` starts as
+// d now / d p at Last and each second ahead appends d F(t) / d p (the
+// reference's detail added back taken as fixed).
+void ContinueSlopes(const ForecastFit& f, double now, std::array<double, 4> slopes, const Curve& reference,
+                    const Lagged* air, std::vector<std::array<double, 4>>& out) {
+    const auto last = static_cast<double>(f.Last);
+    const double rate = f.Stretch / (kReferenceLag * f.Lag);
+    const double keep = std::exp(-rate);
+    const double keepByStretch = -keep * rate / f.Stretch;
+    const double keepByLag = keep * rate;
+    for (std::int64_t t = f.Last + 1; t - f.Last <= 100000; ++t) {
+        const double u = f.ReferenceSecond(static_cast<double>(t));
+        if (u > reference.Last()) {
+            break;
+        }
+        if (air == nullptr) {
+            const double along = reference.Segment(u);
+            out.push_back({along, along * (static_cast<double>(t) - last), 1.0, 0.0});
+            continue;
+        }
+        const double middle = static_cast<double>(t) - 0.5;
+        const double at = f.ReferenceSecond(middle);
+        const double around = air->Air.At(at) + f.Offset;
+        const double along = air->Air.Segment(at);
+        const double gap = now - around;
+        slopes[0] = along * (1 - keep) + slopes[0] * keep;
+        slopes[1] = along * (middle - last) * (1 - keep) + slopes[1] * keep + gap * keepByStretch;
+        slopes[2] = (1 - keep) + slopes[2] * keep;
+        slopes[3] = slopes[3] * keep + gap * keepByLag;
+        now = around + gap * keep;
+        out.push_back(slopes);
     }
 }
 
@@ -440,9 +536,70 @@ bool PastTheEnd(std::span<const std::int32_t> run, std::span<const std::int32_t>
 
 }  // namespace
 
-std::optional<ChannelForecast> ForecastChannel(std::span<const std::int32_t> run,
-                                               std::span<const std::int32_t> reference, const Alignment& alignment,
-                                               const ForecastSettings& settings) {
+namespace {
+
+// The reference as the fits read it.
+struct Prepared {
+    Curve Reference;
+    std::optional<Lagged> Air;
+    const Lagged* Lag() const { return Air ? &*Air : nullptr; }
+};
+
+Prepared Prepare(std::span<const std::int32_t> reference, ForecastMethod method) {
+    return Prepared{Curve::Of(reference), LaggedOf(reference, method == ForecastMethod::Fit)};
+}
+
+// The fit of the readings up to N − 10 and, when each of the last 10 lies
+// beyond the tolerance from where it puts them, the departure's first second.
+struct HeldOut {
+    std::optional<Fitted> Fit;
+    std::optional<std::int64_t> Since;
+};
+
+HeldOut HoldOut(std::span<const std::int32_t> run, std::span<const std::int32_t> reference, const Prepared& prepared,
+                const Alignment& alignment, std::int32_t tolerance, ForecastMethod method) {
+    const auto n = static_cast<std::int64_t>(run.size());
+    const std::int64_t from = std::max<std::int64_t>(alignment.From, 1);
+    const std::int64_t before = n - kDepartReadings;  // the fit's last reading
+    if (method == ForecastMethod::ShiftAndOffset || before - from + 1 < kDepartReadings ||
+        PastTheEnd(run.first(static_cast<std::size_t>(before)), reference, alignment)) {
+        return {};
+    }
+    HeldOut held{Fit(run.first(static_cast<std::size_t>(before)), prepared.Reference, prepared.Lag(), from,
+                     static_cast<double>(alignment.Shift), static_cast<double>(tolerance)),
+                 std::nullopt};
+    if (!held.Fit) {
+        return held;
+    }
+    const Fitted& fitted = *held.Fit;
+    std::vector<double> ahead;
+    Continue(fitted.Fit, fitted.State, prepared.Reference, prepared.Lag(), [&](std::int64_t t, double, double value) {
+        if (t <= n) {
+            ahead.push_back(value);
+        }
+    });
+    if (static_cast<std::int64_t>(ahead.size()) < kDepartReadings) {
+        return held;  // the reference ends before the run
+    }
+    const auto off = [&](std::int64_t t, double model) {
+        return std::abs(run[static_cast<std::size_t>(t - 1)] - model) > static_cast<double>(tolerance);
+    };
+    for (std::int64_t t = before + 1; t <= n; ++t) {
+        if (!off(t, ahead[static_cast<std::size_t>(t - before - 1)])) {
+            return held;
+        }
+    }
+    std::int64_t since = before + 1;
+    while (since - 1 >= fitted.Start && off(since - 1, fitted.Model[static_cast<std::size_t>(since - 1 - fitted.Start)])) {
+        --since;
+    }
+    held.Since = since;
+    return held;
+}
+
+std::optional<ChannelForecast> Forecast(std::span<const std::int32_t> run, std::span<const std::int32_t> reference,
+                                        const Prepared& prepared, const Alignment& alignment,
+                                        const ForecastSettings& settings, const ForecastFit* hint) {
     const auto n = static_cast<std::int64_t>(run.size());
     const std::int64_t from = std::max<std::int64_t>(alignment.From, 1);
     const std::int64_t readings = std::max<std::int64_t>(settings.Readings, 1);
@@ -457,11 +614,10 @@ std::optional<ChannelForecast> ForecastChannel(std::span<const std::int32_t> run
     if (PastTheEnd(run, reference, alignment)) {
         return forecast;
     }
-    const Curve curve = Curve::Of(reference);
-    const bool lag = settings.Method == ForecastMethod::Fit;
-    const std::optional<Lagged> air = LaggedOf(reference, lag);
-    const auto fitted = Fit(run, curve, air ? &*air : nullptr, from, static_cast<double>(alignment.Shift),
-                            static_cast<double>(settings.Tolerance));
+    const Curve& curve = prepared.Reference;
+    const Lagged* air = prepared.Lag();
+    const auto fitted = Fit(run, curve, air, from, static_cast<double>(alignment.Shift),
+                            static_cast<double>(settings.Tolerance), hint);
     if (!fitted) {
         return forecast;
     }
@@ -470,31 +626,27 @@ std::optional<ChannelForecast> ForecastChannel(std::span<const std::int32_t> run
     forecast.Offset = fit.Offset;
     const double now = fitted->Model.back();
     std::vector<double> values;
-    Continue(fit, fitted->State, curve, air ? &*air : nullptr, [&](std::int64_t, double, double value) { values.push_back(value); });
+    Continue(fit, fitted->State, curve, air, [&](std::int64_t, double, double value) { values.push_back(value); });
     // How each parameter moves the forecast, for the doubt the fit leaves in
     // them: J(t)ᵀ·C·J(t).
-    std::vector<double> moved[4];
-    const Model shape{curve, air ? &*air : nullptr, run, fitted->Start};
-    for (int p = 0; p < fitted->Parameters; ++p) {
-        ForecastFit probe = fit;
-        Fitting::Set(probe, p, Fitting::Get(fit, p) + kDelta[static_cast<std::size_t>(p)]);
-        std::vector<double> model;
-        double state = 0;
-        shape.Trace(probe, n, model, &state);
-        Continue(probe, state, curve, air ? &*air : nullptr,
-                 [&](std::int64_t, double, double value) { moved[p].push_back(value); });
+    std::vector<double> model;
+    std::array<std::vector<double>, 4> traced;
+    double state = 0;
+    const Model shape{curve, air, run, fitted->Start};
+    shape.Trace(fit, n, model, &state, &traced);
+    std::array<double, 4> atLast{};
+    for (std::size_t p = 0; p < 4; ++p) {
+        atLast[p] = traced[p].empty() ? 0.0 : traced[p].back();
     }
+    std::vector<std::array<double, 4>> moved;
+    ContinueSlopes(fit, state, atLast, curve, air, moved);
     for (std::size_t i = 0; i < values.size(); ++i) {
         const auto t = n + 1 + static_cast<std::int64_t>(i);
+        const std::array<double, 4> slopes = i < moved.size() ? moved[i] : std::array<double, 4>{};
         double parameters = 0;
-        for (int p = 0; p < fitted->Parameters; ++p) {
-            for (int q = 0; q < fitted->Parameters; ++q) {
-                const auto slope = [&](int k) {
-                    const auto& m = moved[k];
-                    const double there = m.empty() ? values[i] : m[std::min(i, m.size() - 1)];
-                    return (there - values[i]) / kDelta[static_cast<std::size_t>(k)];
-                };
-                parameters += slope(p) * fitted->Covariance[static_cast<std::size_t>(p)][static_cast<std::size_t>(q)] * slope(q);
+        for (std::size_t p = 0; p < static_cast<std::size_t>(fitted->Parameters); ++p) {
+            for (std::size_t q = 0; q < static_cast<std::size_t>(fitted->Parameters); ++q) {
+                parameters += slopes[p] * fitted->Covariance[p][q] * slopes[q];
             }
         }
         const double u = fit.ReferenceSecond(static_cast<double>(t));
@@ -510,44 +662,17 @@ std::optional<ChannelForecast> ForecastChannel(std::span<const std::int32_t> run
     return forecast;
 }
 
+}  // namespace
+
+std::optional<ChannelForecast> ForecastChannel(std::span<const std::int32_t> run,
+                                               std::span<const std::int32_t> reference, const Alignment& alignment,
+                                               const ForecastSettings& settings) {
+    return Forecast(run, reference, Prepare(reference, settings.Method), alignment, settings, nullptr);
+}
+
 std::optional<std::int64_t> DepartsSince(std::span<const std::int32_t> run, std::span<const std::int32_t> reference,
                                          const Alignment& alignment, std::int32_t tolerance, ForecastMethod method) {
-    const auto n = static_cast<std::int64_t>(run.size());
-    const std::int64_t from = std::max<std::int64_t>(alignment.From, 1);
-    const std::int64_t before = n - kDepartReadings;  // the fit's last reading
-    if (method == ForecastMethod::ShiftAndOffset || before - from + 1 < kDepartReadings ||
-        PastTheEnd(run.first(static_cast<std::size_t>(before)), reference, alignment)) {
-        return std::nullopt;
-    }
-    const Curve curve = Curve::Of(reference);
-    const std::optional<Lagged> air = LaggedOf(reference, method == ForecastMethod::Fit);
-    const auto fitted = Fit(run.first(static_cast<std::size_t>(before)), curve, air ? &*air : nullptr, from,
-                            static_cast<double>(alignment.Shift), static_cast<double>(tolerance));
-    if (!fitted) {
-        return std::nullopt;
-    }
-    std::vector<double> ahead;
-    Continue(fitted->Fit, fitted->State, curve, air ? &*air : nullptr, [&](std::int64_t t, double, double value) {
-        if (t <= n) {
-            ahead.push_back(value);
-        }
-    });
-    if (static_cast<std::int64_t>(ahead.size()) < kDepartReadings) {
-        return std::nullopt;  // the reference ends before the run
-    }
-    const auto off = [&](std::int64_t t, double model) {
-        return std::abs(run[static_cast<std::size_t>(t - 1)] - model) > static_cast<double>(tolerance);
-    };
-    for (std::int64_t t = before + 1; t <= n; ++t) {
-        if (!off(t, ahead[static_cast<std::size_t>(t - before - 1)])) {
-            return std::nullopt;
-        }
-    }
-    std::int64_t since = before + 1;
-    while (since - 1 >= fitted->Start && off(since - 1, fitted->Model[static_cast<std::size_t>(since - 1 - fitted->Start)])) {
-        --since;
-    }
-    return since;
+    return HoldOut(run, reference, Prepare(reference, method), alignment, tolerance, method).Since;
 }
 
 std::optional<RunForecast> ForecastRun(const Profile& run, const Profile& reference, const Alignment& alignment,
@@ -559,31 +684,44 @@ std::optional<RunForecast> ForecastRun(const Profile& run, const Profile& refere
         return std::nullopt;
     }
     const std::int64_t readings = std::max<std::int64_t>(settings.Readings, 1);
-    auto one = ForecastChannel(ChannelReadings(run, 1), ChannelReadings(reference, 1), alignment, settings);
+    const auto n64 = static_cast<std::int64_t>(ReadingCount(run));
+    if (n64 - std::max<std::int64_t>(alignment.From, 1) + 1 < readings) {
+        why = texts.ForecastFrom(readings);
+        return std::nullopt;
+    }
+    // Each probe's fit of all but the last 10 readings: whether it departs,
+    // and where its forecast's fit starts from.
+    const int channels = two ? 2 : 1;
+    std::optional<Prepared> prepared[2];
+    HeldOut held[2];
+    std::optional<Departure> first;
+    for (int c = 0; c < channels; ++c) {
+        prepared[c] = Prepare(ChannelReadings(reference, c + 1), settings.Method);
+        held[c] = HoldOut(ChannelReadings(run, c + 1), ChannelReadings(reference, c + 1), *prepared[c], alignment,
+                          settings.Tolerance, settings.Method);
+        if (held[c].Since && (!first || *held[c].Since < first->Since)) {
+            first = Departure{c + 1, *held[c].Since};
+        }
+    }
+    if (first) {
+        why = texts.Departs(first->Since);
+        if (departed != nullptr) {
+            *departed = first;
+        }
+        return std::nullopt;
+    }
+    const auto channelForecast = [&](int c) {
+        return Forecast(ChannelReadings(run, c + 1), ChannelReadings(reference, c + 1), *prepared[c], alignment,
+                        settings, held[c].Fit ? &held[c].Fit->Fit : nullptr);
+    };
+    auto one = channelForecast(0);
     if (!one) {
         why = texts.ForecastFrom(readings);
         return std::nullopt;
     }
-    if (settings.Method != ForecastMethod::ShiftAndOffset) {
-        std::optional<Departure> first;
-        for (int channel = 1; channel <= (two ? 2 : 1); ++channel) {
-            const auto since = DepartsSince(ChannelReadings(run, channel), ChannelReadings(reference, channel), alignment,
-                                            settings.Tolerance, settings.Method);
-            if (since && (!first || *since < first->Since)) {
-                first = Departure{channel, *since};
-            }
-        }
-        if (first) {
-            why = texts.Departs(first->Since);
-            if (departed != nullptr) {
-                *departed = first;
-            }
-            return std::nullopt;
-        }
-    }
     RunForecast forecast{std::move(*one), std::nullopt, run, std::nullopt, std::nullopt};
     if (two) {
-        forecast.Channel2 = ForecastChannel(ChannelReadings(run, 2), ChannelReadings(reference, 2), alignment, settings);
+        forecast.Channel2 = channelForecast(1);
     }
     const std::size_t n = ReadingCount(run);
     const std::size_t length = forecast.Channel1.Values.size();

@@ -186,9 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "Running: expected PASS, PWI 70 %"},
         // The same 20 s compared second by second: the fit, kept near no
         // shift, reads most of the lag on the ramp as an offset; the peak,
-        // 180 °C, never reaches the liquidus, so no PWI.
+        // 169 °C, never reaches the liquidus, so no PWI.
         ForecastCase{"TwentySecondsLateUnaligned", FirstReadings(Later(Reference(), 20), 60), std::nullopt,
-                     {{Statistic::Peak, 180}},
+                     {{Statistic::Peak, 169}},
                      "Running: expected FAIL, PWI n/a"},
         // 6 °C above the reference's soak plateau: the 6 °C carried to the
         // peak, 251 °C, out of 230–250 but within its doubt of the top.
