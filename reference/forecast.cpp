@@ -15,6 +15,7 @@ constexpr double kRobust = 3;             // °C: a reading further off counts l
 constexpr double kShiftPrior = 10;        // s: the shift keeps near the alignment's without readings to move it
 constexpr double kStretchPrior = 0.03;     // and the stretch near 1
 constexpr double kLagPrior = 0.5;         // and the lag's logarithm near 0
+constexpr double kLagBound = 0.7;         // the lag held between e^-0.7 and e^0.7 (0.5 to 2)
 constexpr double kReferenceLag = 30;      // s: the time constant the reference is taken to have
 constexpr double kSlowest = 0.7;
 constexpr double kFastest = 1.4;
@@ -261,7 +262,7 @@ struct Fitting {
             case 0: f.Shift = value; break;
             case 1: f.Stretch = std::clamp(value, kSlowest, kFastest); break;
             case 2: f.Offset = value; break;
-            default: f.Lag = std::exp(std::clamp(value, -1.5, 1.5)); break;
+            default: f.Lag = std::exp(std::clamp(value, -kLagBound, kLagBound)); break;
         }
     }
     double Prior(const ForecastFit& f) const {

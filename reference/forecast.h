@@ -27,7 +27,7 @@
 // further off it is. Where the readings say little about a figure (a flat
 // soak says little of the stretch), the fit keeps near its start: the
 // alignment's shift (±10 s), stretch 1 (±0.03), lag 1 (its logarithm
-// ±0.5); the stretch is held between 0.7 and 1.4. The forecast F(t) for
+// ±0.5); the stretch is held between 0.7 and 1.4, the lag between 0.5 and 2. The forecast F(t) for
 // every second t after N up to the reference's end (u(t) within it),
 // rounded to whole degrees as the recorder reads them. A run already past
 // the reference's end has an empty curve. (FitWithoutLag fits s, b and d
