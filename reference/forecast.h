@@ -19,19 +19,23 @@
 // continues that board past N and adds back what the model misses of the
 // reference's readings at u(t) (R(u) minus the model's own reference
 // curve), so a run that is the reference shifted, stretched and offset is
-// forecast as R(u(t)) + d.
+// forecast close to R(u(t)) + d (the fit, on the model alone, rounds a
+// hand-drawn curve's sharp corners a little).
 //
-// The four are fitted together by least squares over the readings from the
+// The four are fitted together by least squares (Gauss–Newton, the
+// Jacobian carried along the board's recursion) over the readings from the
 // alignment on (at most the last 240), each weighted by exp(−(N − t) / 120
 // s), and robustly: a reading more than 3 °C off the fit counts less the
-// further off it is. Where the readings say little about a figure (a flat
-// soak says little of the stretch), the fit keeps near its start: the
-// alignment's shift (±10 s), stretch 1 (±0.03), lag 1 (its logarithm
-// ±0.5); the stretch is held between 0.7 and 1.4, the lag between 0.5 and 2. The forecast F(t) for
-// every second t after N up to the reference's end (u(t) within it),
-// rounded to whole degrees as the recorder reads them. A run already past
-// the reference's end has an empty curve. (FitWithoutLag fits s, b and d
-// alone: F(t) = R(u(t)) + d.)
+// further off it is, one beyond the tolerance not at all. The fit starts
+// from the weighted median offset, or from the fit of all but the last 10
+// readings (the departure's, below). Where the readings say little about a
+// figure (a flat soak says little of the stretch), the fit keeps near its
+// start: the alignment's shift (±10 s), stretch 1 (±0.03), lag 1 (its
+// logarithm ±0.5); the stretch is held between 0.7 and 1.4, the lag
+// between 0.5 and 2. The forecast F(t) for every second t after N up to
+// the reference's end (u(t) within it), rounded to whole degrees as the
+// recorder reads them. A run already past the reference's end has an
+// empty curve. (FitWithoutLag fits s, b and d alone: F(t) = R(u(t)) + d.)
 //
 // Its doubt: each forecast second carries a half-width
 //   U(t)² = 1² + (1.5·ρ)² + (0.03·max(0, F(t) − F(N)))² + (0.02·(t − N))²
