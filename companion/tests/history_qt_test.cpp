@@ -76,6 +76,12 @@ Options ListWindows(bool json, std::optional<std::string> name = {}) {
     return options;
 }
 
+Options ForecastAt(Options options, std::string reference, std::int64_t readings) {
+    options.Reference = std::move(reference);
+    options.ForecastAt = readings;
+    return options;
+}
+
 Options Verbose(Options options) {
     options.Verbose = true;
     return options;
@@ -126,7 +132,12 @@ INSTANTIATE_TEST_SUITE_P(
                  Picture(Make(Action::Overlay, "o.pdf", {}, {"a.txt"}), PictureFormat::Pdf, {}, true,
                          ChannelChoice::Both)},
         GoodCase{{"--overlay", "o.pdf", "--json", "a.txt"},
-                 Picture(Make(Action::Overlay, "o.pdf", {}, {"a.txt"}), PictureFormat::Pdf, {}, true)}));
+                 Picture(Make(Action::Overlay, "o.pdf", {}, {"a.txt"}), PictureFormat::Pdf, {}, true)},
+        // What the station would have shown after 120 readings.
+        GoodCase{{"--forecast-at", "120", "--reference", "g.txt", "--json", "a.txt"},
+                 ForecastAt(Make(Action::Json, "", {}, {"a.txt"}), "g.txt", 120)},
+        GoodCase{{"--forecast-at=90", "--reference=g.txt", "a.txt"},
+                 ForecastAt(Make(Action::Table, "", {}, {"a.txt"}), "g.txt", 90)}));
 
 struct BadCase {
     Args args;
