@@ -165,6 +165,40 @@ bool Solve(std::array<std::array<double, 4>, 4> a, std::array<double, 4> b, int 
     return true;
 }
 
+// One second of a board in the reference's air under the mapping `f`,
+// and how the board's temperature moves with each parameter (shift,
+// stretch, offset, the lag's logarithm).
+struct BoardStep {
+    const ForecastFit& F;
+    const Curve& Air;
+    double Keep;
+    double KeepByStretch;  // d Keep / d stretch
+    double KeepByLag;      // d Keep / d ln(lag)
+
+    BoardStep(const ForecastFit& f, const Curve& air) : F(f), Air(air) {
+        const double rate = f.Stretch / (kReferenceLag * f.Lag);  // per run second
+        Keep = std::exp(-rate);
+        KeepByStretch = -Keep * rate / f.Stretch;
+        KeepByLag = Keep * rate;
+    }
+    // `now` from second t − 1 to t; with `slopes`, d now / d p carried along.
+    void Advance(std::int64_t t, double& now, std::array<double, 4>* slopes) const {
+        const double middle = static_cast<double>(t) - 0.5;
+        const double u = F.ReferenceSecond(middle);
+        const double around = Air.At(u) + F.Offset;
+        const double gap = now - around;
+        if (slopes != nullptr) {
+            std::array<double, 4>& d = *slopes;
+            const double along = Air.Segment(u);
+            d[0] = along * (1 - Keep) + d[0] * Keep;
+            d[1] = along * (middle - static_cast<double>(F.Last)) * (1 - Keep) + d[1] * Keep + gap * KeepByStretch;
+            d[2] = (1 - Keep) + d[2] * Keep;
+            d[3] = d[3] * Keep + gap * KeepByLag;
+        }
+        now = around + gap * Keep;
+    }
+};
+
 // The fitted curve of a mapping: R(u(t)) + d, or with the lag, the board
 // that follows the reference's air A(u(t)) + d with the time constant
 // kReferenceLag · Lag / Stretch (run seconds), from the reading at `start`.
@@ -202,10 +236,7 @@ struct Model {
             }
             return;
         }
-        const double rate = f.Stretch / (kReferenceLag * f.Lag);  // per run second
-        const double keep = std::exp(-rate);
-        const double keepByStretch = -keep * rate / f.Stretch;  // d keep / d stretch
-        const double keepByLag = keep * rate;                    // d keep / d ln(lag)
+        const BoardStep step(f, Lag->Air);
         double now = Run[static_cast<std::size_t>(Start - 1)];
         std::array<double, 4> d{};  // d now / d p
         out.push_back(now);
@@ -215,21 +246,12 @@ struct Model {
             }
         }
         for (std::int64_t t = Start + 1; t <= end; ++t) {
-            const double middle = static_cast<double>(t) - 0.5;
-            const double u = f.ReferenceSecond(middle);
-            const double air = Lag->Air.At(u) + f.Offset;
+            step.Advance(t, now, slopes != nullptr ? &d : nullptr);
             if (slopes != nullptr) {
-                const double along = Lag->Air.Segment(u);
-                const double gap = now - air;
-                d[0] = along * (1 - keep) + d[0] * keep;
-                d[1] = along * (middle - last) * (1 - keep) + d[1] * keep + gap * keepByStretch;
-                d[2] = (1 - keep) + d[2] * keep;
-                d[3] = d[3] * keep + gap * keepByLag;
                 for (std::size_t p = 0; p < 4; ++p) {
                     (*slopes)[p].push_back(d[p]);
                 }
             }
-            now = air + (now - air) * keep;
             out.push_back(now);
         }
         if (state != nullptr) {
@@ -435,58 +457,31 @@ std::optional<Fitted> Fit(std::span<const std::int32_t> run, const Curve& refere
 }
 
 // The model after the fit's last reading, at Last + 1, Last + 2, … up to
-// the reference's end.
-// `now` is the board's temperature at Last; with the lag, what the model
-// misses of the reference is added to each second ahead.
+// the reference's end, each second handed to `each(t, u, F(t))`. `now` is
+// the board's temperature at Last; with the lag, what the model misses of
+// the reference is added to each second ahead. With `slopes` (d now / d p at
+// Last), each second's d F(t) / d p is in it when `each` is called (the
+// reference's detail added back taken as fixed).
 template <typename Each>
-void Continue(const ForecastFit& f, double now, const Curve& reference, const Lagged* air, Each each) {
-    const double keep = air != nullptr ? std::exp(-f.Stretch / (kReferenceLag * f.Lag)) : 0.0;
+void Continue(const ForecastFit& f, double now, const Curve& reference, const Lagged* air, Each each,
+              std::array<double, 4>* slopes = nullptr) {
+    const std::optional<BoardStep> step =
+        air != nullptr ? std::optional<BoardStep>(std::in_place, f, air->Air) : std::nullopt;
     for (std::int64_t t = f.Last + 1; t - f.Last <= 100000; ++t) {
         const double u = f.ReferenceSecond(static_cast<double>(t));
         if (u > reference.Last()) {
             break;
         }
         if (air != nullptr) {
-            const double around = air->Air.At(f.ReferenceSecond(static_cast<double>(t) - 0.5)) + f.Offset;
-            now = around + (now - around) * keep;
+            step->Advance(t, now, slopes);
             each(t, u, now + air->Correction.At(u) + air->Detail.At(u));
         } else {
+            if (slopes != nullptr) {
+                const double along = reference.Segment(u);
+                *slopes = {along, along * static_cast<double>(t - f.Last), 1.0, 0.0};
+            }
             each(t, u, reference.At(u) + f.Offset);
         }
-    }
-}
-
-// How the model past Last moves with each parameter: `slopes` starts as
-// d now / d p at Last and each second ahead appends d F(t) / d p (the
-// reference's detail added back taken as fixed).
-void ContinueSlopes(const ForecastFit& f, double now, std::array<double, 4> slopes, const Curve& reference,
-                    const Lagged* air, std::vector<std::array<double, 4>>& out) {
-    const auto last = static_cast<double>(f.Last);
-    const double rate = f.Stretch / (kReferenceLag * f.Lag);
-    const double keep = std::exp(-rate);
-    const double keepByStretch = -keep * rate / f.Stretch;
-    const double keepByLag = keep * rate;
-    for (std::int64_t t = f.Last + 1; t - f.Last <= 100000; ++t) {
-        const double u = f.ReferenceSecond(static_cast<double>(t));
-        if (u > reference.Last()) {
-            break;
-        }
-        if (air == nullptr) {
-            const double along = reference.Segment(u);
-            out.push_back({along, along * (static_cast<double>(t) - last), 1.0, 0.0});
-            continue;
-        }
-        const double middle = static_cast<double>(t) - 0.5;
-        const double at = f.ReferenceSecond(middle);
-        const double around = air->Air.At(at) + f.Offset;
-        const double along = air->Air.Segment(at);
-        const double gap = now - around;
-        slopes[0] = along * (1 - keep) + slopes[0] * keep;
-        slopes[1] = along * (middle - last) * (1 - keep) + slopes[1] * keep + gap * keepByStretch;
-        slopes[2] = (1 - keep) + slopes[2] * keep;
-        slopes[3] = slopes[3] * keep + gap * keepByLag;
-        now = around + gap * keep;
-        out.push_back(slopes);
     }
 }
 
@@ -626,10 +621,8 @@ std::optional<ChannelForecast> Forecast(std::span<const std::int32_t> run, std::
     forecast.Fit = fit;
     forecast.Offset = fit.Offset;
     const double now = fitted->Model.back();
-    std::vector<double> values;
-    Continue(fit, fitted->State, curve, air, [&](std::int64_t, double, double value) { values.push_back(value); });
-    // How each parameter moves the forecast, for the doubt the fit leaves in
-    // them: J(t)ᵀ·C·J(t).
+    // The forecast, and how each parameter moves it for the doubt the fit
+    // leaves in them: J(t)ᵀ·C·J(t).
     std::vector<double> model;
     std::array<std::vector<double>, 4> traced;
     double state = 0;
@@ -639,8 +632,15 @@ std::optional<ChannelForecast> Forecast(std::span<const std::int32_t> run, std::
     for (std::size_t p = 0; p < 4; ++p) {
         atLast[p] = traced[p].empty() ? 0.0 : traced[p].back();
     }
+    std::vector<double> values;
     std::vector<std::array<double, 4>> moved;
-    ContinueSlopes(fit, state, atLast, curve, air, moved);
+    Continue(
+        fit, state, curve, air,
+        [&](std::int64_t, double, double value) {
+            values.push_back(value);
+            moved.push_back(atLast);
+        },
+        &atLast);
     for (std::size_t i = 0; i < values.size(); ++i) {
         const auto t = n + 1 + static_cast<std::int64_t>(i);
         const std::array<double, 4> slopes = i < moved.size() ? moved[i] : std::array<double, 4>{};

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +12,8 @@
 #include "analysis/tests/command_words.h"
 #include "analysis/tests/live_curves.h"
 #include "companion/command_line.h"
+#include "companion/tests/tool_words.h"
+#include "reference/tests/simulated_runs.h"
 #include "sim/oven.h"
 
 namespace {
@@ -27,27 +28,7 @@ using live_test::ReferenceKnots;
 using live_test::TwoProbes;
 
 CommandLineWords Words(const Args& args) {
-    static const std::set<std::string> kValued{"check", "reference", "forecast-at", "align", "tolerance", "overlay"};
-    CommandLineWords words;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (!arg.starts_with("--")) {
-            words.Files.push_back(arg);
-        } else if (kValued.count(arg.substr(2)) != 0 && i + 1 < args.size()) {
-            words.Values.emplace_back(arg.substr(2), args[++i]);
-        } else {
-            words.Flags.push_back(arg.substr(2));
-        }
-    }
-    return words;
-}
-
-Profile FromSim(const sim::SimulatedRun& run) {
-    Profile profile;
-    profile.Channel1 = run.Channel1;
-    profile.Channel2 = run.Channel2;
-    profile.Count = static_cast<std::int32_t>(run.Channel1.size());
-    return profile;
+    return analysis_test::Words(args, {"check", "reference", "forecast-at", "align", "tolerance", "overlay"});
 }
 
 class ForecastAt : public ::testing::Test {
@@ -56,8 +37,8 @@ protected:
         profiles_["gold.txt"] = TwoProbes(Curve(ReferenceKnots()));
         // 6 °C above the reference's soak plateau from 79 s on.
         profiles_["warm.txt"] = TwoProbes(Curve({{1, 25}, {76, 175}, {79, 181}, {200, 181}}));
-        profiles_["board.txt"] = FromSim(sim::SimulatedBoard(7));
-        profiles_["nominal.txt"] = FromSim(sim::NominalReference());
+        profiles_["board.txt"] = simulated_test::ProfileOf(sim::SimulatedBoard(7));
+        profiles_["nominal.txt"] = simulated_test::ProfileOf(sim::NominalReference());
     }
 
     int Run(const Args& args) {

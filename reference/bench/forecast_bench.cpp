@@ -28,7 +28,9 @@
 #include <vector>
 
 #include "analysis/process_window.h"
+#include "analysis/tests/live_curves.h"
 #include "reference/live_analysis.h"
+#include "reference/tests/simulated_runs.h"
 #include "sim/oven.h"
 
 namespace {
@@ -39,22 +41,8 @@ using core::analysis::LiveSettings;
 using core::analysis::LiveSnapshot;
 using core::analysis::Profile;
 using core::analysis::Statistic;
-
-Profile ProfileOf(const sim::SimulatedRun& run) {
-    Profile profile;
-    profile.Channel1 = run.Channel1;
-    profile.Channel2 = run.Channel2;
-    profile.Count = static_cast<std::int32_t>(run.Channel1.size());
-    return profile;
-}
-
-Profile FirstReadings(const Profile& profile, std::size_t count) {
-    Profile part = profile;
-    part.Channel1.resize(count);
-    part.Channel2.resize(count);
-    part.Count = static_cast<std::int32_t>(count);
-    return part;
-}
+using live_test::FirstReadings;
+using simulated_test::ProfileOf;
 
 std::size_t Reaching(const Profile& run, double temperature) {
     for (std::size_t i = 0; i < run.Channel1.size(); ++i) {
