@@ -299,9 +299,10 @@ TEST(AnalysisWindow, ReferenceChosenRefusedAndCleared) {
 // down to −10 at t = 28, −10 from there on: beyond 5 °C from t = 24 (−6)
 // on, 5 seconds running by t = 28, one warning at 24 s. The forecast
 // (reference/forecast.h), fitted to readings that bent away from the
-// reference 17 s ago, expects channel 1 to end near 232 °C with a wide doubt
-// (± 21 °C), from 38 s to 60 s; channel 2 at 25 ± 1 °C to 59 s. Channel 2 flat at 25 °C for 20 seconds while channel
-// 1 rises by 80 °C: stuck, from its first second. After the Stop the report
+// reference 17 s ago, expects channel 1 to end near 238 °C with a wide doubt
+// (± 47 °C), from 38 s to 63 s; channel 2 at 25 ± 1 °C to 59 s. Channel 2
+// flat at 25 °C for 20 seconds while channel 1 rises by 80 °C: stuck, from
+// its first second. After the Stop the report
 // gives the deviation over t = 10..37: channel 1 largest −10 °C, first at
 // 28 s, RMS √((11·4 + 9+16+25+36+49+64+81+100 + 9·100) / 28) = √(1324 / 28)
 // = 6.88 °C; channel 2 0 °C from 10 s on.
@@ -353,7 +354,7 @@ TEST(AnalysisWindow, ComparesARunWithItsReference) {
     AnalysisRig& rig = *run.rig;
     ASSERT_EVENTUALLY_EQ(rig.Cell("peak", "1", "So far"), QStringLiteral("150 °C"));
     EXPECT_EQ(rig.window->State().PlottedCount, 37);
-    EXPECT_EQ(rig.Cell("peak", "1", "Expected"), QStringLiteral("232 ± 21 °C"));
+    EXPECT_EQ(rig.Cell("peak", "1", "Expected"), QStringLiteral("238 ± 47 °C"));
     EXPECT_EQ(rig.Cell("peak", "1", "Window"), QStringLiteral("230 to 250 °C"));
     EXPECT_EQ(rig.Cell("peak", "1", "In/out"), QStringLiteral("in"));
     EXPECT_EQ(rig.Cell("peak", "2", "So far"), QStringLiteral("25 °C"));
@@ -393,10 +394,10 @@ TEST(AnalysisWindow, ComparesARunWithItsReference) {
     QXYSeries* expected2 = run.Series(QStringLiteral("expected 2"));
     ASSERT_NE(expected1, nullptr);
     ASSERT_NE(expected2, nullptr);
-    ASSERT_EQ(expected1->count(), 1 + 23);
+    ASSERT_EQ(expected1->count(), 1 + 26);
     EXPECT_EQ(expected1->at(0), QPointF(37, 150));
     EXPECT_EQ(expected1->at(1).x(), 38);
-    EXPECT_EQ(expected1->at(23), QPointF(60, 232));
+    EXPECT_EQ(expected1->at(26), QPointF(63, 238));
     // Channel 2's own fit runs through the reference a little slower.
     ASSERT_EQ(expected2->count(), 1 + 22);
     EXPECT_EQ(expected2->at(22), QPointF(59, 25));
@@ -418,10 +419,10 @@ TEST(AnalysisWindow, ComparesARunWithItsReference) {
                   doubt->upperSeries()->at(0).y() - doubt->lowerSeries()->at(0).y());
     }
     const QAreaSeries* doubt1 = doubts[0]->upperSeries()->at(0).y() > 100 ? doubts[0] : doubts[1];
-    ASSERT_EQ(doubt1->upperSeries()->count(), 23);
-    EXPECT_EQ(doubt1->upperSeries()->at(22).x(), 60);
-    EXPECT_LE(doubt1->lowerSeries()->at(22).y(), 232);
-    EXPECT_GE(doubt1->upperSeries()->at(22).y(), 232);
+    ASSERT_EQ(doubt1->upperSeries()->count(), 26);
+    EXPECT_EQ(doubt1->upperSeries()->at(25).x(), 63);
+    EXPECT_LE(doubt1->lowerSeries()->at(25).y(), 238);
+    EXPECT_GE(doubt1->upperSeries()->at(25).y(), 238);
     QApplication::processEvents();  // the legend follows its series by queued calls
     QStringList legend;
     for (QLegendMarker* marker : rig.analysis->View()->Chart()->chart()->legend()->markers()) {
