@@ -10,7 +10,7 @@ namespace core::analysis {
 namespace {
 
 constexpr double kRecentSeconds = 120;     // the weights' time constant
-constexpr std::int64_t kFitted = 240;     // readings at most in a fit (the oldest weighs e^-2)
+constexpr std::int64_t kFitted = 160;     // readings at most in a fit (the oldest weighs e^-1.3)
 constexpr double kRobust = 3;             // °C: a reading further off counts less
 constexpr double kShiftPrior = 10;        // s: the shift keeps near the alignment's without readings to move it
 constexpr double kStretchPrior = 0.03;     // and the stretch near 1

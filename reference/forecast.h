@@ -24,7 +24,7 @@
 //
 // The four are fitted together by least squares (Gauss–Newton, the
 // Jacobian carried along the board's recursion) over the readings from the
-// alignment on (at most the last 240), each weighted by exp(−(N − t) / 120
+// alignment on (at most the last 160), each weighted by exp(−(N − t) / 120
 // s), and robustly: a reading more than 3 °C off the fit counts less the
 // further off it is, one beyond the tolerance not at all. The fit starts
 // from the weighted median offset, or from the fit of all but the last 10
