@@ -79,6 +79,8 @@ std::string Line(const Columns& columns, const std::string& label, const std::st
     return line + "\n";
 }
 
+}  // namespace
+
 // ---- JSON ----
 
 JsonValue ChannelJson(const ChannelStatistics& s) {
@@ -93,8 +95,6 @@ JsonValue ChannelJson(const ChannelStatistics& s) {
                       {"max_rise", slope([](const Slopes& v) { return v.MaxRise; })},
                       {"max_fall", slope([](const Slopes& v) { return v.MaxFall; })}};
 }
-
-}  // namespace
 
 ProfileReport AnalyseProfile(std::string name, const Profile& profile, const Limits& limits) {
     ProfileReport report{std::move(name), limits, ComputeStatistics(Readings(profile.Channel1, profile), limits),

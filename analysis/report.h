@@ -29,6 +29,11 @@ ProfileReport AnalyseProfile(std::string name, const Profile& profile, const Lim
 // A human-readable block, UTF-8, ending with a line feed.
 std::string FormatTable(const ProfileReport& report, const Profile& profile, const RunTexts& texts = {});
 
+// One channel's statistics as a JSON object: peak, peak_second,
+// seconds_above_liquidus, longest_above_liquidus, preheat_seconds,
+// seconds_in_band, max_rise, max_fall; absent values are null.
+JsonValue ChannelJson(const ChannelStatistics& statistics);
+
 // One JSON object: the file, its header as stored, the limits and both
 // channels' statistics; absent values are null.
 JsonValue ReportJson(const ProfileReport& report, const Profile& profile);

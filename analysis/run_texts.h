@@ -69,6 +69,7 @@ struct RunWarning;
 struct ProbeDeviation;
 struct ReferenceComparison;
 struct LiveSettings;
+struct ForecastFit;
 struct TrendColumn;
 
 // The reader's language.
@@ -212,6 +213,8 @@ public:
     std::string NoAlignment() const;
     std::string NotForecast() const;
     std::string NoReference() const;
+    // "the run departs from the reference since 103 s".
+    std::string Departs(std::int64_t second) const;
 
     // ---- verdicts ----
     std::string InOrOut(bool in) const;
@@ -223,6 +226,26 @@ public:
     std::string CheckVerdict(const std::optional<double>& pwi, bool pass) const;  // "PWI 64 %  PASS"
     std::string FinalVerdict(const std::optional<double>& pwi, bool pass) const;  // "PASS, PWI 64 %"
     std::string ExpectedVerdict(const std::optional<double>& pwi, bool pass) const;
+    // "Running: PASS or FAIL, peak 248 ± 4 °C near the top" (or bottom);
+    // channel 2's and the probe difference's statistic named with its
+    // channel: "peak (channel 2) 244 ± 3 °C near the top".
+    std::string EitherVerdict(Statistic statistic, int channel, double value, double uncertainty, bool top) const;
+    // "Running: no forecast, <why>".
+    std::string NoForecastVerdict(const std::string& why) const;
+    // An expected figure with its doubt: "240 ± 3 °C", "2.10 ± 0.15 °C/s";
+    // "240 °C, uncertain" when it is infinite. The doubt is rounded up.
+    std::string Expected(Statistic statistic, double value, const std::optional<double>& uncertainty) const;
+    // The forecast's mapping: "shift +20.3 s, stretch 1.012, offset -2.1 °C,
+    // lag 1.00, residual 0.6 °C".
+    std::string FitFigures(const ForecastFit& fit) const;
+    // The history tool's forecast: "after 120 readings, against the
+    // reference gold.txt (aligned at 100 °C, tolerance 10 °C)", "fit of
+    // channel 1", its columns "so far" and "expected".
+    std::string ForecastHeading(std::int64_t readings, const std::string& reference,
+                                const LiveSettings& settings) const;
+    std::string FitOf(int channel) const;
+    std::string SoFarColumn() const;
+    std::string ExpectedColumn() const;
     // "FAIL at 231 s: peak 253 °C above 230 to 250 °C".
     std::string EarlyFail(Statistic statistic, std::int64_t second, double value, const Range& limits,
                           bool above) const;

@@ -55,6 +55,25 @@ std::optional<qtshared::ChartCurve> Curve(const std::optional<core::analysis::Ch
     return qtshared::ChartCurve{forecast->FirstSecond, forecast->Values};
 }
 
+// The forecast's doubt around its curve.
+std::optional<qtshared::ChartBand> Band(const std::optional<core::analysis::ChannelForecast>& forecast) {
+    if (!forecast || forecast->Band.size() != forecast->Values.size()) {
+        return std::nullopt;
+    }
+    qtshared::ChartBand band{forecast->FirstSecond, {}, {}};
+    for (std::size_t i = 0; i < forecast->Values.size(); ++i) {
+        band.Low.push_back(forecast->Values[i] - forecast->Band[i]);
+        band.High.push_back(forecast->Values[i] + forecast->Band[i]);
+    }
+    return band;
+}
+
+// An expected figure with its doubt: "240 ± 3 °C".
+// "240 ± 3 °C": the expected figure with its doubt.
+QString ExpectedText(const core::analysis::RunTexts& texts, const LiveRow& line) {
+    return line.Expected ? Utf8(texts.Expected(line.Of, *line.Expected, line.Uncertainty)) : Utf8(line.ExpectedWhy);
+}
+
 qtshared::ChartCurve Curve(std::span<const std::int32_t> readings) {
     return qtshared::ChartCurve{1, std::vector<std::int32_t>(readings.begin(), readings.end())};
 }
@@ -202,7 +221,7 @@ void AnalysisWindow::Show(const LiveSnapshot& snapshot, const AnalysedRun& analy
         rows.push_back(qtshared::CheckRow{
             {Utf8(texts.Label(line.Of)), qtshared::ChannelText(line.Channel),
              ValueText(texts, line.Of, line.SoFar, line.SoFarWhy),
-             withReference ? ValueText(texts, line.Of, line.Expected, line.ExpectedWhy) : QString(),
+             withReference ? ExpectedText(texts, line) : QString(),
              line.Limits ? Utf8(texts.RangeOf(*line.Limits, core::analysis::NameOf(line.Of).Unit)) : QString(),
              line.Share ? Utf8(texts.Share(*line.Share, true)) : QString(),
              line.In ? Utf8(texts.InOrOut(*line.In)) : QString()},
@@ -232,6 +251,7 @@ void AnalysisWindow::Show(const LiveSnapshot& snapshot, const AnalysedRun& analy
         chart_->SetReference(std::nullopt);
     }
     chart_->SetForecast(Curve(snapshot.Forecast1), Curve(snapshot.Forecast2));
+    chart_->SetForecastBands(Band(snapshot.Forecast1), Band(snapshot.Forecast2));
 }
 
 }  // namespace station

@@ -161,6 +161,16 @@ void ReadAnalysis(const CommandLineWords& words, Options& options, const ToolTex
     if (Last(words, "tolerance") && !options.Reference) {
         throw UsageError(texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "--tolerance goes with --reference")));
     }
+    if (const auto at = Last(words, "forecast-at")) {
+        if (!options.Reference || (options.Mode != Action::Table && options.Mode != Action::Json)) {
+            throw UsageError(texts.Say(
+                KORVALEN_TOOL_TEXT("HistoryTool", "--forecast-at goes with --reference and the table or --json")));
+        }
+        options.ForecastAt = Number("forecast-at", *at, texts);
+        if (*options.ForecastAt < 1) {
+            throw UsageError(texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "--forecast-at: at least 1 reading")));
+        }
+    }
 }
 
 // --baseline N: decimal digits, at least 2 runs, with --trend.
@@ -337,6 +347,21 @@ int PrintStatistics(const Options& options, const std::optional<ProcessWindow>& 
             status = kStatusFailed;
             continue;
         }
+        if (options.ForecastAt) {
+            const ForecastFigures forecast = ForecastAt(*profile, *reference, window ? &*window : nullptr, live,
+                                                        *options.ForecastAt, texts);
+            if (options.Mode == Action::Json) {
+                io.Out << io.JsonLine(ForecastJson(forecast, path, *options.Reference));
+            } else {
+                io.Out << (first ? "" : "\n") << Visible(path) << "\n"
+                       << FormatForecast(forecast, *options.Reference, live, texts);
+            }
+            if (!io.Out) {
+                return OutputFailed(io);
+            }
+            first = false;
+            continue;
+        }
         const ProfileReport report = AnalyseProfile(path, *profile, window ? window->Settings : options.Settings);
         const std::optional<RunCheck> check =
             window ? std::optional<RunCheck>(CheckRun(report, *window, texts)) : std::nullopt;
@@ -486,6 +511,7 @@ LiveSettings LiveSettingsOf(const Options& options) {
     LiveSettings settings;
     settings.AlignTemperature = options.Align;
     settings.Tolerance.Tolerance = options.Tolerance;
+    settings.Statistics = options.Settings;
     return settings;
 }
 

@@ -17,6 +17,7 @@
 #include "analysis/run_texts.h"
 #include "analysis/statistics.h"
 #include "reference/analysis_options.h"
+#include "reference/forecast_figures.h"
 #include "reference/live_analysis.h"
 #include "runsets/picture_runs.h"
 #include "state/errors.h"
@@ -53,6 +54,9 @@ struct Options {
     bool Init{false};
     std::optional<std::string> Station;
     std::vector<std::pair<std::string, std::string>> Facts;  // the optional facts given, by name
+    // --forecast-at N: what the station would have shown after N readings
+    // of each run against the reference, in the table or --json.
+    std::optional<std::int64_t> ForecastAt;
     bool operator==(const Options&) const = default;
 };
 
@@ -93,6 +97,10 @@ inline constexpr const char* kUsage = KORVALEN_TOOL_TEXT(
     "                      second from the start; with --reference or --overlay\n"
     "  --tolerance T       warn of a probe more than T °C (1 to 500, default 10)\n"
     "                      from the reference for 5 s running; with --reference\n"
+    "  --forecast-at N     with --reference, the table or --json: what the\n"
+    "                      station would have shown after N readings of each\n"
+    "                      run: the expected figures with their uncertainty,\n"
+    "                      the verdict and PWI, the fit to the reference\n"
     "  --channel C         with --overlay: 1, 2 or both; with --trend: 1 or 2\n"
     "                      (default 1)\n"
     "  --trend OUT         each statistic run by run in recorded order, with mean\n"

@@ -18,7 +18,7 @@ using core::analysis::CommandLineWords;
 constexpr const char* kValueOptions[] = {"csv",     "pdf",  "png",      "report",   "overlay",  "trend",
                                           "reference", "channel", "check", "liquidus", "soak", "window", "align", "tolerance",
                                           "baseline", "store", "station", "product", "recipe", "lot", "barcode", "oven",
-                                          "lane"};
+                                          "lane", "forecast-at"};
 constexpr const char* kFlags[] = {"json", "list-windows", "verbose", "help", "version", "init"};
 
 }  // namespace

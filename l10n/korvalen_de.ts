@@ -277,106 +277,6 @@
         <translation>korvalen-history: %1</translation>
     </message>
     <message>
-        <source>usage: korvalen-history [OPTIONS] RUN.txt [RUN2.txt ...]
-       korvalen-history --list-windows [--json] [NAME]
-Statistics of saved reflow runs, one block per file; with --check, each
-run against a process window.
-
-  --json              the statistics as JSON, one object per line
-  --csv OUT           the readings of one run as CSV: second,channel1,channel2
-  --pdf OUT           the printed page of one run as PDF
-  --png OUT           the chart of one run as PNG
-  --report OUT.pdf    a one-page report of each run: both probes charted,
-                      the statistics and, with --check, the window, PWI
-                      and PASS or FAIL
-  --overlay OUT       the runs on one chart, OUT.png or OUT.pdf
-  --reference GOLD    each run&apos;s deviation from the reference run GOLD, with
-                      the table, --json, --report or --overlay (with
-                      --overlay --json on standard output, one object per
-                      line)
-  --align T|off       align the runs where channel 1 first reaches T °C
-                      (1 to 500, default 100); off compares second by
-                      second from the start; with --reference or --overlay
-  --tolerance T       warn of a probe more than T °C (1 to 500, default 10)
-                      from the reference for 5 s running; with --reference
-  --channel C         with --overlay: 1, 2 or both; with --trend: 1 or 2
-                      (default 1)
-  --trend OUT         each statistic run by run in recorded order, with mean
-                      and mean ± 3 sd: OUT.png, or OUT.csv with a summary
-                      (Cpk with --check)
-  --check WINDOW      check each run against a process window: sac305,
-                      sn63pb37, or a window file (JSON); the window gives
-                      the liquidus, soak band and slope window
-  --list-windows      the built-in windows with their limits; with NAME
-                      that one only (with --json a ready window file)
-  --liquidus T        liquidus temperature in °C (default 217)
-  --soak LOW:HIGH     soak band in °C, both ends included (default 150:200;
-                      one value, where it used to be two)
-  --window S          slope window in seconds, at least 1 (default 10)
-  --verbose           name the files a folder holds that are skipped
-  --help              this text
-  --version           the program&apos;s version
-  --                  every later argument is a file
-A folder given with --report, --overlay or --trend stands for its history
-files: other files and leftover temporary files are skipped quietly; a
-file that cannot be read is named and skipped.
-
-Exit status: 0 done (every checked run passes), 1 a file could not be read
-or an output not written, 2 a bad command line or window file, 3 a run out
-of its window.
-</source>
-        <translation>Aufruf: korvalen-history [OPTIONS] RUN.txt [RUN2.txt ...]
-        korvalen-history --list-windows [--json] [NAME]
-Kennwerte gespeicherter Reflow-Läufe, ein Block je Datei; mit --check wird
-jeder Lauf gegen ein Prozessfenster geprüft.
-
-  --json              die Kennwerte als JSON, ein Objekt je Zeile
-  --csv OUT           Messwerte eines Laufs als CSV: second,channel1,channel2
-  --pdf OUT           die Druckseite eines Laufs als PDF
-  --png OUT           das Diagramm eines Laufs als PNG
-  --report OUT.pdf    ein einseitiger Bericht je Lauf: beide Fühler im
-                      Diagramm, die Kennwerte und, mit --check, das
-                      Prozessfenster, der PWI und i. O. oder n. i. O.
-  --overlay OUT       die Läufe in einem Diagramm, OUT.png oder OUT.pdf
-  --reference GOLD    die Abweichung jedes Laufs vom Referenzlauf GOLD, mit
-                      der Tabelle, --json, --report oder --overlay (mit
-                      --overlay --json auf der Standardausgabe, ein Objekt
-                      je Zeile)
-  --align T|off       die Läufe dort ausrichten, wo Kanal 1 erstmals T °C
-                      erreicht (1 bis 500, Vorgabe 100); off vergleicht Sekunde
-                      für Sekunde ab dem Start; mit --reference oder --overlay
-  --tolerance T       warnen, wenn ein Fühler 5 s lang mehr als T °C von der
-                      Referenz abweicht (1 bis 500, Vorgabe 10); mit
-                      --reference
-  --channel C         mit --overlay: 1, 2 oder both; mit --trend: 1 oder 2
-                      (Vorgabe 1)
-  --trend OUT         jeder Kennwert Lauf für Lauf in Aufzeichnungsfolge, mit
-                      Mittelwert und Mittelwert ± 3 Stdabw.: OUT.png, oder
-                      OUT.csv mit Zusammenfassung (Cpk mit --check)
-  --check WINDOW      jeden Lauf gegen ein Prozessfenster prüfen: sac305,
-                      sn63pb37 oder eine Fensterdatei (JSON); das Fenster
-                      liefert Liquidus, Haltezone und Steigungsfenster
-  --list-windows      die eingebauten Prozessfenster mit ihren Grenzen; mit
-                      NAME nur dieses (mit --json eine fertige Fensterdatei)
-  --liquidus T        Liquidustemperatur in °C (Vorgabe 217)
-  --soak LOW:HIGH     Haltezone in °C, beide Grenzen eingeschlossen (Vorgabe
-                      150:200; ein Wert, wo es früher zwei waren)
-  --window S          Steigungsfenster in Sekunden, mindestens 1 (Vorgabe 10)
-  --verbose           die übersprungenen Dateien eines Ordners nennen
-  --help              dieser Text
-  --version           die Version des Programms
-  --                  jedes weitere Argument ist eine Datei
-Ein Ordner bei --report, --overlay oder --trend steht für seine
-Verlaufsdateien: andere Dateien und zurückgebliebene temporäre Dateien
-werden stillschweigend übersprungen; eine Datei, die sich nicht lesen
-lässt, wird genannt und übersprungen.
-
-Exit-Status: 0 fertig (jeder geprüfte Lauf i. O.), 1 eine Datei war nicht
-lesbar oder eine Ausgabe nicht schreibbar, 2 fehlerhafte Befehlszeile oder
-Fensterdatei, 3 ein Lauf außerhalb seines Prozessfensters.
-</translation>
-    </message>
-    <message>
         <source>%1: skipped: %2</source>
         <translation>%1: übersprungen: %2</translation>
     </message>
@@ -464,6 +364,122 @@ Der Laufspeicher: jeder Lauf einmal, unter dem SHA-256 der Bytes seiner Datei.
     <message>
         <source>%1: a baseline of %2 runs, but only %3 were read; nothing written</source>
         <translation>%1: eine Basis von %2 Läufen, aber nur %3 gelesen; nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>--forecast-at goes with --reference and the table or --json</source>
+        <translation>--forecast-at gehört zu --reference und der Tabelle oder --json</translation>
+    </message>
+    <message>
+        <source>--forecast-at: at least 1 reading</source>
+        <translation>--forecast-at: mindestens 1 Messwert</translation>
+    </message>
+    <message>
+        <source>usage: korvalen-history [OPTIONS] RUN.txt [RUN2.txt ...]
+       korvalen-history --list-windows [--json] [NAME]
+Statistics of saved reflow runs, one block per file; with --check, each
+run against a process window.
+
+  --json              the statistics as JSON, one object per line
+  --csv OUT           the readings of one run as CSV: second,channel1,channel2
+  --pdf OUT           the printed page of one run as PDF
+  --png OUT           the chart of one run as PNG
+  --report OUT.pdf    a one-page report of each run: both probes charted,
+                      the statistics and, with --check, the window, PWI
+                      and PASS or FAIL
+  --overlay OUT       the runs on one chart, OUT.png or OUT.pdf
+  --reference GOLD    each run&apos;s deviation from the reference run GOLD, with
+                      the table, --json, --report or --overlay (with
+                      --overlay --json on standard output, one object per
+                      line)
+  --align T|off       align the runs where channel 1 first reaches T °C
+                      (1 to 500, default 100); off compares second by
+                      second from the start; with --reference or --overlay
+  --tolerance T       warn of a probe more than T °C (1 to 500, default 10)
+                      from the reference for 5 s running; with --reference
+  --forecast-at N     with --reference, the table or --json: what the
+                      station would have shown after N readings of each
+                      run: the expected figures with their uncertainty,
+                      the verdict and PWI, the fit to the reference
+  --channel C         with --overlay: 1, 2 or both; with --trend: 1 or 2
+                      (default 1)
+  --trend OUT         each statistic run by run in recorded order, with mean
+                      and mean ± 3 sd: OUT.png, or OUT.csv with a summary
+                      (Cpk with --check)
+  --check WINDOW      check each run against a process window: sac305,
+                      sn63pb37, or a window file (JSON); the window gives
+                      the liquidus, soak band and slope window
+  --list-windows      the built-in windows with their limits; with NAME
+                      that one only (with --json a ready window file)
+  --liquidus T        liquidus temperature in °C (default 217)
+  --soak LOW:HIGH     soak band in °C, both ends included (default 150:200;
+                      one value, where it used to be two)
+  --window S          slope window in seconds, at least 1 (default 10)
+  --verbose           name the files a folder holds that are skipped
+  --help              this text
+  --version           the program&apos;s version
+  --                  every later argument is a file
+A folder given with --report, --overlay or --trend stands for its history
+files: other files and leftover temporary files are skipped quietly; a
+file that cannot be read is named and skipped.
+
+Exit status: 0 done (every checked run passes), 1 a file could not be read
+or an output not written, 2 a bad command line or window file, 3 a run out
+of its window.
+</source>
+        <translation>Aufruf: korvalen-history [OPTIONS] RUN.txt [RUN2.txt ...]
+        korvalen-history --list-windows [--json] [NAME]
+Kennwerte gespeicherter Reflow-Läufe, ein Block je Datei; mit --check wird
+jeder Lauf gegen ein Prozessfenster geprüft.
+
+  --json              die Kennwerte als JSON, ein Objekt je Zeile
+  --csv OUT           Messwerte eines Laufs als CSV: second,channel1,channel2
+  --pdf OUT           die Druckseite eines Laufs als PDF
+  --png OUT           das Diagramm eines Laufs als PNG
+  --report OUT.pdf    ein einseitiger Bericht je Lauf: beide Fühler im
+                      Diagramm, die Kennwerte und, mit --check, das
+                      Prozessfenster, der PWI und i. O. oder n. i. O.
+  --overlay OUT       die Läufe in einem Diagramm, OUT.png oder OUT.pdf
+  --reference GOLD    die Abweichung jedes Laufs vom Referenzlauf GOLD, mit
+                      der Tabelle, --json, --report oder --overlay (mit
+                      --overlay --json auf der Standardausgabe, ein Objekt
+                      je Zeile)
+  --align T|off       die Läufe dort ausrichten, wo Kanal 1 erstmals T °C
+                      erreicht (1 bis 500, Vorgabe 100); off vergleicht Sekunde
+                      für Sekunde ab dem Start; mit --reference oder --overlay
+  --tolerance T       warnen, wenn ein Fühler 5 s lang mehr als T °C von der
+                      Referenz abweicht (1 bis 500, Vorgabe 10); mit
+                      --reference
+  --forecast-at N     mit --reference, der Tabelle oder --json: was die
+                      Station nach N Messwerten jedes Laufs gezeigt hätte:
+                      die erwarteten Kennwerte mit ihrer Unsicherheit,
+                      Bewertung und PWI, die Anpassung an die Referenz
+  --channel C         mit --overlay: 1, 2 oder both; mit --trend: 1 oder 2
+                      (Vorgabe 1)
+  --trend OUT         jeder Kennwert Lauf für Lauf in Aufzeichnungsfolge, mit
+                      Mittelwert und Mittelwert ± 3 Stdabw.: OUT.png, oder
+                      OUT.csv mit Zusammenfassung (Cpk mit --check)
+  --check WINDOW      jeden Lauf gegen ein Prozessfenster prüfen: sac305,
+                      sn63pb37 oder eine Fensterdatei (JSON); das Fenster
+                      liefert Liquidus, Haltezone und Steigungsfenster
+  --list-windows      die eingebauten Prozessfenster mit ihren Grenzen; mit
+                      NAME nur dieses (mit --json eine fertige Fensterdatei)
+  --liquidus T        Liquidustemperatur in °C (Vorgabe 217)
+  --soak LOW:HIGH     Haltezone in °C, beide Grenzen eingeschlossen (Vorgabe
+                      150:200; ein Wert, wo es früher zwei waren)
+  --window S          Steigungsfenster in Sekunden, mindestens 1 (Vorgabe 10)
+  --verbose           die übersprungenen Dateien eines Ordners nennen
+  --help              dieser Text
+  --version           die Version des Programms
+  --                  jedes weitere Argument ist eine Datei
+Ein Ordner bei --report, --overlay oder --trend steht für seine
+Verlaufsdateien: andere Dateien und zurückgebliebene temporäre Dateien
+werden stillschweigend übersprungen; eine Datei, die sich nicht lesen
+lässt, wird genannt und übersprungen.
+
+Exit-Status: 0 fertig (jeder geprüfte Lauf i. O.), 1 eine Datei war nicht
+lesbar oder eine Ausgabe nicht schreibbar, 2 fehlerhafte Befehlszeile oder
+Fensterdatei, 3 ein Lauf außerhalb seines Prozessfensters.
+</translation>
     </message>
 </context>
 <context>
@@ -1146,6 +1162,50 @@ Der Laufspeicher: jeder Lauf einmal, unter dem SHA-256 der Bytes seiner Datei.
     <message>
         <source>%1: longer than %2 bytes</source>
         <translation>%1: länger als %2 Bytes</translation>
+    </message>
+    <message>
+        <source>the run departs from the reference since %1 s</source>
+        <translation>der Lauf weicht seit %1 s von der Referenz ab</translation>
+    </message>
+    <message>
+        <source>Running: no forecast, %1</source>
+        <translation>Läuft: keine Vorhersage, %1</translation>
+    </message>
+    <message>
+        <source>%1, uncertain</source>
+        <translation>%1, unsicher</translation>
+    </message>
+    <message>
+        <source>%1 ± %2 %3</source>
+        <translation>%1 ± %2 %3</translation>
+    </message>
+    <message>
+        <source>Running: PASS or FAIL, %1 %2 near the top</source>
+        <translation>Läuft: i. O. oder n. i. O., %1 %2 nahe der Obergrenze</translation>
+    </message>
+    <message>
+        <source>Running: PASS or FAIL, %1 %2 near the bottom</source>
+        <translation>Läuft: i. O. oder n. i. O., %1 %2 nahe der Untergrenze</translation>
+    </message>
+    <message>
+        <source>shift %1 s, stretch %2, offset %3 °C, lag %4, residual %5 °C</source>
+        <translation>Verschiebung %1 s, Streckung %2, Versatz %3 °C, Trägheit %4, Rest %5 °C</translation>
+    </message>
+    <message>
+        <source>after %1 readings, against the reference %2 (%3, tolerance %4)</source>
+        <translation>nach %1 Messwerten, gegen die Referenz %2 (%3, Toleranz %4)</translation>
+    </message>
+    <message>
+        <source>fit of %1</source>
+        <translation>Anpassung von %1</translation>
+    </message>
+    <message>
+        <source>so far</source>
+        <translation>bisher</translation>
+    </message>
+    <message>
+        <source>expected</source>
+        <translation>erwartet</translation>
     </message>
 </context>
 <context>

@@ -277,99 +277,6 @@
         <translation>korvalen-history: %1</translation>
     </message>
     <message>
-        <source>usage: korvalen-history [OPTIONS] RUN.txt [RUN2.txt ...]
-       korvalen-history --list-windows [--json] [NAME]
-Statistics of saved reflow runs, one block per file; with --check, each
-run against a process window.
-
-  --json              the statistics as JSON, one object per line
-  --csv OUT           the readings of one run as CSV: second,channel1,channel2
-  --pdf OUT           the printed page of one run as PDF
-  --png OUT           the chart of one run as PNG
-  --report OUT.pdf    a one-page report of each run: both probes charted,
-                      the statistics and, with --check, the window, PWI
-                      and PASS or FAIL
-  --overlay OUT       the runs on one chart, OUT.png or OUT.pdf
-  --reference GOLD    each run&apos;s deviation from the reference run GOLD, with
-                      the table, --json, --report or --overlay (with
-                      --overlay --json on standard output, one object per
-                      line)
-  --align T|off       align the runs where channel 1 first reaches T °C
-                      (1 to 500, default 100); off compares second by
-                      second from the start; with --reference or --overlay
-  --tolerance T       warn of a probe more than T °C (1 to 500, default 10)
-                      from the reference for 5 s running; with --reference
-  --channel C         with --overlay: 1, 2 or both; with --trend: 1 or 2
-                      (default 1)
-  --trend OUT         each statistic run by run in recorded order, with mean
-                      and mean ± 3 sd: OUT.png, or OUT.csv with a summary
-                      (Cpk with --check)
-  --check WINDOW      check each run against a process window: sac305,
-                      sn63pb37, or a window file (JSON); the window gives
-                      the liquidus, soak band and slope window
-  --list-windows      the built-in windows with their limits; with NAME
-                      that one only (with --json a ready window file)
-  --liquidus T        liquidus temperature in °C (default 217)
-  --soak LOW:HIGH     soak band in °C, both ends included (default 150:200;
-                      one value, where it used to be two)
-  --window S          slope window in seconds, at least 1 (default 10)
-  --verbose           name the files a folder holds that are skipped
-  --help              this text
-  --version           the program&apos;s version
-  --                  every later argument is a file
-A folder given with --report, --overlay or --trend stands for its history
-files: other files and leftover temporary files are skipped quietly; a
-file that cannot be read is named and skipped.
-
-Exit status: 0 done (every checked run passes), 1 a file could not be read
-or an output not written, 2 a bad command line or window file, 3 a run out
-of its window.
-</source>
-        <translation>用法: korvalen-history [OPTIONS] RUN.txt [RUN2.txt ...]
-      korvalen-history --list-windows [--json] [NAME]
-已保存回流焊测温记录的统计指标，每个文件一段；使用 --check 时，
-将每次测温与工艺窗口比对。
-
-  --json              以 JSON 输出统计指标，每行一个对象
-  --csv OUT           以 CSV 输出一次测温的读数：second,channel1,channel2
-  --pdf OUT           以 PDF 输出一次测温的打印页
-  --png OUT           以 PNG 输出一次测温的曲线图
-  --report OUT.pdf    每次测温一页报告：两个探头的曲线、统计指标，
-                      使用 --check 时还有工艺窗口、PWI 及合格或不合格
-  --overlay OUT       多次测温绘于同一张图，OUT.png 或 OUT.pdf
-  --reference GOLD    每次测温相对参考曲线 GOLD 的偏差，用于表格、
-                      --json、--report 或 --overlay（配合 --overlay
-                      --json 时输出到标准输出，每行一个对象）
-  --align T|off       在通道 1 首次达到 T °C 处对齐各次测温（1 至 500，
-                      默认 100）；off 表示从开始逐秒比较；用于
-                      --reference 或 --overlay
-  --tolerance T       探头偏离参考曲线超过 T °C（1 至 500，默认 10）并
-                      持续 5 s 时警告；用于 --reference
-  --channel C         用于 --overlay：1、2 或 both；用于 --trend：1 或 2
-                      （默认 1）
-  --trend OUT         按记录顺序逐次列出每项指标，含均值及均值 ± 3 倍
-                      标准差：OUT.png，或含汇总的 OUT.csv（使用 --check
-                      时含 Cpk）
-  --check WINDOW      将每次测温与工艺窗口比对：sac305、sn63pb37 或
-                      窗口文件（JSON）；窗口给出液相线、保温区和斜率窗口
-  --list-windows      列出内置工艺窗口及其界限；指定 NAME 时只列该窗口
-                      （配合 --json 输出可直接使用的窗口文件）
-  --liquidus T        液相线温度，单位 °C（默认 217）
-  --soak LOW:HIGH     保温区，单位 °C，含两端（默认 150:200；现为一个
-                      参数值，以前为两个）
-  --window S          斜率窗口，单位为秒，至少为 1（默认 10）
-  --verbose           列出文件夹中被跳过的文件
-  --help              显示本说明
-  --version           显示程序版本
-  --                  其后的所有参数均为文件
-与 --report、--overlay 或 --trend 一起给出的文件夹代表其中的历史记录
-文件：其他文件及遗留的临时文件被静默跳过；无法读取的文件会被指出并跳过。
-
-退出状态：0 完成（所有已比对的测温均合格），1 有文件无法读取或输出
-无法写入，2 命令行或窗口文件有误，3 有测温超出其工艺窗口。
-</translation>
-    </message>
-    <message>
         <source>%1: skipped: %2</source>
         <translation>%1: 已跳过：%2</translation>
     </message>
@@ -456,6 +363,114 @@ The run store: each run kept once, under the SHA-256 of its file&apos;s bytes.
     <message>
         <source>%1: a baseline of %2 runs, but only %3 were read; nothing written</source>
         <translation>%1：基准为 %2 次测温，但只读到 %3 次；未写入任何内容</translation>
+    </message>
+    <message>
+        <source>--forecast-at goes with --reference and the table or --json</source>
+        <translation>--forecast-at 须与 --reference 及表格或 --json 同用</translation>
+    </message>
+    <message>
+        <source>--forecast-at: at least 1 reading</source>
+        <translation>--forecast-at：至少 1 个读数</translation>
+    </message>
+    <message>
+        <source>usage: korvalen-history [OPTIONS] RUN.txt [RUN2.txt ...]
+       korvalen-history --list-windows [--json] [NAME]
+Statistics of saved reflow runs, one block per file; with --check, each
+run against a process window.
+
+  --json              the statistics as JSON, one object per line
+  --csv OUT           the readings of one run as CSV: second,channel1,channel2
+  --pdf OUT           the printed page of one run as PDF
+  --png OUT           the chart of one run as PNG
+  --report OUT.pdf    a one-page report of each run: both probes charted,
+                      the statistics and, with --check, the window, PWI
+                      and PASS or FAIL
+  --overlay OUT       the runs on one chart, OUT.png or OUT.pdf
+  --reference GOLD    each run&apos;s deviation from the reference run GOLD, with
+                      the table, --json, --report or --overlay (with
+                      --overlay --json on standard output, one object per
+                      line)
+  --align T|off       align the runs where channel 1 first reaches T °C
+                      (1 to 500, default 100); off compares second by
+                      second from the start; with --reference or --overlay
+  --tolerance T       warn of a probe more than T °C (1 to 500, default 10)
+                      from the reference for 5 s running; with --reference
+  --forecast-at N     with --reference, the table or --json: what the
+                      station would have shown after N readings of each
+                      run: the expected figures with their uncertainty,
+                      the verdict and PWI, the fit to the reference
+  --channel C         with --overlay: 1, 2 or both; with --trend: 1 or 2
+                      (default 1)
+  --trend OUT         each statistic run by run in recorded order, with mean
+                      and mean ± 3 sd: OUT.png, or OUT.csv with a summary
+                      (Cpk with --check)
+  --check WINDOW      check each run against a process window: sac305,
+                      sn63pb37, or a window file (JSON); the window gives
+                      the liquidus, soak band and slope window
+  --list-windows      the built-in windows with their limits; with NAME
+                      that one only (with --json a ready window file)
+  --liquidus T        liquidus temperature in °C (default 217)
+  --soak LOW:HIGH     soak band in °C, both ends included (default 150:200;
+                      one value, where it used to be two)
+  --window S          slope window in seconds, at least 1 (default 10)
+  --verbose           name the files a folder holds that are skipped
+  --help              this text
+  --version           the program&apos;s version
+  --                  every later argument is a file
+A folder given with --report, --overlay or --trend stands for its history
+files: other files and leftover temporary files are skipped quietly; a
+file that cannot be read is named and skipped.
+
+Exit status: 0 done (every checked run passes), 1 a file could not be read
+or an output not written, 2 a bad command line or window file, 3 a run out
+of its window.
+</source>
+        <translation>用法: korvalen-history [OPTIONS] RUN.txt [RUN2.txt ...]
+      korvalen-history --list-windows [--json] [NAME]
+已保存回流焊测温记录的统计指标，每个文件一段；使用 --check 时，
+将每次测温与工艺窗口比对。
+
+  --json              以 JSON 输出统计指标，每行一个对象
+  --csv OUT           以 CSV 输出一次测温的读数：second,channel1,channel2
+  --pdf OUT           以 PDF 输出一次测温的打印页
+  --png OUT           以 PNG 输出一次测温的曲线图
+  --report OUT.pdf    每次测温一页报告：两个探头的曲线、统计指标，
+                      使用 --check 时还有工艺窗口、PWI 及合格或不合格
+  --overlay OUT       多次测温绘于同一张图，OUT.png 或 OUT.pdf
+  --reference GOLD    每次测温相对参考曲线 GOLD 的偏差，用于表格、
+                      --json、--report 或 --overlay（配合 --overlay
+                      --json 时输出到标准输出，每行一个对象）
+  --align T|off       在通道 1 首次达到 T °C 处对齐各次测温（1 至 500，
+                      默认 100）；off 表示从开始逐秒比较；用于
+                      --reference 或 --overlay
+  --tolerance T       探头偏离参考曲线超过 T °C（1 至 500，默认 10）并
+                      持续 5 s 时警告；用于 --reference
+  --forecast-at N     与 --reference、表格或 --json 同用：工作站在每次
+                      测温的第 N 个读数后会显示的内容：预期指标及其不确
+                      定度、判定和 PWI，以及与参考曲线的拟合
+  --channel C         用于 --overlay：1、2 或 both；用于 --trend：1 或 2
+                      （默认 1）
+  --trend OUT         按记录顺序逐次列出每项指标，含均值及均值 ± 3 倍
+                      标准差：OUT.png，或含汇总的 OUT.csv（使用 --check
+                      时含 Cpk）
+  --check WINDOW      将每次测温与工艺窗口比对：sac305、sn63pb37 或
+                      窗口文件（JSON）；窗口给出液相线、保温区和斜率窗口
+  --list-windows      列出内置工艺窗口及其界限；指定 NAME 时只列该窗口
+                      （配合 --json 输出可直接使用的窗口文件）
+  --liquidus T        液相线温度，单位 °C（默认 217）
+  --soak LOW:HIGH     保温区，单位 °C，含两端（默认 150:200；现为一个
+                      参数值，以前为两个）
+  --window S          斜率窗口，单位为秒，至少为 1（默认 10）
+  --verbose           列出文件夹中被跳过的文件
+  --help              显示本说明
+  --version           显示程序版本
+  --                  其后的所有参数均为文件
+与 --report、--overlay 或 --trend 一起给出的文件夹代表其中的历史记录
+文件：其他文件及遗留的临时文件被静默跳过；无法读取的文件会被指出并跳过。
+
+退出状态：0 完成（所有已比对的测温均合格），1 有文件无法读取或输出
+无法写入，2 命令行或窗口文件有误，3 有测温超出其工艺窗口。
+</translation>
     </message>
 </context>
 <context>
@@ -1138,6 +1153,50 @@ The run store: each run kept once, under the SHA-256 of its file&apos;s bytes.
     <message>
         <source>%1: longer than %2 bytes</source>
         <translation>%1：超过 %2 字节</translation>
+    </message>
+    <message>
+        <source>the run departs from the reference since %1 s</source>
+        <translation>测温自 %1 s 起偏离参考曲线</translation>
+    </message>
+    <message>
+        <source>Running: no forecast, %1</source>
+        <translation>运行中：无预测，%1</translation>
+    </message>
+    <message>
+        <source>%1, uncertain</source>
+        <translation>%1，不确定</translation>
+    </message>
+    <message>
+        <source>%1 ± %2 %3</source>
+        <translation>%1 ± %2 %3</translation>
+    </message>
+    <message>
+        <source>Running: PASS or FAIL, %1 %2 near the top</source>
+        <translation>运行中：合格或不合格，%1 %2 接近上限</translation>
+    </message>
+    <message>
+        <source>Running: PASS or FAIL, %1 %2 near the bottom</source>
+        <translation>运行中：合格或不合格，%1 %2 接近下限</translation>
+    </message>
+    <message>
+        <source>shift %1 s, stretch %2, offset %3 °C, lag %4, residual %5 °C</source>
+        <translation>平移 %1 s，伸缩 %2，偏移 %3 °C，滞后 %4，残差 %5 °C</translation>
+    </message>
+    <message>
+        <source>after %1 readings, against the reference %2 (%3, tolerance %4)</source>
+        <translation>第 %1 个读数后，对照参考曲线 %2（%3，容差 %4）</translation>
+    </message>
+    <message>
+        <source>fit of %1</source>
+        <translation>%1 的拟合</translation>
+    </message>
+    <message>
+        <source>so far</source>
+        <translation>目前</translation>
+    </message>
+    <message>
+        <source>expected</source>
+        <translation>预期</translation>
     </message>
 </context>
 <context>

@@ -244,6 +244,7 @@ void ProfileChartView::Clear() {
     SetBands(std::nullopt);
     SetReference(std::nullopt);
     SetForecast(std::nullopt, std::nullopt);
+    SetForecastBands(std::nullopt, std::nullopt);
     ShowCurves({}, {});
 }
 
@@ -322,6 +323,43 @@ void ProfileChartView::SetForecast(const std::optional<ChartCurve>& channel1, co
     show(forecast1_, forecastCurve1_, channel1, run1_);
     show(forecast2_, forecastCurve2_, channel2, run2_);
     FitAxes();
+}
+
+void ProfileChartView::SetForecastBands(const std::optional<ChartBand>& channel1,
+                                        const std::optional<ChartBand>& channel2) {
+    const auto show = [this](QAreaSeries*& area, std::optional<ChartBand>& kept, const std::optional<ChartBand>& band,
+                             const QColor& colour) {
+        if (band == kept || (area == nullptr && !band)) {
+            return;
+        }
+        kept = band;
+        if (area == nullptr) {
+            QColor fill = colour;
+            fill.setAlpha(50);
+            area = new QAreaSeries(new QLineSeries(this), new QLineSeries(this));
+            area->setColor(fill);
+            area->setBorderColor(Qt::transparent);
+            chart()->addSeries(area);
+            area->attachAxis(timeAxis_);
+            area->attachAxis(temperatureAxis_);
+            for (QLegendMarker* marker : chart()->legend()->markers(area)) {
+                marker->setVisible(false);
+            }
+        }
+        QList<QPointF> low;
+        QList<QPointF> high;
+        if (band) {
+            for (std::size_t i = 0; i < std::min(band->Low.size(), band->High.size()); ++i) {
+                const double second = static_cast<double>(band->FirstSecond) + static_cast<double>(i);
+                low.append(QPointF(second, band->Low[i]));
+                high.append(QPointF(second, band->High[i]));
+            }
+        }
+        area->lowerSeries()->replace(low);
+        area->upperSeries()->replace(high);
+    };
+    show(forecastBand1_, forecastBandOf1_, channel1, kChannel1);
+    show(forecastBand2_, forecastBandOf2_, channel2, kChannel2);
 }
 
 void ProfileChartView::FitAxes() {

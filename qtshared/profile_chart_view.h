@@ -40,6 +40,14 @@ struct ChartCurve {
     bool operator==(const ChartCurve&) const = default;
 };
 
+// A band around a curve, from FirstSecond on: Low[i] to High[i] at second
+// FirstSecond + i.
+struct ChartBand {
+    std::int64_t FirstSecond{1};
+    std::vector<double> Low, High;
+    bool operator==(const ChartBand&) const = default;
+};
+
 // A reference run drawn on the run's seconds: its second u at u − Shift.
 struct ChartReference {
     ChartCurve Channel1, Channel2;
@@ -74,6 +82,9 @@ public:
     void SetBands(const std::optional<ChartBands>& bands);
     void SetReference(const std::optional<ChartReference>& reference);
     void SetForecast(const std::optional<ChartCurve>& channel1, const std::optional<ChartCurve>& channel2);
+    // The forecasts' doubt, a pale band in each probe's colour; made on
+    // first use, so a chart without one costs nothing.
+    void SetForecastBands(const std::optional<ChartBand>& channel1, const std::optional<ChartBand>& channel2);
 
     // Named curves and bands in place of those shown before (beside the run,
     // if one is set), and the whole chart again.
@@ -116,6 +127,9 @@ private:
     QValueAxis* temperatureAxis_{};
     QLineSeries* channel1_{};
     QLineSeries* channel2_{};
+    QAreaSeries* forecastBand1_{};
+    QAreaSeries* forecastBand2_{};
+    std::optional<ChartBand> forecastBandOf1_, forecastBandOf2_;
     QLineSeries* forecast1_{};
     QLineSeries* forecast2_{};
     QLineSeries* reference1_{};

@@ -1,6 +1,8 @@
 #include "reference/live_analysis.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "analysis/report.h"
 #include "analysis/run_summary.h"
@@ -16,7 +18,7 @@ RunSummary Summary(const Profile& profile, const ProcessWindow* window, const Li
 
 // The comparison and, while running, the forecast. Returns the expected run
 // while running, when there is one.
-std::optional<Profile> CompareWithReference(const Profile& run, const Profile& reference,
+std::optional<RunForecast> CompareWithReference(const Profile& run, const Profile& reference,
                                             const LiveSettings& settings, bool finished, const RunTexts& texts,
                                             LiveSnapshot& snapshot) {
     snapshot.Compared = CompareRuns(run, reference, settings, finished, texts);
@@ -40,25 +42,86 @@ std::optional<Profile> CompareWithReference(const Profile& run, const Profile& r
     if (finished) {
         return std::nullopt;
     }
-    auto forecast = ForecastRun(run, reference, aligned, snapshot.ForecastWhy, settings.ForecastReadings, texts);
+    const ForecastSettings forecastSettings{settings.ForecastReadings, settings.Forecast, settings.Tolerance.Tolerance};
+    auto forecast = ForecastRun(run, reference, aligned, snapshot.ForecastWhy, forecastSettings, texts, &snapshot.Departed);
     if (!forecast) {
         return std::nullopt;
     }
-    snapshot.Forecast1 = std::move(forecast->Channel1);
-    snapshot.Forecast2 = std::move(forecast->Channel2);
-    return std::move(forecast->Expected);
+    snapshot.Forecast1 = forecast->Channel1;
+    snapshot.Forecast2 = forecast->Channel2;
+    return forecast;
 }
 
-void FillRows(const RunSummary& soFar, const RunSummary* expected, const std::string& expectedWhy, bool finished,
-              const RunTexts& texts, LiveSnapshot& snapshot) {
+// The expected run's figures and those of its band's edges.
+struct ExpectedSummaries {
+    RunSummary Expected;
+    std::optional<RunSummary> Upper;
+    std::optional<RunSummary> Lower;
+};
+
+// How far a figure of the band's edges lies from the expected one; infinite
+// when an edge has none.
+std::optional<double> UncertaintyOf(const StatisticLine& expected, const ExpectedSummaries& summaries) {
+    if (!expected.Value || !summaries.Upper || !summaries.Lower) {
+        return std::nullopt;
+    }
+    double largest = 0;
+    for (const RunSummary* edge : {&*summaries.Upper, &*summaries.Lower}) {
+        const StatisticLine* line = edge->Find(expected.Of, expected.Channel);
+        if (line == nullptr || !line->Value) {
+            return std::numeric_limits<double>::infinity();
+        }
+        largest = std::max(largest, std::abs(*line->Value - *expected.Value));
+    }
+    return largest;
+}
+
+// The running verdict from the expected figures and their doubt: PASS when
+// every checked band lies inside its window, FAIL when one lies wholly
+// outside, otherwise either, named by the band across an edge with the
+// largest share. Without the doubt (the earlier forecast) the expected
+// check decides alone.
+std::string RunningVerdict(const RunSummary& expected, const std::vector<LiveRow>& rows, const RunTexts& texts) {
+    const LiveRow* across = nullptr;
+    bool towardTop = false;
+    for (const LiveRow& row : rows) {
+        if (!row.Limits) {
+            continue;
+        }
+        if (!row.Expected || !row.Uncertainty) {
+            return texts.ExpectedVerdict(expected.Pwi, expected.Pass);
+        }
+        const double low = *row.Expected - *row.Uncertainty;
+        const double high = *row.Expected + *row.Uncertainty;
+        if (high < row.Limits->Low || low > row.Limits->High) {
+            return texts.ExpectedVerdict(expected.Pwi, false);
+        }
+        if ((low < row.Limits->Low || high > row.Limits->High) &&
+            (across == nullptr || std::abs(row.Share.value_or(0)) > std::abs(across->Share.value_or(0)))) {
+            across = &row;
+            towardTop = high > row.Limits->High &&
+                        (low >= row.Limits->Low || *row.Expected >= (row.Limits->Low + row.Limits->High) / 2);
+        }
+    }
+    if (across == nullptr) {
+        return texts.ExpectedVerdict(expected.Pwi, true);
+    }
+    return texts.EitherVerdict(across->Of, across->Channel, *across->Expected, *across->Uncertainty, towardTop);
+}
+
+void FillRows(const RunSummary& soFar, const RunSummary* expected, const ExpectedSummaries* band,
+              const std::string& expectedWhy, bool finished, const RunTexts& texts, LiveSnapshot& snapshot) {
     for (const StatisticLine& line : soFar.Lines) {
         LiveRow row{line.Of, line.Channel, line.Value, line.Why, std::nullopt, expectedWhy,
-                    line.Limits, std::nullopt, std::nullopt};
+                    line.Limits, std::nullopt, std::nullopt, std::nullopt};
         const StatisticLine* judged = finished ? &line : nullptr;
         if (expected != nullptr) {
             if (const StatisticLine* e = expected->Find(line.Of, line.Channel)) {
                 row.Expected = e->Value;
                 row.ExpectedWhy = e->Why;
+                if (band != nullptr) {
+                    row.Uncertainty = UncertaintyOf(*e, *band);
+                }
                 judged = finished ? judged : e;
             } else {
                 row.ExpectedWhy = texts.NotForecast();
@@ -122,18 +185,28 @@ LiveSnapshot AnalyseLive(const Profile& run, const Profile* reference, const Pro
     const Limits& limits = window != nullptr ? window->Settings : settings.Statistics;
     snapshot.Warnings = WatchProbes(run, settings.Watchdog, texts);
 
-    std::optional<Profile> expectedRun;
+    std::optional<RunForecast> forecast;
     if (reference != nullptr) {
-        expectedRun = CompareWithReference(run, *reference, settings, finished, texts, snapshot);
+        forecast = CompareWithReference(run, *reference, settings, finished, texts, snapshot);
         SortWarnings(snapshot.Warnings);
     }
     const RunSummary soFar = Summary(run, window, limits, texts);
-    const std::optional<RunSummary> expected =
-        expectedRun ? std::optional<RunSummary>(Summary(*expectedRun, window, limits, texts)) : std::nullopt;
+    std::optional<ExpectedSummaries> band;
+    if (forecast) {
+        band = ExpectedSummaries{Summary(forecast->Expected, window, limits, texts), std::nullopt, std::nullopt};
+        if (forecast->Upper && forecast->Lower) {
+            band->Upper = Summary(*forecast->Upper, window, limits, texts);
+            band->Lower = Summary(*forecast->Lower, window, limits, texts);
+        }
+    }
+    const RunSummary* expected = band ? &band->Expected : nullptr;
+    if (forecast) {
+        snapshot.ExpectedRun = std::move(forecast->Expected);
+    }
     const bool finalAsExpected = finished && reference != nullptr;
     const std::string expectedWhy = reference == nullptr ? texts.NoReference() : snapshot.ForecastWhy;
-    FillRows(soFar, expected ? &*expected : finalAsExpected ? &soFar : nullptr, expectedWhy, finished, texts,
-             snapshot);
+    FillRows(soFar, expected != nullptr ? expected : finalAsExpected ? &soFar : nullptr, band ? &*band : nullptr,
+             expectedWhy, finished, texts, snapshot);
 
     if (finished) {
         snapshot.State = window == nullptr ? LiveState::Finished : soFar.Pass ? LiveState::Pass : LiveState::Fail;
@@ -143,13 +216,13 @@ LiveSnapshot AnalyseLive(const Profile& run, const Profile* reference, const Pro
         return snapshot;
     }
     snapshot.State = LiveState::Running;
-    snapshot.Verdict = texts.Word(RunWord::Running);
+    snapshot.Verdict = snapshot.Departed ? texts.NoForecastVerdict(snapshot.ForecastWhy) : texts.Word(RunWord::Running);
     if (window == nullptr) {
         return snapshot;
     }
-    if (expected) {
+    if (expected != nullptr) {
         snapshot.Pwi = expected->Pwi;
-        snapshot.Verdict = texts.ExpectedVerdict(expected->Pwi, expected->Pass);
+        snapshot.Verdict = RunningVerdict(*expected, snapshot.Rows, texts);
     }
     snapshot.Early = FindEarlyFail(run, *window, texts);
     if (snapshot.Early) {

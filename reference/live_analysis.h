@@ -4,15 +4,22 @@
 //
 // - Rows: every statistic of the check for each probe (see run_summary.h):
 //   its value over the readings so far, or why there is none; its expected
-//   value, that of the expected run (forecast.h), or why there is none; with
+//   value, that of the expected run (forecast.h), with its uncertainty, or
+//   why there is none; with
 //   a window, the limits, and the share and in or out of the expected value
 //   while the run goes on (none without a forecast), of the final value once
 //   it has ended. A finished run is not forecast: its expected value is its
 //   final one when there is a reference.
 // - Verdict: while running, a statistic already out for good (see
 //   early_verdict.h) gives "FAIL at 231 s: peak 253 °C above 230 to 250 °C";
+//   otherwise, with a run that departs from the reference's shape (forecast.h),
+//   "Running: no forecast, the run departs from the reference since 103 s";
 //   otherwise, with a window and a forecast, "Running: expected PASS, PWI
-//   64 %" (or FAIL); otherwise "Running". Once finished, with a window,
+//   64 %" when every checked statistic's expected value and its uncertainty
+//   lie inside the window, "Running: expected FAIL, PWI 190 %" when one
+//   lies wholly outside, else "Running: PASS or FAIL, peak 248 ± 4 °C near
+//   the top" for the statistic whose band crosses an edge with the largest
+//   share; otherwise "Running". Once finished, with a window,
 //   "PASS, PWI 64 %" or "FAIL, PWI 123 %" ("PWI n/a" when a checked
 //   statistic cannot be computed); without a window, "Finished". The PWI is
 //   written as the check writes it (PercentText).
@@ -46,6 +53,7 @@ struct LiveSettings {
     std::optional<std::int32_t> AlignTemperature{100};  // none: compare by seconds from the start
     ToleranceSettings Tolerance;
     std::int64_t ForecastReadings{10};
+    ForecastMethod Forecast{ForecastMethod::Fit};
     WatchdogSettings Watchdog;
     Limits Statistics;  // the statistics' settings without a window; a window brings its own
 };
@@ -92,6 +100,9 @@ struct LiveRow {
     std::optional<Range> Limits;  // when the window checks it
     std::optional<double> Share;  // percent, signed
     std::optional<bool> In;
+    // How far the final value may lie from the expected one either way
+    // (forecast.h); infinite when an edge of the band has no value.
+    std::optional<double> Uncertainty;
     bool operator==(const LiveRow&) const = default;
 };
 
@@ -108,6 +119,8 @@ struct LiveSnapshot {
     std::optional<ChannelForecast> Forecast1;
     std::optional<ChannelForecast> Forecast2;
     std::string ForecastWhy;          // while running with a reference and no forecast
+    std::optional<Departure> Departed;  // a running run that has left the reference's shape
+    std::optional<Profile> ExpectedRun;  // while forecast: the readings taken, then the forecast
     std::optional<std::int64_t> Deviation1;  // at the last reading
     std::optional<std::int64_t> Deviation2;
     // The row of a statistic and channel, or null.

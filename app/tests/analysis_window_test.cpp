@@ -301,12 +301,12 @@ TEST(AnalysisWindow, ReferenceChosenRefusedAndCleared) {
 // (52 °C) in the reference: shift s = 8 − 10 = −2, the reference's second
 // u drawn at u + 2. Deviation L(t) − R(t − 2) = −2 up to t = 20, then 18 − t
 // down to −10 at t = 28, −10 from there on: beyond 5 °C from t = 24 (−6)
-// on, 5 seconds running by t = 28, one warning at 24 s. The forecast's
-// offset, the mean over the last 10 readings (t = 28..37), is −10: channel 1
-// expected at R(t − 2) − 10 = 4t + 2 for t = 38..59 (the reference's end,
-// 57, shifted), up to 238 °C, inside sac305's peak window 230–250 °C;
-// channel 2 at 25 °C. Channel 2 flat at 25 °C for 20 seconds while channel
-// 1 rises by 80 °C: stuck, from its first second. After the Stop the report
+// on, 5 seconds running by t = 28, one warning at 24 s. The forecast
+// (reference/forecast.h), fitted to readings that bent away from the
+// reference 17 s ago, expects channel 1 to end near 238 °C with a wide doubt
+// (± 47 °C), from 38 s to 63 s; channel 2 at 25 ± 1 °C to 59 s. Channel 2
+// flat at 25 °C for 20 seconds while channel 1 rises by 80 °C: stuck, from
+// its first second. After the Stop the report
 // gives the deviation over t = 10..37: channel 1 largest −10 °C, first at
 // 28 s, RMS √((11·4 + 9+16+25+36+49+64+81+100 + 9·100) / 28) = √(1324 / 28)
 // = 6.88 °C; channel 2 0 °C from 10 s on.
@@ -358,11 +358,11 @@ TEST(AnalysisWindow, ComparesARunWithItsReference) {
     AnalysisRig& rig = *run.rig;
     ASSERT_EVENTUALLY_EQ(rig.Cell("peak", "1", "So far"), QStringLiteral("150 °C"));
     EXPECT_EQ(rig.window->State().PlottedCount, 37);
-    EXPECT_EQ(rig.Cell("peak", "1", "Expected"), QStringLiteral("238 °C"));
+    EXPECT_EQ(rig.Cell("peak", "1", "Expected"), QStringLiteral("238 ± 47 °C"));
     EXPECT_EQ(rig.Cell("peak", "1", "Window"), QStringLiteral("230 to 250 °C"));
     EXPECT_EQ(rig.Cell("peak", "1", "In/out"), QStringLiteral("in"));
     EXPECT_EQ(rig.Cell("peak", "2", "So far"), QStringLiteral("25 °C"));
-    EXPECT_EQ(rig.Cell("peak", "2", "Expected"), QStringLiteral("25 °C"));
+    EXPECT_EQ(rig.Cell("peak", "2", "Expected"), QStringLiteral("25 ± 1 °C"));
     // Over sac305's 10-second slope window the run rises 4 °C a second from
     // t = 11 on, beyond its 1–3 °C/s for good.
     EXPECT_EQ(rig.Verdict()->text(), QStringLiteral("FAIL at 11 s: max rise 4.00 °C/s above 1 to 3 °C/s"));
@@ -398,12 +398,35 @@ TEST(AnalysisWindow, ComparesARunWithItsReference) {
     QXYSeries* expected2 = run.Series(QStringLiteral("expected 2"));
     ASSERT_NE(expected1, nullptr);
     ASSERT_NE(expected2, nullptr);
-    ASSERT_EQ(expected1->count(), 1 + 22);
+    ASSERT_EQ(expected1->count(), 1 + 26);
     EXPECT_EQ(expected1->at(0), QPointF(37, 150));
-    EXPECT_EQ(expected1->at(1), QPointF(38, 154));
-    EXPECT_EQ(expected1->at(22), QPointF(59, 238));
+    EXPECT_EQ(expected1->at(1).x(), 38);
+    EXPECT_EQ(expected1->at(26), QPointF(63, 238));
+    // Channel 2's own fit runs through the reference a little slower.
     ASSERT_EQ(expected2->count(), 1 + 22);
     EXPECT_EQ(expected2->at(22), QPointF(59, 25));
+    // Around each forecast its doubt, a band from 38 s on holding the dashed
+    // curve, wider at its end than at its start.
+    std::vector<QAreaSeries*> doubts;
+    for (QAbstractSeries* series : rig.analysis->View()->Chart()->chart()->series()) {
+        auto* area = qobject_cast<QAreaSeries*>(series);
+        if (area != nullptr && area->upperSeries()->count() > 0 && area->upperSeries()->at(0).x() == 38) {
+            doubts.push_back(area);
+        }
+    }
+    ASSERT_EQ(doubts.size(), 2U);
+    for (QAreaSeries* doubt : doubts) {
+        const qsizetype last = doubt->upperSeries()->count() - 1;
+        ASSERT_EQ(doubt->lowerSeries()->count(), last + 1);
+        EXPECT_LT(doubt->lowerSeries()->at(last).y(), doubt->upperSeries()->at(last).y());
+        EXPECT_GT(doubt->upperSeries()->at(last).y() - doubt->lowerSeries()->at(last).y(),
+                  doubt->upperSeries()->at(0).y() - doubt->lowerSeries()->at(0).y());
+    }
+    const QAreaSeries* doubt1 = doubts[0]->upperSeries()->at(0).y() > 100 ? doubts[0] : doubts[1];
+    ASSERT_EQ(doubt1->upperSeries()->count(), 26);
+    EXPECT_EQ(doubt1->upperSeries()->at(25).x(), 63);
+    EXPECT_LE(doubt1->lowerSeries()->at(25).y(), 238);
+    EXPECT_GE(doubt1->upperSeries()->at(25).y(), 238);
     QApplication::processEvents();  // the legend follows its series by queued calls
     QStringList legend;
     for (QLegendMarker* marker : rig.analysis->View()->Chart()->chart()->legend()->markers()) {

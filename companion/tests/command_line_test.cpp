@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "companion/tests/tool_words.h"
 #include "analysis/process_window.h"
 #include "analysis/tests/command_words.h"
 #include "analysis/tests/example_profile.h"
@@ -34,20 +35,8 @@ using analysis_test::Joined;
 // argument as its value where the program's option takes one. The real
 // parser is tested with the program's Qt side (app/tests/history_qt_test.cpp).
 CommandLineWords Words(const Args& args) {
-    static const std::set<std::string> kValued{"csv",   "pdf",       "png",   "report",   "overlay", "trend",
-                                               "check", "reference", "liquidus", "soak", "window"};
-    CommandLineWords words;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (!arg.starts_with("--")) {
-            words.Files.push_back(arg);
-        } else if (kValued.count(arg.substr(2)) != 0 && i + 1 < args.size()) {
-            words.Values.emplace_back(arg.substr(2), args[++i]);
-        } else {
-            words.Flags.push_back(arg.substr(2));
-        }
-    }
-    return words;
+    return analysis_test::Words(args, {"csv", "pdf", "png", "report", "overlay", "trend", "check", "reference",
+                                       "liquidus", "soak", "window"});
 }
 
 // ---- the tool, on a loader and a file writer of the test's own ----

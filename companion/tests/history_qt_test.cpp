@@ -93,6 +93,12 @@ Options Baseline(Options options, std::size_t runs) {
     return options;
 }
 
+Options ForecastAt(Options options, std::string reference, std::int64_t readings) {
+    options.Reference = std::move(reference);
+    options.ForecastAt = readings;
+    return options;
+}
+
 Options Verbose(Options options) {
     options.Verbose = true;
     return options;
@@ -155,7 +161,12 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{{"--store=s.db", "--station", "line-3", "--lane", "B", "--lot", "'; DROP TABLE runs; --", "--check",
                   "sac305", "runs"},
                  Store(Make(Action::Store, "", {}, {"runs"}, "sac305"), "s.db", false, "line-3",
-                       {{"lot", "'; DROP TABLE runs; --"}, {"lane", "B"}})}));
+                       {{"lot", "'; DROP TABLE runs; --"}, {"lane", "B"}})},
+        // What the station would have shown after 120 readings.
+        GoodCase{{"--forecast-at", "120", "--reference", "g.txt", "--json", "a.txt"},
+                 ForecastAt(Make(Action::Json, "", {}, {"a.txt"}), "g.txt", 120)},
+        GoodCase{{"--forecast-at=90", "--reference=g.txt", "a.txt"},
+                 ForecastAt(Make(Action::Table, "", {}, {"a.txt"}), "g.txt", 90)}));
 
 struct BadCase {
     Args args;

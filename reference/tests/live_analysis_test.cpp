@@ -169,30 +169,33 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Forecasting,
     ::testing::Values(
         // By seconds from the start, 5 °C warmer all along: the peak 250, at
-        // the window's edge, still in.
+        // the window's edge, still in, but its doubt crosses the top. (The
+        // board model rounds the curve's sharp corners: the preheat reads 2 s
+        // long.)
         ForecastCase{"OffsetByFive", FirstReadings(Warmer(Reference(), 5), 100), std::nullopt,
-                     {{Statistic::Peak, 250}, {Statistic::PreheatTime, 85}, {Statistic::TimeAboveLiquidus, 46}},
-                     "Running: expected PASS, PWI 100 %"},
-        // 20 s late: aligned, the expected figures are the reference's.
+                     {{Statistic::Peak, 250}, {Statistic::PreheatTime, 87}, {Statistic::TimeAboveLiquidus, 46}},
+                     "Running: PASS or FAIL, peak 250 ± 5 °C near the top"},
+        // 20 s late: aligned, the expected figures are the reference's to
+        // within the board model's rounding of the sharp corners.
         ForecastCase{"TwentySecondsLate", FirstReadings(Later(Reference(), 20), 120), 100,
                      {{Statistic::Peak, 245},
-                      {Statistic::PreheatTime, 85},
-                      {Statistic::TimeAboveLiquidus, 42},
-                      {Statistic::MaxRise, 2},
-                      {Statistic::MaxFall, -3}},
-                     "Running: expected PASS, PWI 67 %"},
-        // The same 20 s compared second by second: the forecast reads the
-        // lag on the ramp as an offset of -40 °C, and channel 2's peak, 203
-        // °C, is 370 % of the window.
+                      {Statistic::PreheatTime, 84},
+                      {Statistic::TimeAboveLiquidus, 41},
+                      {Statistic::MaxRise, 2.1},
+                      {Statistic::MaxFall, -3.1}},
+                     "Running: expected PASS, PWI 70 %"},
+        // The same 20 s compared second by second: the fit, kept near no
+        // shift, reads most of the lag on the ramp as an offset; the peak,
+        // 169 °C, never reaches the liquidus, so no PWI.
         ForecastCase{"TwentySecondsLateUnaligned", FirstReadings(Later(Reference(), 20), 60), std::nullopt,
-                     {{Statistic::Peak, 205}},
-                     "Running: expected FAIL, PWI 370 %"},
+                     {{Statistic::Peak, 169}},
+                     "Running: expected FAIL, PWI n/a"},
         // 6 °C above the reference's soak plateau: the 6 °C carried to the
-        // peak, 251 °C, out of 230–250.
+        // peak, 251 °C, out of 230–250 but within its doubt of the top.
         ForecastCase{"SixAboveOnThePlateau",
                      TwoProbes(Curve({{1, 25}, {76, 175}, {79, 181}, {130, 181}})), 100,
-                     {{Statistic::Peak, 251}, {Statistic::PreheatTime, 82}, {Statistic::TimeAboveLiquidus, 47}},
-                     "Running: expected FAIL, PWI 110 %"}),
+                     {{Statistic::Peak, 251}, {Statistic::PreheatTime, 84}, {Statistic::TimeAboveLiquidus, 46}},
+                     "Running: PASS or FAIL, peak 251 ± 3 °C near the top"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Forecast, CurveRunsFromTheNextSecondToTheReferencesEnd) {
@@ -202,11 +205,23 @@ TEST(Forecast, CurveRunsFromTheNextSecondToTheReferencesEnd) {
     ASSERT_TRUE(live.Forecast1 && live.Forecast2);
     EXPECT_EQ(live.Aligned, (Alignment{59, -20}));
     EXPECT_EQ(live.Forecast1->FirstSecond, 121);
-    EXPECT_DOUBLE_EQ(live.Forecast1->Offset, 0);
-    // F(t) = R(t - 20) for t = 121 .. 270.
+    // The fit finds the 20 s and little else: F(t) = R(t - 20) for t = 121 ..
+    // 270, to within the board model's rounding of the sharp corners: each
+    // value within 1 °C of the reference's 2 s around.
+    ASSERT_TRUE(live.Forecast1->Fit.has_value());
+    EXPECT_NEAR(live.Forecast1->Fit->Shift, -20, 1);
+    EXPECT_NEAR(live.Forecast1->Fit->Stretch, 1, 0.02);
+    EXPECT_NEAR(live.Forecast1->Offset, 0, 0.5);
     const std::vector<std::int32_t> rest(reference.Channel1.begin() + 100, reference.Channel1.end());
-    EXPECT_EQ(live.Forecast1->Values, rest);
-    EXPECT_EQ(live.Forecast2->Values.size(), rest.size());
+    ASSERT_NEAR(static_cast<double>(live.Forecast1->Values.size()), static_cast<double>(rest.size()), 3);
+    for (std::size_t i = 0; i < std::min(rest.size(), live.Forecast1->Values.size()); ++i) {
+        const auto from = rest.begin() + static_cast<std::ptrdiff_t>(i >= 2 ? i - 2 : 0);
+        const auto to = rest.begin() + static_cast<std::ptrdiff_t>(std::min(rest.size(), i + 3));
+        EXPECT_GE(live.Forecast1->Values[i], *std::min_element(from, to) - 1) << "second " << 121 + i;
+        EXPECT_LE(live.Forecast1->Values[i], *std::max_element(from, to) + 1) << "second " << 121 + i;
+    }
+    EXPECT_NEAR(static_cast<double>(live.Forecast2->Values.size()), static_cast<double>(rest.size()), 3);
+    EXPECT_EQ(live.Forecast1->Band.size(), live.Forecast1->Values.size());
     EXPECT_EQ(live.Deviation1, 0);
     EXPECT_EQ(live.Deviation2, 0);
 }
@@ -217,7 +232,9 @@ TEST(Forecast, NeedsTenReadingsFromTheAlignment) {
     for (const auto& [readings, forecast] : std::vector<std::pair<std::size_t, bool>>{{58, false}, {67, false}, {68, true}}) {
         const LiveSnapshot live = AnalyseLive(FirstReadings(run, readings), &reference, &kSac305, LiveSettings{}, false);
         EXPECT_EQ(live.Forecast1.has_value(), forecast) << readings;
-        EXPECT_EQ(live.Verdict, forecast ? "Running: expected PASS, PWI 67 %" : "Running") << readings;
+        // Ten readings leave the peak in doubt: 245 ± 8 °C.
+        EXPECT_EQ(live.Verdict, forecast ? "Running: PASS or FAIL, peak 245 ± 8 °C near the top" : "Running")
+            << readings;
         const auto* peak = live.Find(Statistic::Peak, 1);
         ASSERT_NE(peak, nullptr);
         EXPECT_EQ(peak->Expected.has_value(), forecast) << readings;
@@ -334,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"RunningNoReference", FirstReadings(Reference(), 100), false, true, false, "Running",
                     LiveState::Running},
         VerdictCase{"RunningExpectedPass", FirstReadings(Reference(), 100), true, true, false,
-                    "Running: expected PASS, PWI 67 %", LiveState::Running},
+                    "Running: expected PASS, PWI 70 %", LiveState::Running},
         VerdictCase{"Pass", Reference(), false, true, true, "PASS, PWI 67 %", LiveState::Pass},
         VerdictCase{"PassWithReference", Reference(), true, true, true, "PASS, PWI 67 %", LiveState::Pass},
         // Never reaches the band's top: no preheat time, so no PWI.
@@ -359,7 +376,7 @@ TEST(LiveTable, SoFarExpectedAndTheExpectedValuesShareWhileRunning) {
     ASSERT_NE(preheat, nullptr);
     EXPECT_EQ(preheat->SoFar, std::nullopt);
     EXPECT_EQ(preheat->SoFarWhy, "never reaches 200 °C");
-    EXPECT_EQ(preheat->Expected, 82);
+    EXPECT_EQ(preheat->Expected, 84);
     EXPECT_EQ(preheat->In, true);
     // The probe difference: unchecked by sac305, shown without limits.
     const auto* difference = live.Find(Statistic::ProbeDifference, 0);
