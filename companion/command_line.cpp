@@ -16,6 +16,9 @@
 #include "analysis/run_summary.h"
 #include "history/file_system.h"
 #include "history/history_file.h"
+#include "plant/cfx_messages.h"
+#include "plant/outbox.h"
+#include "plant/product.h"
 #include "state/errors.h"
 #include "state/int_text.h"
 
@@ -64,6 +67,10 @@ void ReadMode(const CommandLineWords& words, Options& options, const ToolTexts& 
         options.Mode = Action::Json;
         ++modes;
     }
+    if (Has(words, "cfx-json")) {
+        options.Mode = Action::CfxJson;
+        ++modes;
+    }
     for (const auto& [option, mode] :
          {std::pair{"csv", Action::Csv}, std::pair{"pdf", Action::Pdf}, std::pair{"png", Action::Png},
           std::pair{"report", Action::Report}, std::pair{"overlay", Action::Overlay}, std::pair{"trend", Action::Trend}}) {
@@ -76,8 +83,12 @@ void ReadMode(const CommandLineWords& words, Options& options, const ToolTexts& 
         }
     }
     if (modes > 1) {
-        throw UsageError(texts.Say(KORVALEN_TOOL_TEXT(
-            "HistoryTool", "only one of --json, --csv, --pdf, --png, --report, --overlay, --trend")));
+        throw UsageError(texts.Say(
+            Has(words, "cfx-json")
+                ? KORVALEN_TOOL_TEXT("HistoryTool",
+                                     "only one of --json, --cfx-json, --csv, --pdf, --png, --report, --overlay, --trend")
+                : KORVALEN_TOOL_TEXT("HistoryTool",
+                                     "only one of --json, --csv, --pdf, --png, --report, --overlay, --trend")));
     }
 }
 
@@ -165,6 +176,31 @@ bool GivesLimits(const CommandLineWords& words) {
     return Last(words, "liquidus") || Last(words, "soak") || Last(words, "window");
 }
 
+// --cfx-json's product, line, lot and barcode (plant/line.h), only with it;
+// a window from the product or --check, not both.
+void ReadPlant(const CommandLineWords& words, Options& options, const ToolTexts& texts) {
+    options.Plant = plant::ReadPlantOptions(words.Values, "");
+    if (options.Mode != Action::CfxJson) {
+        for (const char* option : {"product", "products", "oven", "lane", "cfx-handle", "lot", "barcode"}) {
+            if (Last(words, option)) {
+                throw UsageError(
+                    texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "%1 goes with --cfx-json"), {"--" + std::string(option)}));
+            }
+        }
+        return;
+    }
+    if (options.Plant.Product && options.Check) {
+        throw UsageError(texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "--product gives the window: not with --check")));
+    }
+    if (!options.Plant.Product && !options.Check) {
+        throw UsageError(texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "--cfx-json needs --product or --check")));
+    }
+    if (options.Plant.Product && GivesLimits(words)) {
+        throw UsageError(texts.Say(KORVALEN_TOOL_TEXT(
+            "HistoryTool", "--product takes the liquidus, soak band and slope window from its window")));
+    }
+}
+
 Options OnlyMode(Action mode) {
     Options options;
     options.Mode = mode;
@@ -200,9 +236,10 @@ Options OptionsFrom(const CommandLineWords& words, const ToolTexts& texts) {
     ReadAnalysis(words, options, texts);
     ReadPicture(words, options, texts);
     ReadLimits(words, options.Settings, texts);
+    ReadPlant(words, options, texts);
     if (options.Check) {
         if (options.Mode != Action::Table && options.Mode != Action::Json && options.Mode != Action::Report &&
-            options.Mode != Action::Trend) {
+            options.Mode != Action::Trend && options.Mode != Action::CfxJson) {
             throw UsageError(texts.Say(
                 KORVALEN_TOOL_TEXT("HistoryTool", "--check goes with the table, --json, --report or --trend")));
         }
@@ -290,16 +327,8 @@ int PrintStatistics(const Options& options, const std::optional<ProcessWindow>& 
             window ? std::optional<RunCheck>(CheckRun(report, *window, texts)) : std::nullopt;
         const FinishedFigures figures = AnalyseFinishedRun(*profile, reference ? &*reference : nullptr, live, texts);
         if (options.Mode == Action::Json) {
-            JsonValue object = ReportJson(report, *profile);
-            auto& members = std::get<JsonObject>(object.Data);
-            if (check) {
-                members.emplace_back("check", CheckJson(*check));
-            }
-            members.emplace_back("warnings", WarningsJson(figures.Watchdog));
-            if (figures.Reference) {
-                members.emplace_back("reference", ReferenceJson(*figures.Reference, *options.Reference, live));
-            }
-            io.Out << io.JsonLine(object);
+            io.Out << io.JsonLine(plant::RunJson(report, *profile, check ? &*check : nullptr, figures,
+                                                 options.Reference.value_or(""), live));
         } else {
             io.Out << (first ? "" : "\n") << FormatTable(report, *profile, texts)
                    << (check ? FormatCheck(*check, texts) : "")
@@ -313,6 +342,71 @@ int PrintStatistics(const Options& options, const std::optional<ProcessWindow>& 
             out = true;
         }
         first = false;
+    }
+    return Flushed(status == kStatusDone && out ? kStatusOutOfWindow : status, io);
+}
+
+// --cfx-json: each run's UnitsProcessed on a line of its own, judged
+// against the product's window (or --check's). A run out of its window is
+// named on stderr and makes the status 3, as the table does.
+int PrintCfx(const Options& options, const std::optional<ProcessWindow>& checkWindow, const ToolIo& io) {
+    const ToolTexts texts(*io.Language);
+    const RunTexts reader(*io.Language);
+    const plant::PlantOptions& plantOptions = options.Plant;
+    std::optional<plant::Product> product;
+    if (plantOptions.Product) {
+        const std::string folder = plantOptions.ProductsFolder.value_or(io.Plant.ProductsFolder);
+        try {
+            if (folder.empty()) {
+                throw plant::ProductError(
+                    texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "no products folder: give --products")));
+            }
+            product = plant::FindProduct(folder, *plantOptions.Product);
+        } catch (const SystemError& error) {
+            io.Err << texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "korvalen-history: %1"), {Visible(error.what())})
+                   << "\n";
+            return kStatusBadCommandLine;
+        }
+    }
+    const ProcessWindow& window = product ? product->Window : *checkWindow;
+    int status = kStatusDone;
+    bool out = false;
+    for (const std::string& path : options.Files) {
+        const std::optional<Profile> profile = LoadOrReport(path, io);
+        std::string bytes;
+        try {
+            bytes = !profile ? std::string() : io.Plant.ReadBytes ? io.Plant.ReadBytes(path) : plant::ReadWholeFile(path);
+        } catch (const SystemError& error) {
+            io.Err << Visible(path) << ": " << error.what() << "\n";
+        }
+        if (!profile || bytes.empty()) {
+            status = kStatusFailed;
+            continue;
+        }
+        const RunCheck check = CheckRun(AnalyseProfile(path, *profile, window.Settings), window);
+        plant::RunIdentity identity;
+        if (product) {
+            identity.Product = product->Name;
+            identity.Recipe = product->Recipe;
+        }
+        identity.Lot = plantOptions.Lot.value_or("");
+        identity.Barcode = plantOptions.Barcode.value_or("");
+        identity.Oven = plantOptions.Where.Oven;
+        identity.Lane = plantOptions.Where.Lane;
+        identity.Station = plantOptions.Where.Handle;
+        const plant::LocalTime start = plant::LocalTimeOfDays(profile->StartDate + profile->StartTime);
+        plant::SetRunTimes(identity, *profile, io.Plant.OffsetAt ? io.Plant.OffsetAt(start) : std::nullopt);
+        const plant::RunMessageIds ids = plant::RunIds(identity.Product, bytes);
+        const plant::EnvelopeHead head{io.Plant.Now ? io.Plant.Now() : plant::LocalTime{}, ids.Message,
+                                       identity.Station, std::nullopt, std::nullopt};
+        io.Out << plant::UnitsProcessedMessage(head, ids.Transaction, plant::ReflowDataOf(identity, check)) << "\n";
+        if (!io.Out) {
+            return OutputFailed(io);
+        }
+        if (!check.Pass) {
+            io.Err << OutOfWindow(path, check, reader) << "\n";
+            out = true;
+        }
     }
     return Flushed(status == kStatusDone && out ? kStatusOutOfWindow : status, io);
 }
@@ -445,7 +539,7 @@ int RunHistoryTool(const CommandLineWords& words, const ToolIo& io) {
         options = OptionsFrom(words, texts);
     } catch (const UsageError& error) {
         io.Err << texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "korvalen-history: %1"), {Visible(error.what())}) << "\n"
-               << texts.Say(kUsage);
+               << texts.Say(kUsage) << texts.Say(kCfxUsage);
         return kStatusBadCommandLine;
     }
     try {
@@ -458,7 +552,7 @@ int RunHistoryTool(const CommandLineWords& words, const ToolIo& io) {
         return kStatusBadCommandLine;
     }
     switch (options.Mode) {
-        case Action::Help: io.Out << texts.Say(kUsage); return Flushed(kStatusDone, io);
+        case Action::Help: io.Out << texts.Say(kUsage) << texts.Say(kCfxUsage); return Flushed(kStatusDone, io);
         case Action::Version: io.Out << "korvalen-history " << io.Version << "\n"; return Flushed(kStatusDone, io);
         case Action::ListWindows: return ListWindows(options, io);
         case Action::Csv:
@@ -467,6 +561,10 @@ int RunHistoryTool(const CommandLineWords& words, const ToolIo& io) {
         case Action::Report:
         case Action::Overlay:
         case Action::Trend: return WritePicture(options, window, io);
+        case Action::CfxJson:
+            // The line's defaults are the host's; the options were read once already.
+            options.Plant = plant::ReadPlantOptions(words.Values, io.Plant.HostName);
+            return PrintCfx(options, window, io);
         case Action::Table:
         case Action::Json: break;
     }

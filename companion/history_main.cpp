@@ -6,8 +6,10 @@
 // Charts draws on graphics widgets, so the application is a QApplication;
 // it needs no display).
 #include <QApplication>
+#include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <QSysInfo>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -22,6 +24,7 @@
 
 #include "companion/command_line.h"
 #include "analysis/load_profile.h"
+#include "plant/product.h"
 #include "gbk_text.h"
 #include "history/history_file.h"
 #include "history_pictures.h"
@@ -53,6 +56,33 @@ void QuietAboutTheRuntimeFolder(QtMsgType type, const QMessageLogContext& contex
         return;
     }
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+// A local date and time as the CFX messages write it, with the zone's
+// offset then.
+core::plant::LocalTime CfxTime(const QDateTime& time) {
+    const QDate date = time.date();
+    const QTime clock = time.time();
+    return {date.year(),    date.month(),   date.day(),
+            clock.hour(),   clock.minute(), clock.second(),
+            clock.msec() * 10000, time.offsetFromUtc() / 60};
+}
+
+// What --cfx-json takes from the system.
+core::analysis::ToolIo::PlantIo PlantIo() {
+    return {QSysInfo::machineHostName().toStdString(),
+            core::plant::DefaultProductsFolder(qEnvironmentVariable("XDG_DATA_HOME").toStdString(),
+                                               qEnvironmentVariable("HOME").toStdString()),
+            [] { return CfxTime(QDateTime::currentDateTime()); },
+            [](const core::plant::LocalTime& time) -> std::optional<std::int32_t> {
+                const QDateTime local(QDate(time.Year, time.Month, time.Day),
+                                      QTime(time.Hour, time.Minute, time.Second), Qt::LocalTime);
+                if (!local.isValid()) {
+                    return std::nullopt;
+                }
+                return local.offsetFromUtc() / 60;
+            },
+            {}};
 }
 
 }  // namespace
@@ -109,6 +139,7 @@ int main(int argc, char* argv[]) {
              withGui();
              return companion::TrendFile(table);
          }},
-        &language};
+        &language,
+        PlantIo()};
     return core::analysis::RunHistoryTool(app::ReadHistoryCommandLine(args), io);
 }

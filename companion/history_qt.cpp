@@ -16,8 +16,9 @@ using core::analysis::CommandLineWords;
 
 // The options that take a value, in the order the analysis lists them.
 constexpr const char* kValueOptions[] = {"csv",     "pdf",  "png",      "report",   "overlay",  "trend",
-                                          "reference", "channel", "check", "liquidus", "soak", "window", "align", "tolerance"};
-constexpr const char* kFlags[] = {"json", "list-windows", "verbose", "help", "version"};
+                                          "reference", "channel", "check", "liquidus", "soak", "window", "align", "tolerance",
+                                          "product", "products", "oven", "lane", "cfx-handle", "lot", "barcode"};
+constexpr const char* kFlags[] = {"json", "cfx-json", "list-windows", "verbose", "help", "version"};
 
 }  // namespace
 

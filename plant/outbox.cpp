@@ -114,7 +114,9 @@ std::vector<std::string> Outbox::Waiting() const {
     return items;
 }
 
-std::string Outbox::Read(const std::string& item) const {
+std::string Outbox::Read(const std::string& item) const { return ReadWholeFile(item); }
+
+std::string ReadWholeFile(const std::string& item) {
     errno = 0;
     std::FILE* file = OpenForReading(item);
     if (file == nullptr) {

@@ -68,6 +68,9 @@ private:
     bool failureTold_{false};
 };
 
+// The whole of a file's bytes. Throws SystemError with FileErrorText's text.
+std::string ReadWholeFile(const std::string& path);
+
 // An item's file name for its number, and the number of a name that is an
 // item's (twelve digits and ".msg"), if it is one.
 std::string OutboxItemName(std::uint64_t number);

@@ -374,7 +374,7 @@ TEST_F(HistoryProgram, HelpInTheUsersLanguage) {
     for (const char* locale : {"C", "C.UTF-8", "en_US.UTF-8", "fr_FR.UTF-8"}) {
         const Finished help = Run({QStringLiteral("--help")}, QString::fromLatin1(locale));
         EXPECT_EQ(help.status, 0) << locale;
-        EXPECT_EQ(help.out.toStdString(), std::string(core::analysis::kUsage)) << locale;
+        EXPECT_EQ(help.out.toStdString(), std::string(core::analysis::kUsage) + core::analysis::kCfxUsage) << locale;
     }
     const Finished chinese = Run({QStringLiteral("--help")}, kChinese);
     EXPECT_TRUE(chinese.out.startsWith(QStringLiteral("用法: korvalen-history [OPTIONS] RUN.txt [RUN2.txt ...]\n")))
