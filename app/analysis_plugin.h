@@ -20,14 +20,15 @@
 
 #include "analysis/process_window.h"
 #include "analysis/profile.h"
+#include "plant/run_facts.h"
 #include "state/recorder_state.h"
 #include "station_follower.h"
 
 // The identifier's stem and the version it ends in, as one literal for
 // Q_PLUGIN_METADATA.
 #define KORVALEN_ANALYSIS_IID_STEM "org.korvalen.station.RunAnalysis/"
-#define KORVALEN_ANALYSIS_IID KORVALEN_ANALYSIS_IID_STEM "1"
-inline constexpr int kAnalysisContractVersion = 1;
+#define KORVALEN_ANALYSIS_IID KORVALEN_ANALYSIS_IID_STEM "2"
+inline constexpr int kAnalysisContractVersion = 2;
 
 // What the analysis starts with.
 struct AnalysisStart {
@@ -43,6 +44,10 @@ struct AnalysisStart {
     // The window's report is never written onto either.
     std::string recordFolder;
     std::function<std::string()> recordedFile;
+    // Who made the runs and where (--product, --lot, --barcode, --oven,
+    // --lane, --cfx-handle): with --record and a window each recorded run's
+    // facts file goes beside it, its times the run's own.
+    core::plant::RunIdentity identity;
 };
 
 // The follower and its window ("Run analysis", top-level).

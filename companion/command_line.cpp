@@ -179,7 +179,7 @@ bool GivesLimits(const CommandLineWords& words) {
 // --cfx-json's product, line, lot and barcode (plant/line.h), only with it;
 // a window from the product or --check, not both.
 void ReadPlant(const CommandLineWords& words, Options& options, const ToolTexts& texts) {
-    options.Plant = plant::ReadPlantOptions(words.Values, "");
+    const plant::PlantOptions read = plant::ReadPlantOptions(words.Values, "");
     if (options.Mode != Action::CfxJson) {
         for (const char* option : {"product", "products", "oven", "lane", "cfx-handle", "lot", "barcode"}) {
             if (Last(words, option)) {
@@ -189,6 +189,7 @@ void ReadPlant(const CommandLineWords& words, Options& options, const ToolTexts&
         }
         return;
     }
+    options.Plant = read;
     if (options.Plant.Product && options.Check) {
         throw UsageError(texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "--product gives the window: not with --check")));
     }

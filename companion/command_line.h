@@ -118,7 +118,7 @@ inline constexpr const char* kUsage = KORVALEN_TOOL_TEXT(
 inline constexpr const char* kCfxUsage = KORVALEN_TOOL_TEXT(
     "HistoryTool",
     "\n"
-    "IPC-CFX messages of saved runs (see docs/cfx.md):\n"
+    "IPC-CFX messages of saved runs:\n"
     "  --cfx-json          each run's CFX.Production.Processing.UnitsProcessed\n"
     "                      message, one per line, with --product or --check;\n"
     "                      the same run always gets the same UniqueID\n"

@@ -53,19 +53,12 @@ PlantOptions ReadPlantOptions(std::span<const std::pair<std::string, std::string
     PlantOptions options;
     options.Where = DefaultLine(hostName);
     for (const char* option : {"oven", "lane", "cfx-handle", "product", "products", "lot", "barcode"}) {
-        const auto named = [option](const auto& pair) { return pair.first == option; };
-        const auto first = std::find_if(given.begin(), given.end(), named);
-        if (first == given.end()) {
+        const std::optional<std::string> givenValue = analysis::OptionValue(given, option);
+        if (!givenValue) {
             continue;
         }
         const std::string name = "--" + std::string(option);
-        if (std::find_if(first + 1, given.end(), named) != given.end()) {
-            throw analysis::UsageError(name + " given more than once");
-        }
-        const std::string& value = first->second;
-        if (value.empty()) {
-            throw analysis::UsageError(name + " needs a value");
-        }
+        const std::string& value = *givenValue;
         if (name == "--lane") {
             if (value != "1" && value != "2") {
                 throw analysis::UsageError("--lane takes 1 (front) or 2 (back), not '" + Visible(value) + "'");

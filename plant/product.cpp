@@ -174,7 +174,7 @@ ProductList ReadProducts(const std::string& folder) {
     std::vector<std::string> files;
     std::filesystem::directory_iterator entries(NativePath(folder), ec);
     if (ec) {
-        throw ProductError(FileErrorText(ErrnoOf(ec), folder));
+        throw ProductError(Visible(folder) + ": " + FileErrorText(ErrnoOf(ec), folder));
     }
     for (const auto& entry : entries) {
         const std::string name = Utf8Name(entry.path().filename());

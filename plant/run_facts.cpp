@@ -48,8 +48,10 @@ LocalTime LocalTimeOfDays(double days, std::int64_t seconds) {
     const double whole = std::isfinite(days) ? std::floor(days) : 0;
     // Within what a day count of a history file can be: years 1 to 9999.
     const std::int64_t day = static_cast<std::int64_t>(std::clamp(whole, -693593.0, 2958465.0));
-    const std::int64_t second =
-        static_cast<std::int64_t>(std::llround((std::isfinite(days) ? days - whole : 0) * 86400)) + seconds;
+    // As the history file writes the time: to the millisecond, then its whole seconds.
+    const std::int64_t milliseconds = std::clamp<std::int64_t>(
+        std::llround((std::isfinite(days) ? days - whole : 0) * 86400000.0), 0, 86400000 - 1);
+    const std::int64_t second = milliseconds / 1000 + seconds;
     const sys_days date = sys_days(year{1899} / December / 30) + std::chrono::days(day + second / 86400 -
                                                                                       (second % 86400 < 0 ? 1 : 0));
     const std::int64_t inDay = ((second % 86400) + 86400) % 86400;

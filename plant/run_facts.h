@@ -37,8 +37,9 @@ struct LocalTime {
 std::string IsoTimeText(const LocalTime& time);
 
 // A day count (whole days since 30 December 1899, a fraction of a day for
-// the time), to the nearest second, `seconds` later: a run's start and end
-// as its history file gives them.
+// the time), `seconds` later: a run's start and end as its history file
+// writes them (the time to the nearest millisecond, then its whole
+// seconds, so a live run's facts say what its saved file will).
 LocalTime LocalTimeOfDays(double days, std::int64_t seconds = 0);
 
 // Empty texts are not known (null in the JSON).

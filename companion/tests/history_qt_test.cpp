@@ -81,6 +81,19 @@ Options Verbose(Options options) {
     return options;
 }
 
+// --cfx-json with the product, line and run's facts as the real parser
+// gives them (the line's defaults are the host's, filled in when it runs).
+Options CfxJson() {
+    Options options = Make(Action::CfxJson, "", {}, {"a.txt", "b.txt"});
+    options.Plant = core::plant::ReadPlantOptions({}, "");
+    options.Plant.Product = "board 1";
+    options.Plant.ProductsFolder = "/srv/products";
+    options.Plant.Where = {"Ofen 3", 2, "plant.l3"};
+    options.Plant.Lot = "L-1";
+    options.Plant.Barcode = "PCB 7";
+    return options;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, GoodCommandLine,
     ::testing::Values(
@@ -126,7 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
                  Picture(Make(Action::Overlay, "o.pdf", {}, {"a.txt"}), PictureFormat::Pdf, {}, true,
                          ChannelChoice::Both)},
         GoodCase{{"--overlay", "o.pdf", "--json", "a.txt"},
-                 Picture(Make(Action::Overlay, "o.pdf", {}, {"a.txt"}), PictureFormat::Pdf, {}, true)}));
+                 Picture(Make(Action::Overlay, "o.pdf", {}, {"a.txt"}), PictureFormat::Pdf, {}, true)},
+        GoodCase{{"--cfx-json", "--product", "board 1", "--products=/srv/products", "--oven", "Ofen 3", "--lane", "2",
+                  "--cfx-handle", "plant.l3", "a.txt", "--lot", "L-1", "--barcode", "PCB 7", "b.txt"},
+                 CfxJson()}));
 
 struct BadCase {
     Args args;

@@ -168,7 +168,12 @@ TEST_F(ProductsInAFolder, TheSameNameTwiceIsRefused) {
 }
 
 TEST_F(ProductsInAFolder, AMissingFolderOrAHugeFile) {
-    EXPECT_THROW(core::plant::FindProduct(Folder() + "/none", "x"), ProductError);
+    try {
+        core::plant::FindProduct(Folder() + "/none", "x");
+        ADD_FAILURE();
+    } catch (const ProductError& error) {
+        EXPECT_EQ(std::string(error.what()).substr(0, Folder().size() + 7), Folder() + "/none: ");
+    }
     Write("big.json", std::string(70000, ' '));
     try {
         core::plant::FindProduct(Folder(), "x");

@@ -27,7 +27,9 @@ TEST(RunTimes, FromDayCounts) {
     // Later seconds run over midnight, the month's end and a leap day.
     EXPECT_EQ(LocalTimeOfDays(39580 + 86399.0 / 86400, 2), (LocalTime{2008, 5, 13, 0, 0, 1, 0, std::nullopt}));
     EXPECT_EQ(LocalTimeOfDays(39506 + 86000.0 / 86400, 400), (LocalTime{2008, 2, 29, 0, 0, 0, 0, std::nullopt}));
-    // A time a hair under a whole second is that second.
+    // As the history file writes it: 9:41:07.6 is 9:41:07, and a time a
+    // hair under a whole second is that second.
+    EXPECT_EQ(LocalTimeOfDays(39580 + 34867.6 / 86400), (LocalTime{2008, 5, 12, 9, 41, 7, 0, std::nullopt}));
     EXPECT_EQ(LocalTimeOfDays(39580 + 34866.9996 / 86400), (LocalTime{2008, 5, 12, 9, 41, 7, 0, std::nullopt}));
 }
 
