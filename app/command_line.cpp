@@ -81,10 +81,9 @@ constexpr std::array<const char*, 4> kAnalysisOptionErrors{
 };
 
 // The run's facts' texts (plant/line.cpp), recognised by their forms as well.
-constexpr std::array<const char*, 6> kPlantOptionErrors{
+constexpr std::array<const char*, 5> kPlantOptionErrors{
     QT_TRANSLATE_NOOP("CommandLine", "--lane takes 1 (front) or 2 (back), not '%1'"),
     QT_TRANSLATE_NOOP("CommandLine", "--cfx-handle takes up to 100 letters, digits, '.', '-' and '_', not '%1'"),
-    QT_TRANSLATE_NOOP("CommandLine", "%1: empty"),
     QT_TRANSLATE_NOOP("CommandLine", "%1: longer than 100 bytes"),
     QT_TRANSLATE_NOOP("CommandLine", "%1: a control character"),
     QT_TRANSLATE_NOOP("CommandLine", "--product gives the window, reference, alignment and tolerance: not with %1"),
