@@ -27,13 +27,6 @@ void CheckProduct(const core::plant::Product& product) {
     FUZZ_CHECK(core::plant::ProductFromText(text, "q.json", "") == product);
 }
 
-void CheckError(std::string_view text) {
-    FUZZ_CHECK(text.starts_with("p.json: "));
-    for (const char c : text) {
-        FUZZ_CHECK(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f);
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -41,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         CheckProduct(core::plant::ProductFromText(bytes, "p.json", ""));
     } catch (const core::plant::ProductError& error) {
-        CheckError(error.what());
+        fuzz::CheckNamedError(error.what(), "p.json");
     }
     // Any bytes as a JSON text: always JSON, and the same text when they are UTF-8.
     const core::analysis::JsonValue read = core::analysis::ParseJsonText(core::plant::JsonString(bytes));
