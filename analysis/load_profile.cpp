@@ -138,8 +138,16 @@ bool ReadsAsHistoryFile(const std::string& path) {
 }
 
 std::string ReadWindowFileText(const std::string& path) {
-    constexpr std::uintmax_t kLargest = 64 * 1024;  // a window file is a few hundred bytes
-    const auto fail = [&](const std::string& reason) { throw WindowFileError(path + ": " + reason); };
+    try {
+        return ReadSmallFileText(path, "too large for a window file");
+    } catch (const SystemError& error) {
+        throw WindowFileError(error.what());
+    }
+}
+
+std::string ReadSmallFileText(const std::string& path, const std::string& tooLarge) {
+    constexpr std::uintmax_t kLargest = kSmallFileBytes;
+    const auto fail = [&](const std::string& reason) { throw SystemError(path + ": " + reason); };
     // The name is UTF-8 on every system (wide-character calls on Windows).
     const std::filesystem::path native = NativePath(path);
     std::error_code ec;
@@ -151,7 +159,7 @@ std::string ReadWindowFileText(const std::string& path) {
         fail(FileErrorText(EACCES, path));
     }
     if (std::filesystem::file_size(native, ec) > kLargest) {
-        fail("too large for a window file");
+        fail(tooLarge);
     }
     errno = 0;
     std::FILE* file = OpenForReading(path);
@@ -167,7 +175,7 @@ std::string ReadWindowFileText(const std::string& path) {
         fail(FileErrorText(error, path));
     }
     if (text.size() > kLargest) {
-        fail("too large for a window file");
+        fail(tooLarge);
     }
     return text;
 }

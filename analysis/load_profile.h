@@ -2,6 +2,7 @@
 // Open, into a recorder state of its own.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "analysis/process_window.h"
@@ -40,6 +41,12 @@ bool ReadsAsHistoryFile(const std::string& path);
 // WindowFileError: "<path>: File not found", "<path>: too large for a window
 // file".
 std::string ReadWindowFileText(const std::string& path);
+
+// The same for any small file of settings (a window, a product): at most
+// kSmallFileBytes; a larger one is refused with "<path>: <tooLarge>". Throws
+// SystemError.
+inline constexpr std::uintmax_t kSmallFileBytes = 64 * 1024;  // such a file is a few hundred bytes
+std::string ReadSmallFileText(const std::string& path, const std::string& tooLarge);
 
 // A built-in window by its name ("sac305"), else the window file of that
 // name read and checked (WindowFromText). Throws WindowFileError.

@@ -1,6 +1,7 @@
 #include "app/analysis_follower.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QLocale>
 
 #include <algorithm>
@@ -14,6 +15,8 @@
 #include "app/station_texts.h"
 #include "history/file_system.h"
 #include "history/history_file.h"
+#include "plant/json_writer.h"
+#include "plant/run_facts.h"
 #include "qtshared/profile_report.h"
 #include "qtshared/qt_clock.h"
 #include "qtshared/run_inputs.h"
@@ -54,6 +57,7 @@ LiveAnalysisFollower::LiveAnalysisFollower(const AnalysisStart& start, AnalysisD
       processWindow_(start.window),
       reference_(start.reference),
       referenceName_(start.referenceName),
+      identity_(start.identity),
       update_([this] { Update(); }) {
     if (processWindow_) {
         // As given, so that choosing it again reads the same file.
@@ -105,29 +109,64 @@ void LiveAnalysisFollower::RunRecorded(const std::string& historyFile) {
         return;
     }
     ReadRun();  // the run as the record wrote it, whether or not the window has shown it yet
-    if (historyFile == reportedRun_ && run_.Count == reportedReadings_) {
-        return;  // its report is written already
+    WriteBeside(
+        historyFile, facts_, [&historyFile](int suffix) { return core::plant::FactsFileName(historyFile, suffix); },
+        [&] { return FactsBytes(historyFile); }, tr("The run's facts could not be written: %1"),
+        tr("facts not written beside %1: %2").toStdString());
+    WriteBeside(
+        historyFile, report_, [&historyFile](int suffix) { return ReportName(historyFile, suffix); },
+        [this] { return ReportBytes(); }, tr("The report could not be written: %1"),
+        tr("report not written beside %1: %2").toStdString());
+}
+
+// Created as the record creates its files the first time; the same run
+// went on: its own file again. A failure is shown in the window and said on
+// standard error, and the run and its record go on.
+void LiveAnalysisFollower::WriteBeside(const std::string& historyFile, BesideRun& written,
+                                       const std::function<std::string(int suffix)>& name,
+                                       const std::function<std::string()>& bytes, const QString& problem,
+                                       const std::string& notWritten) {
+    if (historyFile == written.run && run_.Count == written.readings) {
+        return;  // written already
     }
     try {
-        const std::string bytes = ReportBytes();
-        if (historyFile != reportedRun_) {
-            reportFile_ = core::PlaceInNewFile(
-                files_, [&historyFile](int suffix) { return ReportName(historyFile, suffix); }, bytes);
-            reportedRun_ = historyFile;
+        if (historyFile != written.run) {
+            written.file = core::PlaceInNewFile(files_, name, bytes());
+            written.run = historyFile;
         } else {
-            files_.Replace(reportFile_, bytes);  // the same run went on: its own report again
+            files_.Replace(written.file, bytes());
         }
-        reportedReadings_ = run_.Count;
+        written.readings = run_.Count;
     } catch (const std::exception& error) {
-        const QString reason = QString::fromLocal8Bit(error.what());
-        window_->ShowProblem(tr("The report could not be written: %1").arg(reason));
+        window_->ShowProblem(problem.arg(QString::fromLocal8Bit(error.what())));
         const QString program = QCoreApplication::applicationName();
         std::cerr << (program.isEmpty() ? std::string() : program.toLocal8Bit().toStdString() + ": ")
-                  << Filled(tr("report not written beside %1: %2").toStdString(),
-                            {core::Visible(historyFile), error.what()})
-                  << '\n'
+                  << Filled(notWritten, {core::Visible(historyFile), error.what()}) << '\n'
                   << std::flush;
     }
+}
+
+// korvalen-history --json's object of the run against the window, with the
+// identity in front; its times the run's own, with the zone's offset then.
+std::string LiveAnalysisFollower::FactsBytes(const std::string& historyFile) const {
+    core::analysis::Profile run = run_;
+    const core::DateTimeFormat format = DateTimeFormatFor(QLocale::system());
+    run.StartDateText = core::FormatShortDate(format, run.StartDate);
+    run.StartTimeText = core::FormatLongTime(format, run.StartTime);
+    const std::string name = core::Utf8Name(core::NativePath(historyFile).filename());
+    const core::analysis::ProfileReport report = core::analysis::AnalyseProfile(name, run, processWindow_->Settings);
+    const core::analysis::RunCheck check = core::analysis::CheckRun(report, *processWindow_);
+    const core::analysis::FinishedFigures figures =
+        core::analysis::AnalyseFinishedRun(run, reference_ ? &*reference_ : nullptr, settings_);
+    core::plant::RunIdentity identity = identity_;
+    const core::plant::LocalTime start = core::plant::LocalTimeOfDays(run.StartDate + run.StartTime);
+    const QDateTime local(QDate(start.Year, start.Month, start.Day), QTime(start.Hour, start.Minute, start.Second),
+                          Qt::LocalTime);
+    core::plant::SetRunTimes(identity, run,
+                             local.isValid() ? std::optional<std::int32_t>(local.offsetFromUtc() / 60) : std::nullopt);
+    const core::analysis::JsonValue json =
+        core::plant::RunJson(report, run, &check, figures, referenceName_.toStdString(), settings_);
+    return core::plant::JsonText(core::plant::RunFactsJson(identity, &*processWindow_, json)) + "\n";
 }
 
 void LiveAnalysisFollower::Schedule() { update_.Schedule(); }

@@ -9,11 +9,14 @@
 // companion's one-page PDF) beside its history file whenever the record
 // says it wrote the run as far as it goes, however the run ended: created
 // as the record creates its files (a new name, "_2" when one is taken),
-// rewritten by the same run's later end.
+// rewritten by the same run's later end. Beside it go the run's facts
+// (plant/run_facts.h: who made it, where and when, and what the analysis
+// says of it), "2026-12-16_09-41-07.json", the same way.
 #pragma once
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +68,16 @@ private:
     void ReadRun();
     void ShowChoices();
     std::string ReportBytes() const;
+    std::string FactsBytes(const std::string& historyFile) const;
+    // A file beside a recorded run: the run, the file and the readings it holds.
+    struct BesideRun {
+        std::string run;
+        std::string file;
+        std::int32_t readings{};
+    };
+    void WriteBeside(const std::string& historyFile, BesideRun& written,
+                     const std::function<std::string(int suffix)>& name, const std::function<std::string()>& bytes,
+                     const QString& problem, const std::string& notWritten);
 
     const core::RecorderState& state_;
     std::string recordFolder_;
@@ -83,10 +96,11 @@ private:
     bool waiting_{true};    // no run yet, none opened
     bool opened_{false};    // the state holds an opened run
     bool finished_{false};  // the run ended, or was opened
-    // The recorded run whose report was written, its report and readings.
-    std::string reportedRun_;
-    std::string reportFile_;
-    std::int32_t reportedReadings_{};
+    // The recorded run whose report and facts were written, their files
+    // and readings; who made the runs and where.
+    BesideRun report_;
+    BesideRun facts_;
+    core::plant::RunIdentity identity_;
     BehindPaint update_;
     int updates_{0};
 };

@@ -109,6 +109,7 @@ AnalysisStart AnalysisStartFor(const AnalysisRequest& request, MainWindow& windo
     start.referenceName = request.referenceName;
     start.alignAt = request.alignAt;
     start.tolerance = request.tolerance;
+    start.identity = request.identity;
     start.state = &window.State();
     if (const RunRecording* recording = window.Recording()) {
         start.recordFolder = recording->Record().Folder();

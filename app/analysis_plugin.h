@@ -21,6 +21,7 @@
 #include "analysis/process_window.h"
 #include "analysis/profile.h"
 #include "app/station_follower.h"
+#include "plant/run_facts.h"
 #include "state/recorder_state.h"
 
 namespace station {
@@ -28,8 +29,8 @@ namespace station {
 // The identifier's stem and the version it ends in, as one literal for
 // Q_PLUGIN_METADATA.
 #define KORVALEN_ANALYSIS_IID_STEM "org.korvalen.station.RunAnalysis/"
-#define KORVALEN_ANALYSIS_IID KORVALEN_ANALYSIS_IID_STEM "1"
-inline constexpr int kAnalysisContractVersion = 1;
+#define KORVALEN_ANALYSIS_IID KORVALEN_ANALYSIS_IID_STEM "2"
+inline constexpr int kAnalysisContractVersion = 2;
 
 // What the analysis starts with.
 struct AnalysisStart {
@@ -45,6 +46,10 @@ struct AnalysisStart {
     // The window's report is never written onto either.
     std::string recordFolder;
     std::function<std::string()> recordedFile;
+    // Who made the runs and where (--product, --lot, --barcode, --oven,
+    // --lane, --cfx-handle): with --record and a window each recorded run's
+    // facts file goes beside it, its times the run's own.
+    core::plant::RunIdentity identity;
 };
 
 // The follower and its window ("Run analysis", top-level).

@@ -8,7 +8,7 @@ target_compile_definitions(app_core PRIVATE KORVALEN_MODULE_DIR="${module_dir_fr
 add_library(analysis_window STATIC
   analysis_window.h analysis_window.cpp
   analysis_plugin.h analysis_follower.h analysis_follower.cpp)
-target_link_libraries(analysis_window PUBLIC runsets history qtshared_charts qtshared_panels qtshared_inputs run_pictures
+target_link_libraries(analysis_window PUBLIC runsets plant history qtshared_charts qtshared_panels qtshared_inputs run_pictures
                                              station_texts core_interfaces Qt6::Widgets)
 target_include_directories(analysis_window PUBLIC ${PROJECT_SOURCE_DIR})
 set_target_properties(analysis_window PROPERTIES POSITION_INDEPENDENT_CODE ON)

@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QSerialPortInfo>
+#include <QSysInfo>
 
 #include <algorithm>
 #include <array>
@@ -79,6 +80,15 @@ constexpr std::array<const char*, 4> kAnalysisOptionErrors{
     QT_TRANSLATE_NOOP("CommandLine", "%1 needs a value"),
     QT_TRANSLATE_NOOP("CommandLine", "--align takes a temperature from 1 to 500 °C or off, not '%1'"),
     QT_TRANSLATE_NOOP("CommandLine", "--tolerance takes a temperature from 1 to 500 °C, not '%1'"),
+};
+
+// The run's facts' texts (plant/line.cpp), recognised by their forms as well.
+constexpr std::array<const char*, 5> kPlantOptionErrors{
+    QT_TRANSLATE_NOOP("CommandLine", "--lane takes 1 (front) or 2 (back), not '%1'"),
+    QT_TRANSLATE_NOOP("CommandLine", "--cfx-handle takes up to 100 letters, digits, '.', '-' and '_', not '%1'"),
+    QT_TRANSLATE_NOOP("CommandLine", "%1: longer than 100 bytes"),
+    QT_TRANSLATE_NOOP("CommandLine", "%1: a control character"),
+    QT_TRANSLATE_NOOP("CommandLine", "--product gives the window, reference, alignment and tolerance: not with %1"),
 };
 
 // A character's width in a terminal's columns: two for the East Asian wide
@@ -266,11 +276,41 @@ CommandLine ReadCommandLine(const QStringList& arguments, Program program, const
                               "Warn when a probe stays more than T °C (1 to 500, default 10) from the reference for 5 "
                               "seconds.")),
         QStringLiteral("T"));
+    const QCommandLineOption product(
+        QStringLiteral("product"),
+        say(QT_TRANSLATE_NOOP("CommandLine", "The runs are of the product NAME: its window, reference, alignment and "
+                                             "tolerance from its file in the products folder; with --record each run's "
+                                             "facts go beside it (NAME.json).")),
+        QStringLiteral("NAME"));
+    const QCommandLineOption products(
+        QStringLiteral("products"),
+        say(QT_TRANSLATE_NOOP("CommandLine",
+                              "The products folder (default $XDG_DATA_HOME/korvalen/products).")),
+        QStringLiteral("DIR"));
+    const QCommandLineOption lot(QStringLiteral("lot"),
+                                 say(QT_TRANSLATE_NOOP("CommandLine", "The lot the runs belong to.")),
+                                 QStringLiteral("LOT"));
+    const QCommandLineOption barcode(
+        QStringLiteral("barcode"),
+        say(QT_TRANSLATE_NOOP("CommandLine", "The barcode of the unit carried through the oven.")),
+        QStringLiteral("CODE"));
+    const QCommandLineOption oven(QStringLiteral("oven"),
+                                  say(QT_TRANSLATE_NOOP("CommandLine", "The oven's name (default the host's name).")),
+                                  QStringLiteral("NAME"));
+    const QCommandLineOption lane(
+        QStringLiteral("lane"),
+        say(QT_TRANSLATE_NOOP("CommandLine", "The oven's lane: 1 the front, 2 the back (default 1).")),
+        QStringLiteral("1|2"));
+    const QCommandLineOption cfxHandle(
+        QStringLiteral("cfx-handle"),
+        say(QT_TRANSLATE_NOOP("CommandLine", "The station's IPC-CFX handle (default korvalen.<host name>).")),
+        QStringLiteral("H"));
     std::vector<const QCommandLineOption*> shown{&help, &version};
     if (program == Program::Station) {
         shown.insert(shown.end(), {&port, &listPorts});
     }
-    shown.insert(shown.end(), {&record, &analysis, &check, &reference, &align, &tolerance});
+    shown.insert(shown.end(), {&record, &analysis, &check, &reference, &align, &tolerance, &product, &products, &lot,
+                               &barcode, &oven, &lane, &cfxHandle});
     AddOptions(parser, shown);
     // The usage line names the program as it was called, whether or not an
     // application object exists yet.
@@ -324,8 +364,37 @@ CommandLine ReadCommandLine(const QStringList& arguments, Program program, const
         const QString text = QString::fromUtf8(error.what());
         return wrong(TranslateByForm(text, kAnalysisOptionErrors, say).value_or(text));
     }
+    // The line and the run's facts as korvalen-history reads them; a
+    // product comes with its own window and comparison.
+    std::vector<std::pair<std::string, std::string>> facts;
+    for (const QCommandLineOption* option : {&product, &products, &lot, &barcode, &oven, &lane, &cfxHandle}) {
+        for (const QString& value : parser.values(*option)) {
+            facts.emplace_back(option->names().front().toStdString(), value.toStdString());
+        }
+    }
+    try {
+        line.plant = core::plant::ReadPlantOptions(facts, QSysInfo::machineHostName().toStdString());
+        if (line.plant.Product) {
+            for (const QCommandLineOption* option : {&check, &reference, &align, &tolerance}) {
+                if (parser.isSet(*option)) {
+                    throw core::analysis::UsageError(
+                        "--product gives the window, reference, alignment and tolerance: not with --" +
+                        option->names().front().toStdString());
+                }
+            }
+        }
+    } catch (const core::analysis::UsageError& error) {
+        const QString text = QString::fromUtf8(error.what());
+        return wrong(TranslateByForm(text, kPlantOptionErrors, say)
+                         .value_or(TranslateByForm(text, kAnalysisOptionErrors, say).value_or(text)));
+    }
     wanted.wanted = parser.isSet(analysis) || parser.isSet(check) || parser.isSet(reference) ||
-                    parser.isSet(align) || parser.isSet(tolerance);
+                    parser.isSet(align) || parser.isSet(tolerance) || line.plant.Product.has_value();
+    wanted.identity.Lot = line.plant.Lot.value_or("");
+    wanted.identity.Barcode = line.plant.Barcode.value_or("");
+    wanted.identity.Oven = line.plant.Where.Oven;
+    wanted.identity.Lane = line.plant.Where.Lane;
+    wanted.identity.Station = line.plant.Where.Handle;
     // The files are read now, so that one that cannot be read ends the
     // program before any window opens.
     try {
@@ -336,6 +405,22 @@ CommandLine ReadCommandLine(const QStringList& arguments, Program program, const
         if (parser.isSet(reference)) {
             wanted.referenceName = parser.value(reference);
             wanted.reference = qtshared::ReadSavedRun(CoreFileName(wanted.referenceName));
+        }
+        if (line.plant.Product) {
+            const std::string folder = line.plant.ProductsFolder.value_or(
+                core::plant::DefaultProductsFolder(qEnvironmentVariable("XDG_DATA_HOME").toStdString(),
+                                                   qEnvironmentVariable("HOME").toStdString()));
+            const core::plant::Product& chosen = wanted.product.emplace(core::plant::FindProduct(folder, *line.plant.Product));
+            wanted.identity.Product = chosen.Name;
+            wanted.identity.Recipe = chosen.Recipe;
+            wanted.window = chosen.Window;
+            wanted.windowName = QString::fromStdString(chosen.Window.Name);
+            wanted.alignAt = chosen.Align;
+            wanted.tolerance = chosen.Tolerance;
+            if (chosen.Reference) {
+                wanted.referenceName = QString::fromStdString(*chosen.Reference);
+                wanted.reference = qtshared::ReadSavedRun(*chosen.Reference);
+            }
         }
     } catch (const core::SystemError& error) {
         return Ending(kUsageError, QString(), name + QStringLiteral(": ") + QString::fromUtf8(error.what()) + u'\n');

@@ -4,6 +4,8 @@
 //   korvalen [--port NAME] [--record DIR] [analysis options] [--list-ports] [--help] [--version] [Qt options]
 //   korvalen-demo [--record DIR] [analysis options] [--help] [--version] [Qt options]
 //   analysis options: --analysis, --check WINDOW, --reference FILE, --align T|off, --tolerance T
+//   the run's facts: --product NAME, --products DIR, --lot LOT, --barcode CODE,
+//                    --oven NAME, --lane 1|2, --cfx-handle H (plant/line.h)
 //
 // Without options the station opens the platform's first serial port.
 #pragma once
@@ -18,6 +20,9 @@
 
 #include "analysis/process_window.h"
 #include "analysis/profile.h"
+#include "plant/line.h"
+#include "plant/product.h"
+#include "plant/run_facts.h"
 #include "qtshared/translations.h"
 #include "reference/analysis_options.h"
 
@@ -51,6 +56,13 @@ struct AnalysisRequest {
     std::optional<core::analysis::Profile> reference;     // that file, read
     std::optional<int> alignAt{core::analysis::AnalysisOptions{}.Align};  // --align T; none: --align off
     int tolerance{core::analysis::AnalysisOptions{}.Tolerance};           // --tolerance T, in °C
+    // --product NAME, read: its window, reference, alignment and tolerance
+    // are the analysis's, and its name and recipe go into each run's facts.
+    std::optional<core::plant::Product> product;
+    // What each recorded run's facts file says of who made it and where
+    // (the product, recipe, lot, barcode, oven, lane and station; the times
+    // are the run's own).
+    core::plant::RunIdentity identity;
 };
 
 // What the command line asks for.
@@ -65,6 +77,9 @@ struct CommandLine {
     // empty without the option.
     QString recordFolder;
     AnalysisRequest analysis;
+    // The line and the run's lot and barcode; the line's defaults are the
+    // host's.
+    core::plant::PlantOptions plant;
 };
 
 // arguments[0] is the program's path. Qt's standard options (-platform,

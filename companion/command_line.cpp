@@ -17,6 +17,9 @@
 #include "history/history_file.h"
 #include "reference/run_figures.h"
 #include "runsets/run_files.h"
+#include "plant/cfx_messages.h"
+#include "plant/outbox.h"
+#include "plant/product.h"
 #include "state/errors.h"
 #include "state/int_text.h"
 
@@ -65,6 +68,10 @@ void ReadMode(const CommandLineWords& words, Options& options, const ToolTexts& 
         options.Mode = Action::Json;
         ++modes;
     }
+    if (Has(words, "cfx-json")) {
+        options.Mode = Action::CfxJson;
+        ++modes;
+    }
     for (const auto& [option, mode] :
          {std::pair{"csv", Action::Csv}, std::pair{"pdf", Action::Pdf}, std::pair{"png", Action::Png},
           std::pair{"report", Action::Report}, std::pair{"overlay", Action::Overlay}, std::pair{"trend", Action::Trend}}) {
@@ -78,8 +85,12 @@ void ReadMode(const CommandLineWords& words, Options& options, const ToolTexts& 
         }
     }
     if (modes > 1) {
-        throw UsageError(texts.Say(KORVALEN_TOOL_TEXT(
-            "HistoryTool", "only one of --json, --csv, --pdf, --png, --report, --overlay, --trend")));
+        throw UsageError(texts.Say(
+            Has(words, "cfx-json")
+                ? KORVALEN_TOOL_TEXT("HistoryTool",
+                                     "only one of --json, --cfx-json, --csv, --pdf, --png, --report, --overlay, --trend")
+                : KORVALEN_TOOL_TEXT("HistoryTool",
+                                     "only one of --json, --csv, --pdf, --png, --report, --overlay, --trend")));
     }
 }
 
@@ -207,10 +218,12 @@ void ReadStore(const CommandLineWords& words, Options& options, const ToolTexts&
         if (options.Init) {
             throw UsageError(texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "--init goes with --store")));
         }
-        if (options.Station || !options.Facts.empty()) {
-            throw UsageError(texts.Say(KORVALEN_TOOL_TEXT(
-                "HistoryTool", "--station, --product, --recipe, --lot, --barcode, --oven and --lane go with --store")));
+        // --product, --lot, --barcode, --oven and --lane also go with
+        // --cfx-json, which says so (ReadPlant).
+        if (options.Station || Last(words, "recipe")) {
+            throw UsageError(texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "--station and --recipe go with --store")));
         }
+        options.Facts.clear();
         return;
     }
     if (options.Mode != Action::Table || options.Reference) {
@@ -223,6 +236,34 @@ void ReadStore(const CommandLineWords& words, Options& options, const ToolTexts&
 
 bool GivesLimits(const CommandLineWords& words) {
     return Last(words, "liquidus") || Last(words, "soak") || Last(words, "window");
+}
+
+// --cfx-json's product, line, lot and barcode (plant/line.h), only with it;
+// a window from the product or --check, not both.
+void ReadPlant(const CommandLineWords& words, Options& options, const ToolTexts& texts) {
+    if (options.Mode == Action::Store) {
+        return;  // the runs' facts for the store, kept as given (ReadStore)
+    }
+    if (options.Mode != Action::CfxJson) {
+        for (const char* option : {"product", "products", "oven", "lane", "cfx-handle", "lot", "barcode"}) {
+            if (Last(words, option)) {
+                throw UsageError(
+                    texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "%1 goes with --cfx-json"), {"--" + std::string(option)}));
+            }
+        }
+        return;
+    }
+    options.Plant = plant::ReadPlantOptions(words.Values, "");
+    if (options.Plant.Product && options.Check) {
+        throw UsageError(texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "--product gives the window: not with --check")));
+    }
+    if (!options.Plant.Product && !options.Check) {
+        throw UsageError(texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "--cfx-json needs --product or --check")));
+    }
+    if (options.Plant.Product && GivesLimits(words)) {
+        throw UsageError(texts.Say(KORVALEN_TOOL_TEXT(
+            "HistoryTool", "--product takes the liquidus, soak band and slope window from its window")));
+    }
 }
 
 Options OnlyMode(Action mode) {
@@ -262,9 +303,10 @@ Options OptionsFrom(const CommandLineWords& words, const ToolTexts& texts) {
     ReadLimits(words, options.Settings, texts);
     ReadBaseline(words, options, texts);
     ReadStore(words, options, texts);
+    ReadPlant(words, options, texts);
     if (options.Check) {
         if (options.Mode != Action::Table && options.Mode != Action::Json && options.Mode != Action::Report &&
-            options.Mode != Action::Trend && options.Mode != Action::Store) {
+            options.Mode != Action::Trend && options.Mode != Action::Store && options.Mode != Action::CfxJson) {
             throw UsageError(texts.Say(
                 KORVALEN_TOOL_TEXT("HistoryTool", "--check goes with the table, --json, --report or --trend")));
         }
@@ -367,16 +409,8 @@ int PrintStatistics(const Options& options, const std::optional<ProcessWindow>& 
             window ? std::optional<RunCheck>(CheckRun(report, *window, texts)) : std::nullopt;
         const FinishedFigures figures = AnalyseFinishedRun(*profile, reference ? &*reference : nullptr, live, texts);
         if (options.Mode == Action::Json) {
-            JsonValue object = ReportJson(report, *profile);
-            auto& members = std::get<JsonObject>(object.Data);
-            if (check) {
-                members.emplace_back("check", CheckJson(*check));
-            }
-            members.emplace_back("warnings", WarningsJson(figures.Watchdog));
-            if (figures.Reference) {
-                members.emplace_back("reference", ReferenceJson(*figures.Reference, *options.Reference, live));
-            }
-            io.Out << io.JsonLine(object);
+            io.Out << io.JsonLine(plant::RunJson(report, *profile, check ? &*check : nullptr, figures,
+                                                 options.Reference.value_or(""), live));
         } else {
             io.Out << (first ? "" : "\n") << FormatTable(report, *profile, texts)
                    << (check ? FormatCheck(*check, texts) : "")
@@ -390,6 +424,71 @@ int PrintStatistics(const Options& options, const std::optional<ProcessWindow>& 
             out = true;
         }
         first = false;
+    }
+    return Flushed(status == kStatusDone && out ? kStatusOutOfWindow : status, io);
+}
+
+// --cfx-json: each run's UnitsProcessed on a line of its own, judged
+// against the product's window (or --check's). A run out of its window is
+// named on stderr and makes the status 3, as the table does.
+int PrintCfx(const Options& options, const std::optional<ProcessWindow>& checkWindow, const ToolIo& io) {
+    const ToolTexts texts(*io.Language);
+    const RunTexts reader(*io.Language);
+    const plant::PlantOptions& plantOptions = options.Plant;
+    std::optional<plant::Product> product;
+    if (plantOptions.Product) {
+        const std::string folder = plantOptions.ProductsFolder.value_or(io.Plant.ProductsFolder);
+        try {
+            if (folder.empty()) {
+                throw plant::ProductError(
+                    texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "no products folder: give --products")));
+            }
+            product = plant::FindProduct(folder, *plantOptions.Product);
+        } catch (const SystemError& error) {
+            io.Err << texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "korvalen-history: %1"), {Visible(error.what())})
+                   << "\n";
+            return kStatusBadCommandLine;
+        }
+    }
+    const ProcessWindow& window = product ? product->Window : *checkWindow;
+    int status = kStatusDone;
+    bool out = false;
+    for (const std::string& path : options.Files) {
+        const std::optional<Profile> profile = LoadOrReport(path, io);
+        std::string bytes;
+        try {
+            bytes = !profile ? std::string() : io.Plant.ReadBytes ? io.Plant.ReadBytes(path) : plant::ReadWholeFile(path);
+        } catch (const SystemError& error) {
+            io.Err << Visible(path) << ": " << error.what() << "\n";
+        }
+        if (!profile || bytes.empty()) {
+            status = kStatusFailed;
+            continue;
+        }
+        const RunCheck check = CheckRun(AnalyseProfile(path, *profile, window.Settings), window);
+        plant::RunIdentity identity;
+        if (product) {
+            identity.Product = product->Name;
+            identity.Recipe = product->Recipe;
+        }
+        identity.Lot = plantOptions.Lot.value_or("");
+        identity.Barcode = plantOptions.Barcode.value_or("");
+        identity.Oven = plantOptions.Where.Oven;
+        identity.Lane = plantOptions.Where.Lane;
+        identity.Station = plantOptions.Where.Handle;
+        const plant::LocalTime start = plant::LocalTimeOfDays(profile->StartDate + profile->StartTime);
+        plant::SetRunTimes(identity, *profile, io.Plant.OffsetAt ? io.Plant.OffsetAt(start) : std::nullopt);
+        const plant::RunMessageIds ids = plant::RunIds(identity.Product, bytes);
+        const plant::EnvelopeHead head{io.Plant.Now ? io.Plant.Now() : plant::LocalTime{}, ids.Message,
+                                       identity.Station, std::nullopt, std::nullopt};
+        io.Out << plant::UnitsProcessedMessage(head, ids.Transaction, plant::ReflowDataOf(identity, check)) << "\n";
+        if (!io.Out) {
+            return OutputFailed(io);
+        }
+        if (!check.Pass) {
+            io.Err << OutOfWindow(path, check, reader) << "\n";
+            out = true;
+        }
     }
     return Flushed(status == kStatusDone && out ? kStatusOutOfWindow : status, io);
 }
@@ -523,7 +622,7 @@ int RunHistoryTool(const CommandLineWords& words, const ToolIo& io) {
         options = OptionsFrom(words, texts);
     } catch (const UsageError& error) {
         io.Err << texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "korvalen-history: %1"), {Visible(error.what())}) << "\n"
-               << texts.Say(kUsage);
+               << texts.Say(kUsage) << texts.Say(kCfxUsage);
         return kStatusBadCommandLine;
     }
     try {
@@ -537,7 +636,7 @@ int RunHistoryTool(const CommandLineWords& words, const ToolIo& io) {
     }
     switch (options.Mode) {
         case Action::Help:
-            io.Out << texts.Say(kUsage) << texts.Say(kTrendRulesUsage) << texts.Say(kStoreUsage);
+            io.Out << texts.Say(kUsage) << texts.Say(kTrendRulesUsage) << texts.Say(kStoreUsage) << texts.Say(kCfxUsage);
             return Flushed(kStatusDone, io);
         case Action::Store: return Flushed(StoreRuns(options, window, io), io);
         case Action::Version: io.Out << "korvalen-history " << io.Version << "\n"; return Flushed(kStatusDone, io);
@@ -548,6 +647,10 @@ int RunHistoryTool(const CommandLineWords& words, const ToolIo& io) {
         case Action::Report:
         case Action::Overlay:
         case Action::Trend: return WritePicture(options, window, io);
+        case Action::CfxJson:
+            // The line's defaults are the host's; the options were read once already.
+            options.Plant = plant::ReadPlantOptions(words.Values, io.Plant.HostName);
+            return PrintCfx(options, window, io);
         case Action::Table:
         case Action::Json: break;
     }

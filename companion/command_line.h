@@ -20,12 +20,14 @@
 #include "reference/forecast_figures.h"
 #include "reference/live_analysis.h"
 #include "runsets/picture_runs.h"
+#include "plant/line.h"
+#include "plant/run_facts.h"
 #include "state/errors.h"
 #include "store/run_store.h"
 
 namespace core::analysis {
 
-enum class Action { Table, Json, Csv, Pdf, Png, Report, Overlay, Trend, ListWindows, Help, Version, Store };
+enum class Action { Table, Json, Csv, Pdf, Png, Report, Overlay, Trend, Store, CfxJson, ListWindows, Help, Version };
 
 struct Options {
     Action Mode{Action::Table};
@@ -57,6 +59,9 @@ struct Options {
     // --forecast-at N: what the station would have shown after N readings
     // of each run against the reference, in the table or --json.
     std::optional<std::int64_t> ForecastAt;
+    // --cfx-json: the product, the line and the run's lot and barcode
+    // (plant/line.h); the line's defaults are filled in when the tool runs.
+    plant::PlantOptions Plant;
     bool operator==(const Options&) const = default;
 };
 
@@ -152,6 +157,24 @@ inline constexpr const char* kStoreUsage = KORVALEN_TOOL_TEXT(
     "                      this machine's name)\n"
     "  --product, --recipe, --lot, --barcode, --oven, --lane TEXT\n"
     "                      with --store: the runs' facts, kept as given\n");
+// The help's part about the CFX messages, after kUsage; in English, the
+// tool writes it in the reader's language.
+inline constexpr const char* kCfxUsage = KORVALEN_TOOL_TEXT(
+    "HistoryTool",
+    "\n"
+    "IPC-CFX messages of saved runs:\n"
+    "  --cfx-json          each run's CFX.Production.Processing.UnitsProcessed\n"
+    "                      message, one per line, with --product or --check;\n"
+    "                      the same run always gets the same UniqueID\n"
+    "  --product NAME      the product the runs are of: its recipe, window and\n"
+    "                      name, from the products folder\n"
+    "  --products DIR      the products folder (default\n"
+    "                      $XDG_DATA_HOME/korvalen/products)\n"
+    "  --oven NAME         the oven's name (default the host's name)\n"
+    "  --lane 1|2          the oven's lane, 1 front, 2 back (default 1)\n"
+    "  --cfx-handle H      the sender's CFX handle (default korvalen.<host>)\n"
+    "  --lot LOT           the lot of the runs\n"
+    "  --barcode CODE      the barcode of the unit carried through the oven\n");
 
 // What the words ask for. --help and --version win over anything else.
 // Throws UsageError, its text in the language of `texts`.
@@ -192,6 +215,18 @@ struct ToolIo {
     std::function<std::unique_ptr<store::RunStore>(const std::string& path, bool create)> OpenStore{};
     // The machine's name, the station of runs stored without --station.
     std::string HostName{};
+    // What --cfx-json takes from the system: the host's name (the default
+    // oven and handle), the products folder when none is given, the time now
+    // (the envelope's), the zone's offset from UTC at a local time (a run's
+    // start), none when not known, and a history file's bytes (the run's
+    // ids are made of them; plant::ReadWholeFile when not given).
+    struct PlantIo {
+        std::string HostName;
+        std::string ProductsFolder;
+        std::function<plant::LocalTime()> Now;
+        std::function<std::optional<std::int32_t>(const plant::LocalTime&)> OffsetAt;
+        std::function<std::string(const std::string& path)> ReadBytes;
+    } Plant{};
 };
 
 inline constexpr int kStatusDone = 0;

@@ -6,6 +6,7 @@
 // Charts draws on graphics widgets, so the application is a QApplication;
 // it needs no display).
 #include <QApplication>
+#include <QDateTime>
 #include <QLocale>
 #include <QString>
 #include <QSysInfo>
@@ -25,6 +26,7 @@
 #include "analysis/load_profile.h"
 #include "companion/command_line.h"
 #include "companion/history_qt.h"
+#include "plant/product.h"
 #include "history/history_file.h"
 #include "qtshared/gbk_text.h"
 #include "qtshared/history_pictures.h"
@@ -57,6 +59,33 @@ void QuietAboutTheRuntimeFolder(QtMsgType type, const QMessageLogContext& contex
         return;
     }
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+// A local date and time as the CFX messages write it, with the zone's
+// offset then.
+core::plant::LocalTime CfxTime(const QDateTime& time) {
+    const QDate date = time.date();
+    const QTime clock = time.time();
+    return {date.year(),    date.month(),   date.day(),
+            clock.hour(),   clock.minute(), clock.second(),
+            clock.msec() * 10000, time.offsetFromUtc() / 60};
+}
+
+// What --cfx-json takes from the system.
+core::analysis::ToolIo::PlantIo PlantIo() {
+    return {QSysInfo::machineHostName().toStdString(),
+            core::plant::DefaultProductsFolder(qEnvironmentVariable("XDG_DATA_HOME").toStdString(),
+                                               qEnvironmentVariable("HOME").toStdString()),
+            [] { return CfxTime(QDateTime::currentDateTime()); },
+            [](const core::plant::LocalTime& time) -> std::optional<std::int32_t> {
+                const QDateTime local(QDate(time.Year, time.Month, time.Day),
+                                      QTime(time.Hour, time.Minute, time.Second), Qt::LocalTime);
+                if (!local.isValid()) {
+                    return std::nullopt;
+                }
+                return local.offsetFromUtc() / 60;
+            },
+            {}};
 }
 
 }  // namespace
@@ -117,6 +146,7 @@ int main(int argc, char* argv[]) {
         [&](const std::string& path, bool create) -> std::unique_ptr<core::store::RunStore> {
             return core::store::SqliteRunStore::Open(path, create, core::analysis::RunTexts(language));
         },
-        QSysInfo::machineHostName().toStdString()};
+        QSysInfo::machineHostName().toStdString(),
+        PlantIo()};
     return core::analysis::RunHistoryTool(companion::ReadHistoryCommandLine(args), io);
 }

@@ -17,9 +17,9 @@ using core::analysis::CommandLineWords;
 // The options that take a value, in the order the analysis lists them.
 constexpr const char* kValueOptions[] = {"csv",     "pdf",  "png",      "report",   "overlay",  "trend",
                                           "reference", "channel", "check", "liquidus", "soak", "window", "align", "tolerance",
-                                          "baseline", "store", "station", "product", "recipe", "lot", "barcode", "oven",
-                                          "lane", "forecast-at"};
-constexpr const char* kFlags[] = {"json", "list-windows", "verbose", "help", "version", "init"};
+                                          "baseline", "store", "station", "product", "products", "recipe", "lot", "barcode",
+                                          "oven", "lane", "cfx-handle", "forecast-at"};
+constexpr const char* kFlags[] = {"json", "cfx-json", "list-windows", "verbose", "help", "version", "init"};
 
 }  // namespace
 

@@ -37,13 +37,6 @@ void CheckWindow(const ProcessWindow& window) {
     FUZZ_CHECK(WindowFromJson(WindowJson(window), "w.json") == window);
 }
 
-void CheckError(std::string_view text) {
-    FUZZ_CHECK(text.starts_with("w.json: "));
-    for (const char c : text) {
-        FUZZ_CHECK(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f);
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -51,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         CheckWindow(core::analysis::WindowFromText(bytes, "w.json"));
     } catch (const core::analysis::WindowFileError& error) {
-        CheckError(error.what());
+        fuzz::CheckNamedError(error.what(), "w.json");
     }
     return 0;
 }

@@ -32,22 +32,31 @@ std::string RangeWords() {
 
 }  // namespace
 
+std::optional<std::string> OptionValue(std::span<const std::pair<std::string, std::string>> given,
+                                       const std::string& option) {
+    const auto named = [&option](const auto& pair) { return pair.first == option; };
+    const auto first = std::find_if(given.begin(), given.end(), named);
+    if (first == given.end()) {
+        return std::nullopt;
+    }
+    if (std::find_if(first + 1, given.end(), named) != given.end()) {
+        throw UsageError("--" + option + " given more than once");
+    }
+    if (first->second.empty()) {
+        throw UsageError("--" + option + " needs a value");
+    }
+    return first->second;
+}
+
 AnalysisOptions ReadAnalysisOptions(std::span<const std::pair<std::string, std::string>> given) {
     AnalysisOptions options;
     for (const char* option : {"check", "reference", "align", "tolerance"}) {
-        const auto named = [option](const auto& pair) { return pair.first == option; };
-        const auto first = std::find_if(given.begin(), given.end(), named);
-        if (first == given.end()) {
+        const std::optional<std::string> givenValue = OptionValue(given, option);
+        if (!givenValue) {
             continue;
         }
         const std::string name = "--" + std::string(option);
-        if (std::find_if(first + 1, given.end(), named) != given.end()) {
-            throw UsageError(name + " given more than once");
-        }
-        const std::string& value = first->second;
-        if (value.empty()) {
-            throw UsageError(name + " needs a value");
-        }
+        const std::string& value = *givenValue;
         if (name == "--check") {
             options.Check = value;
         } else if (name == "--reference") {

@@ -52,4 +52,11 @@ struct AnalysisOptions {
 // not '0'" (the value's control characters escaped).
 AnalysisOptions ReadAnalysisOptions(std::span<const std::pair<std::string, std::string>> given);
 
+// The value of one option (its name without the dashes) among the pairs,
+// none when it is not given. Throws UsageError: "--lot given more than
+// once", "--lot needs a value". Options read this way (plant/line.h) say
+// the same as these four.
+std::optional<std::string> OptionValue(std::span<const std::pair<std::string, std::string>> given,
+                                       const std::string& option);
+
 }  // namespace core::analysis

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "the run analysis module DIR/bin/korvalen-analysis.so is damaged ("},
         ModuleCase{"AnotherVersion", OTHER_VERSION_MODULE_PATH, 0,
                    "the run analysis module DIR/bin/korvalen-analysis.so is of version 0, this program takes "
-                   "version 1"},
+                   "version 2"},
         ModuleCase{"AnotherPlugin", RUN_STARTER_MODULE_PATH, 0,
                    "DIR/bin/korvalen-analysis.so is no run analysis module"}),
     [](const auto& info) { return std::string(info.param.name); });

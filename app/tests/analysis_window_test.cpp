@@ -6,6 +6,10 @@
 
 #include <QAreaSeries>
 #include <QComboBox>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -543,6 +547,67 @@ TEST(AnalysisWindow, ARunsLaterEndRewritesItsOwnReport) {
     rig.window->close();
     EXPECT_EVENTUALLY(PdfText(report).contains(QStringLiteral("54 °C")));
     EXPECT_EQ(recorded.Files(QStringLiteral("*.pdf")).size(), 1);
+}
+
+// Beside the recorded run and its report, its facts: who made it and where
+// (as the command line gave them), when (its start as its file's name says,
+// its end 12 readings later), the window, and korvalen-history --json's
+// figures of the run; rewritten when the run goes on.
+TEST(AnalysisWindow, ARecordedRunGetsItsFactsBesideIt) {
+    AnalysisRequest request = Checked("sac305");
+    request.identity.Product = "board-a";
+    request.identity.Recipe = "SAC fast";
+    request.identity.Lot = "L-0042";
+    request.identity.Oven = "Ofen 3";
+    request.identity.Lane = 2;
+    request.identity.Station = "korvalen.pc3";
+    RecordedRig recorded(std::move(request));
+    AnalysisRig& rig = recorded.rig;
+    rig.RunRising(12);
+    ASSERT_EVENTUALLY_EQ(rig.window->State().PlottedCount, 12);
+    rig.Stop();
+    ASSERT_EVENTUALLY_EQ(recorded.Files(QStringLiteral("*.json")).size(), 1);
+    const QString history = recorded.First(QStringLiteral("*.txt"));
+    const QString facts = recorded.First(QStringLiteral("*.json"));
+    EXPECT_EQ(QFileInfo(facts).completeBaseName(), QFileInfo(history).completeBaseName());
+    QJsonParseError error;
+    const QJsonObject object = QJsonDocument::fromJson(ReadAll(facts), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    const QJsonObject identity = object.value(QStringLiteral("identity")).toObject();
+    EXPECT_EQ(identity.value(QStringLiteral("product")).toString(), QStringLiteral("board-a"));
+    EXPECT_EQ(identity.value(QStringLiteral("recipe")).toString(), QStringLiteral("SAC fast"));
+    EXPECT_EQ(identity.value(QStringLiteral("lot")).toString(), QStringLiteral("L-0042"));
+    EXPECT_TRUE(identity.value(QStringLiteral("barcode")).isNull());
+    EXPECT_EQ(identity.value(QStringLiteral("oven")).toString(), QStringLiteral("Ofen 3"));
+    EXPECT_EQ(identity.value(QStringLiteral("lane")).toInt(), 2);
+    EXPECT_EQ(identity.value(QStringLiteral("station")).toString(), QStringLiteral("korvalen.pc3"));
+    // "2026-12-16_09-41-07.txt" started at 2026-12-16T09:41:07.
+    QString start = QFileInfo(history).completeBaseName();
+    start[10] = u'T';
+    start[13] = u':';
+    start[16] = u':';
+    const QDateTime begun = QDateTime::fromString(start, Qt::ISODate);
+    EXPECT_TRUE(identity.value(QStringLiteral("start")).toString().startsWith(start))
+        << identity.value(QStringLiteral("start")).toString().toStdString() << " from " << start.toStdString();
+    EXPECT_TRUE(identity.value(QStringLiteral("end")).toString().startsWith(
+        begun.addSecs(12).toString(Qt::ISODate)))
+        << identity.value(QStringLiteral("end")).toString().toStdString();
+    EXPECT_EQ(object.value(QStringLiteral("window")).toObject().value(QStringLiteral("name")).toString(),
+              QStringLiteral("sac305"));
+    EXPECT_EQ(object.value(QStringLiteral("file")).toString(), QFileInfo(history).fileName());
+    EXPECT_EQ(object.value(QStringLiteral("length")).toInt(), 12);
+    const QJsonObject check = object.value(QStringLiteral("check")).toObject();
+    EXPECT_EQ(check.value(QStringLiteral("window")).toString(), QStringLiteral("sac305"));
+    EXPECT_FALSE(check.value(QStringLiteral("pass")).toBool());
+    EXPECT_TRUE(object.value(QStringLiteral("warnings")).isArray());
+    EXPECT_EQ(object.value(QStringLiteral("channel1")).toObject().value(QStringLiteral("peak")).toInt(), 52);
+
+    // The run goes on after its Stop: the same facts file, with the 13th reading.
+    rig.Reading(60, 58);
+    ASSERT_EVENTUALLY_EQ(rig.window->State().PlottedCount, 13);
+    rig.window->close();
+    EXPECT_EVENTUALLY(QJsonDocument::fromJson(ReadAll(facts)).object().value(QStringLiteral("length")).toInt() == 13);
+    EXPECT_EQ(recorded.Files(QStringLiteral("*.json")).size(), 1);
 }
 
 // The record's report is made as the record makes its files: never through

@@ -2,6 +2,7 @@
 // the program at once, and what it prints.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -231,6 +232,12 @@ protected:
         historyrig::WriteAll(dir.filePath(QStringLiteral("broken.json")), "{\"name\": ");
         historyrig::WriteAll(dir.filePath(QStringLiteral("wrong.json")),
                   R"({"liquidus": 217, "soak": [150, 200], "limits": {"peak": [245, 235]}})");
+        QDir(dir.path()).mkdir(QStringLiteral("products"));
+        historyrig::WriteAll(dir.filePath(QStringLiteral("products/a.json")),
+                  R"({"name": "board-a", "recipe": "SAC fast", "window": "sn63pb37", "reference": "../gold.txt",
+                      "align": 150, "tolerance": 5})");
+        historyrig::WriteAll(dir.filePath(QStringLiteral("products/b.json")),
+                  R"({"name": "board-b", "recipe": "r", "window": "sac305", "tolerance": 0})");
     }
     QTemporaryDir dir;
 };
@@ -302,7 +309,23 @@ INSTANTIATE_TEST_SUITE_P(
         AnalysisCase{"CheckTwice", Program::Station, {"--check", "sac305", "--check", "sn63pb37"}, 2, false, nullptr,
                      -1, 100, 10, "--check given more than once"},
         AnalysisCase{"ReferenceEmpty", Program::Demo, {"--reference", ""}, 2, false, nullptr, -1, 100, 10,
-                     "--reference needs a value"}),
+                     "--reference needs a value"},
+        // A product brings its window, reference, alignment and tolerance.
+        AnalysisCase{"Product", Program::Station, {"--products", "@products", "--product", "board-a"}, std::nullopt,
+                     true, "sn63pb37", 30, 150, 5, ""},
+        AnalysisCase{"ProductWithACheck", Program::Demo,
+                     {"--products", "@products", "--product", "board-a", "--check", "sac305"}, 2, false, nullptr, -1,
+                     100, 10, "--product gives the window, reference, alignment and tolerance: not with --check"},
+        AnalysisCase{"ProductNotThere", Program::Station, {"--products", "@products", "--product", "board-z"}, 2, false,
+                     nullptr, -1, 100, 10, "no product 'board-z' in "},
+        AnalysisCase{"ProductFileWrong", Program::Station, {"--products", "@products", "--product", "board-b"}, 2,
+                     false, nullptr, -1, 100, 10, "b.json: tolerance: outside 1 to 500 °C"},
+        AnalysisCase{"LaneThree", Program::Demo, {"--lane", "3"}, 2, false, nullptr, -1, 100, 10,
+                     "--lane takes 1 (front) or 2 (back), not '3'"},
+        AnalysisCase{"BarcodeWithAControlCharacter", Program::Station, {"--barcode", "a\tb"}, 2, false, nullptr, -1,
+                     100, 10, "--barcode: a control character"},
+        AnalysisCase{"LotTwice", Program::Station, {"--lot", "a", "--lot", "b"}, 2, false, nullptr, -1, 100, 10,
+                     "--lot given more than once"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --align and --tolerance take what korvalen-history takes, and refuse the
@@ -335,6 +358,30 @@ TEST_P(AnalysisDegrees, AsTheCompanionReadsThem) {
 
 INSTANTIATE_TEST_SUITE_P(Table, AnalysisDegrees, ::testing::ValuesIn(analysis_test::DegreesCases()),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// Who made the runs and where, for each run's facts; the line's defaults
+// are the host's.
+TEST_F(AnalysisOptions, TheRunsIdentity) {
+    const std::string products = dir.filePath(QStringLiteral("products")).toStdString();
+    const CommandLine line =
+        Read("korvalen", {"--products", products.c_str(), "--product", "board-a", "--lot", "L-0042", "--barcode",
+                          "PCB 7", "--oven", "Ofen 3", "--lane", "2", "--cfx-handle", "plant.line3"},
+             Program::Station);
+    ASSERT_FALSE(line.exitStatus) << line.err.toStdString();
+    core::plant::RunIdentity expected;
+    expected.Product = "board-a";
+    expected.Recipe = "SAC fast";
+    expected.Lot = "L-0042";
+    expected.Barcode = "PCB 7";
+    expected.Oven = "Ofen 3";
+    expected.Lane = 2;
+    expected.Station = "plant.line3";
+    EXPECT_EQ(line.analysis.identity, expected);
+    const CommandLine plain = Read("korvalen", {}, Program::Demo);
+    EXPECT_EQ(plain.analysis.identity.Lane, 1);
+    EXPECT_EQ(plain.analysis.identity.Station, "korvalen." + plain.analysis.identity.Oven);
+    EXPECT_FALSE(plain.analysis.identity.Oven.empty());
+}
 
 TEST(CommandLine, HelpNamesTheAnalysisOptions) {
     for (Program program : {Program::Station, Program::Demo}) {

@@ -23,6 +23,7 @@ namespace {
 
 using core::analysis::CommandLineWords;
 using core::analysis::JsonValue;
+using core::analysis::kCfxUsage;
 using core::analysis::kUsage;
 using core::analysis::Profile;
 using core::analysis::RunHistoryTool;
@@ -36,7 +37,8 @@ using analysis_test::Joined;
 // parser is tested with the program's Qt side (app/tests/history_qt_test.cpp).
 CommandLineWords Words(const Args& args) {
     return analysis_test::Words(args, {"csv", "pdf", "png", "report", "overlay", "trend", "check", "reference",
-                                       "liquidus", "soak", "window"});
+                                       "liquidus", "soak", "window", "product", "products", "oven", "lane",
+                                       "cfx-handle", "lot", "barcode"});
 }
 
 // ---- the tool, on a loader and a file writer of the test's own ----
@@ -67,7 +69,10 @@ protected:
                         err_,
                         "9.8",
                         {},
-                        language_};
+                        language_,
+                        {"pc3", productsFolder_, [] { return core::plant::LocalTime{2026, 12, 18, 10, 51, 11, 0, 60}; },
+                         [](const core::plant::LocalTime&) { return std::optional<std::int32_t>(60); },
+                         [](const std::string& path) { return "bytes of " + path; }}};
         return RunHistoryTool(Words(args), io);
     }
 
@@ -94,6 +99,7 @@ protected:
     std::ostringstream out_;
     std::ostringstream err_;
     const core::analysis::Translator* language_{&core::analysis::EnglishTexts()};
+    std::string productsFolder_;
 };
 
 TEST_F(HistoryTool, PrintsOneBlockPerFile) {
@@ -174,14 +180,15 @@ TEST_F(HistoryTool, AFailedWriteNamesTheOutputFile) {
 
 TEST_F(HistoryTool, ABadCommandLinePrintsTheUsageAndLoadsNothing) {
     EXPECT_EQ(Run({"--window", "0", "run.txt"}), 2);
-    EXPECT_EQ(err_.str(), "korvalen-history: --window: at least 1 s\n" + std::string(kUsage));
+    EXPECT_EQ(err_.str(), "korvalen-history: --window: at least 1 s\n" + std::string(kUsage) + kCfxUsage);
     EXPECT_EQ(out_.str(), "");
     EXPECT_TRUE(loaded_.empty());
 }
 
 TEST_F(HistoryTool, HelpAndVersionGoToStdout) {
     EXPECT_EQ(Run({"--help"}), 0);
-    EXPECT_EQ(out_.str(), std::string(kUsage) + core::analysis::kTrendRulesUsage + core::analysis::kStoreUsage);
+    EXPECT_EQ(out_.str(), std::string(kUsage) + core::analysis::kTrendRulesUsage + core::analysis::kStoreUsage +
+                              kCfxUsage);
     out_.str("");
     EXPECT_EQ(Run({"--version"}), 0);
     EXPECT_EQ(out_.str(), "korvalen-history 9.8\n");
@@ -207,6 +214,116 @@ TEST_F(HistoryTool, LimitsReachTheStatistics) {
     EXPECT_EQ(Run({"--liquidus", "230", "flat.txt", "--soak", "220:240"}), 0);
     EXPECT_NE(out_.str().find("  above 230 °C           0 s\n"), std::string::npos) << out_.str();
     EXPECT_NE(out_.str().find("  in band 220 to 240 °C  30 s\n"), std::string::npos) << out_.str();
+}
+
+// ---- CFX messages ----
+
+class CfxJson : public HistoryTool {
+protected:
+    void SetUp() override {
+        folder_ = testsupport::MakeTempFolder("korvalen-cfx-products");
+        productsFolder_ = folder_.string();
+        std::ofstream(folder_ / "a.json") << R"({"name":"board-a","recipe":"SAC fast","window":"sac305"})";
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+    std::filesystem::path folder_;
+};
+
+// Every id by name (computed apart from the program, with Python's uuid
+// module, over the namespace, the product's name, a zero byte and the bytes).
+TEST_F(CfxJson, EachRunsUnitsProcessedOnALine) {
+    EXPECT_EQ(Run({"--cfx-json", "--product", "board-a", "--oven", "Ofen 3", "--lane", "2", "--lot", "L-0042",
+                   "--barcode", "PCB 7", "good.txt"}),
+              0);
+    EXPECT_EQ(out_.str(),
+              R"({"MessageName":"CFX.Production.Processing.UnitsProcessed","Version":"1.2",)"
+              R"("TimeStamp":"2026-12-18T10:51:11+01:00","UniqueID":"0d35a704-3a62-5064-b1f6-c9ec5e65229b",)"
+              R"("Source":"korvalen.pc3","Target":null,"RequestID":null,)"
+              R"("MessageBody":{"$type":"CFX.Production.Processing.UnitsProcessed, CFX",)"
+              R"("TransactionId":"5ca333a8-1967-584a-a8ec-4d8cd76ec22c","OverallResult":"Succeeded",)"
+              R"("CommonProcessData":{"$type":"CFX.Structures.ReflowProfiling.ReflowProfilingProcessData, CFX",)"
+              R"("TimeDateUnitIn":"2008-05-12T09:41:07+01:00","TimeDateUnitOut":"2008-05-12T09:45:57+01:00",)"
+              R"("ProductName":"board-a","Barcode":"PCB 7","RecipeName":"SAC fast","ProcessWindowName":"sac305",)"
+              R"("LotID":"L-0042","OvenName":"Ofen 3","Lane":2,"ConveyorSpeedSetpoint":0.0,)"
+              R"("MeasuredConveyorSpeed":0.0,"Result":"Passed","ProductionUnitPWI":100.0,"ZoneData":[]},)"
+              R"("UnitProcessData":[]}})"
+              "\n");
+    EXPECT_EQ(err_.str(), "");
+}
+
+// Without a product, --check gives the window; the line's defaults are the
+// host's. A run out of its window is named and gives status 3, a file that
+// cannot be read status 1, the others still written.
+TEST_F(CfxJson, WithACheckAndTheLinesDefaults) {
+    EXPECT_EQ(Run({"--cfx-json", "--check", "sac305", "flat.txt", "missing.txt", "good.txt"}), 1);
+    std::istringstream lines(out_.str());
+    std::string flat;
+    std::string good;
+    std::getline(lines, flat);
+    std::getline(lines, good);
+    EXPECT_NE(flat.find(R"("UniqueID":"d53a135f-77e7-5596-be72-8f39b527a025")"), std::string::npos) << flat;
+    EXPECT_NE(flat.find(R"("TransactionId":"a304611a-bdb6-53cb-b8d8-e86eb4f18b7c")"), std::string::npos) << flat;
+    EXPECT_NE(flat.find(R"("ProductName":null,"Barcode":null,"RecipeName":null,"ProcessWindowName":"sac305",)"
+                        R"("LotID":null,"OvenName":"pc3","Lane":1,)"),
+              std::string::npos)
+        << flat;
+    // The preheat time 0 s against 60 to 120 s: a share of -300 %.
+    EXPECT_NE(flat.find(R"("Result":"Failed","ProductionUnitPWI":300.0,"ZoneData":[])"), std::string::npos) << flat;
+    EXPECT_NE(good.find(R"("UniqueID":"9726a1cd-f41d-54bf-8822-9342ce28e665")"), std::string::npos) << good;
+    EXPECT_EQ(err_.str(), "flat.txt: FAIL against sac305: preheat time (channel 1), max rise (channel 1), "
+                          "max fall (channel 1)\nmissing.txt: File not found\n");
+    out_.str("");
+    err_.str("");
+    EXPECT_EQ(Run({"--cfx-json", "--check", "sac305", "flat.txt"}), 3);
+}
+
+TEST_F(CfxJson, TheSameRunTwiceHasTheSameIds) {
+    EXPECT_EQ(Run({"--cfx-json", "--product", "board-a", "good.txt", "good.txt"}), 0);
+    std::istringstream lines(out_.str());
+    std::string first;
+    std::string second;
+    std::getline(lines, first);
+    std::getline(lines, second);
+    EXPECT_EQ(first, second);
+}
+
+TEST_F(CfxJson, RefusedCommandLines) {
+    const struct {
+        Args Given;
+        std::string Reason;
+    } cases[] = {
+        {{"--cfx-json", "good.txt"}, "--cfx-json needs --product or --check"},
+        {{"--cfx-json", "--product", "board-a", "--check", "sac305", "good.txt"},
+         "--product gives the window: not with --check"},
+        {{"--cfx-json", "--product", "board-a", "--liquidus", "200", "good.txt"},
+         "--product takes the liquidus, soak band and slope window from its window"},
+        {{"--cfx-json", "--json", "--check", "sac305", "good.txt"},
+         "only one of --json, --cfx-json, --csv, --pdf, --png, --report, --overlay, --trend"},
+        {{"--json", "--oven", "o", "good.txt"}, "--oven goes with --cfx-json"},
+        {{"--product", "board-a", "good.txt"}, "--product goes with --cfx-json"},
+        {{"--cfx-json", "--check", "sac305", "--lane", "3", "good.txt"},
+         "--lane takes 1 (front) or 2 (back), not '3'"},
+        {{"--cfx-json", "--check", "sac305", "--reference", "run.txt", "good.txt"},
+         "--reference goes with the table, --json, --report or --overlay"},
+    };
+    for (const auto& c : cases) {
+        err_.str("");
+        EXPECT_EQ(Run(c.Given), 2) << c.Reason;
+        EXPECT_EQ(err_.str().substr(0, err_.str().find('\n')), "korvalen-history: " + c.Reason);
+    }
+    EXPECT_TRUE(loaded_.empty());
+}
+
+TEST_F(CfxJson, AProductThatIsNotThere) {
+    EXPECT_EQ(Run({"--cfx-json", "--product", "board-z", "good.txt"}), 2);
+    EXPECT_EQ(err_.str(), "korvalen-history: no product 'board-z' in " + productsFolder_ + "\n");
+    err_.str("");
+    productsFolder_.clear();
+    EXPECT_EQ(Run({"--cfx-json", "--product", "board-a", "good.txt"}), 2);
+    EXPECT_EQ(err_.str(), "korvalen-history: no products folder: give --products\n");
+    err_.str("");
+    EXPECT_EQ(Run({"--cfx-json", "--product", "board-a", "--products", folder_.string(), "good.txt"}), 0);
+    EXPECT_TRUE(loaded_ == Args{"good.txt"});
 }
 
 // ---- process windows ----
@@ -502,10 +619,13 @@ protected:
 
 TEST_F(HistoryToolInChinese, HelpAndMessagesInTheReadersLanguage) {
     EXPECT_EQ(Run({"--help"}), 0);
-    EXPECT_EQ(out_.str(), "用法: korvalen-history [OPTIONS] RUN.txt\n\n趋势的控制规则\n\n测温记录库\n");
+    // The CFX part is not in this reader's catalogue: as written.
+    EXPECT_EQ(out_.str(),
+              "用法: korvalen-history [OPTIONS] RUN.txt\n\n趋势的控制规则\n\n测温记录库\n" + std::string(kCfxUsage));
     out_.str("");
     EXPECT_EQ(Run({"--window", "0", "run.txt"}), 2);
-    EXPECT_EQ(err_.str(), "korvalen-history: --window: 至少 1 s\n用法: korvalen-history [OPTIONS] RUN.txt\n");
+    EXPECT_EQ(err_.str(),
+              "korvalen-history: --window: 至少 1 s\n用法: korvalen-history [OPTIONS] RUN.txt\n" + std::string(kCfxUsage));
 }
 
 // Every cell of the check table starts (names) or ends (numbers) in the same

@@ -2,6 +2,7 @@
 // files in a folder of the test's own: what it writes, says and returns.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -10,10 +11,12 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -505,6 +508,45 @@ TEST_F(HistoryProgram, OverlayAlignedRunLiesOnTheReference) {
     EXPECT_TRUE(off.out.contains(QStringLiteral("\"shift\":0"))) << off.out.toStdString();
 }
 
+// --cfx-json through the real program: the product from its folder, the
+// host's name as the sender, the same ids for the same run every time, and
+// the envelope's time stamp now with the zone's offset.
+TEST_F(HistoryProgram, CfxJsonOfASavedRun) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("products")));
+    Write(QStringLiteral("products/board.json"), R"({"name": "board-a", "recipe": "SAC fast", "window": "sac305"})");
+    const QString gold = Passing(QStringLiteral("gold.txt"));
+    const QStringList arguments{QStringLiteral("--cfx-json"),  QStringLiteral("--product"),
+                                QStringLiteral("board-a"),     QStringLiteral("--products"),
+                                Path(QStringLiteral("products")), QStringLiteral("--lot"),
+                                QStringLiteral("L-0042"),      gold};
+    const Finished first = Run(arguments);
+    const Finished second = Run(arguments);
+    ASSERT_EQ(first.status, 0) << first.err.toStdString();
+    EXPECT_EQ(first.err, QString());
+    QJsonParseError error;
+    const QJsonObject envelope = QJsonDocument::fromJson(first.out.toUtf8(), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << first.out.toStdString();
+    EXPECT_EQ(envelope.value(QStringLiteral("MessageName")).toString(),
+              QStringLiteral("CFX.Production.Processing.UnitsProcessed"));
+    EXPECT_EQ(envelope.value(QStringLiteral("Source")).toString(),
+              QStringLiteral("korvalen.") + QSysInfo::machineHostName());
+    const QDateTime stamped = QDateTime::fromString(envelope.value(QStringLiteral("TimeStamp")).toString(), Qt::ISODate);
+    EXPECT_LT(std::abs(stamped.secsTo(QDateTime::currentDateTime())), 600) << first.out.toStdString();
+    const QJsonObject data = envelope.value(QStringLiteral("MessageBody"))
+                                 .toObject()
+                                 .value(QStringLiteral("CommonProcessData"))
+                                 .toObject();
+    EXPECT_EQ(data.value(QStringLiteral("ProductName")).toString(), QStringLiteral("board-a"));
+    EXPECT_EQ(data.value(QStringLiteral("RecipeName")).toString(), QStringLiteral("SAC fast"));
+    EXPECT_EQ(data.value(QStringLiteral("LotID")).toString(), QStringLiteral("L-0042"));
+    EXPECT_EQ(data.value(QStringLiteral("Result")).toString(), QStringLiteral("Passed"));
+    const auto idOf = [](const QString& out) {
+        return QJsonDocument::fromJson(out.toUtf8()).object().value(QStringLiteral("UniqueID")).toString();
+    };
+    EXPECT_EQ(idOf(first.out), idOf(second.out));
+    EXPECT_EQ(idOf(first.out).size(), 36);
+}
+
 // ---- in the user's language ----
 
 const QString kChinese = QStringLiteral("zh_CN.UTF-8");
@@ -517,7 +559,7 @@ TEST_F(HistoryProgram, HelpInTheUsersLanguage) {
         const Finished help = Run({QStringLiteral("--help")}, QString::fromLatin1(locale));
         EXPECT_EQ(help.status, 0) << locale;
         EXPECT_EQ(help.out.toStdString(), std::string(core::analysis::kUsage) + core::analysis::kTrendRulesUsage +
-                                              core::analysis::kStoreUsage)
+                                              core::analysis::kStoreUsage + core::analysis::kCfxUsage)
             << locale;
     }
     const Finished chinese = Run({QStringLiteral("--help")}, kChinese);

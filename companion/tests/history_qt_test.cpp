@@ -104,6 +104,19 @@ Options Verbose(Options options) {
     return options;
 }
 
+// --cfx-json with the product, line and run's facts as the real parser
+// gives them (the line's defaults are the host's, filled in when it runs).
+Options CfxJson() {
+    Options options = Make(Action::CfxJson, "", {}, {"a.txt", "b.txt"});
+    options.Plant = core::plant::ReadPlantOptions({}, "");
+    options.Plant.Product = "board 1";
+    options.Plant.ProductsFolder = "/srv/products";
+    options.Plant.Where = {"Ofen 3", 2, "plant.l3"};
+    options.Plant.Lot = "L-1";
+    options.Plant.Barcode = "PCB 7";
+    return options;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, GoodCommandLine,
     ::testing::Values(
@@ -166,7 +179,10 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{{"--forecast-at", "120", "--reference", "g.txt", "--json", "a.txt"},
                  ForecastAt(Make(Action::Json, "", {}, {"a.txt"}), "g.txt", 120)},
         GoodCase{{"--forecast-at=90", "--reference=g.txt", "a.txt"},
-                 ForecastAt(Make(Action::Table, "", {}, {"a.txt"}), "g.txt", 90)}));
+                 ForecastAt(Make(Action::Table, "", {}, {"a.txt"}), "g.txt", 90)},
+        GoodCase{{"--cfx-json", "--product", "board 1", "--products=/srv/products", "--oven", "Ofen 3", "--lane", "2",
+                  "--cfx-handle", "plant.l3", "a.txt", "--lot", "L-1", "--barcode", "PCB 7", "b.txt"},
+                 CfxJson()}));
 
 struct BadCase {
     Args args;
@@ -216,8 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "only one of --json, --csv, --pdf, --png, --report, --overlay, --trend"},
                       BadCase{{"--baseline", "5", "a.txt"}, "--baseline goes with --trend"},
                       BadCase{{"--init", "a.txt"}, "--init goes with --store"},
-                      BadCase{{"--lot", "L1", "a.txt"},
-                              "--station, --product, --recipe, --lot, --barcode, --oven and --lane go with --store"},
+                      BadCase{{"--recipe", "R1", "a.txt"}, "--station and --recipe go with --store"},
+                      BadCase{{"--lot", "L1", "a.txt"}, "--lot goes with --cfx-json"},
                       BadCase{{"--store", "s.db", "--json", "a.txt"},
                               "--store goes with runs, --init, --check, --station and the runs' facts only"},
                       BadCase{{"--store", "s.db", "--trend", "t.csv", "a.txt"},
