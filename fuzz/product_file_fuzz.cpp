@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "analysis/json_text.h"
-#include "fuzz_check.h"
+#include "fuzz/fuzz_check.h"
 #include "plant/json_writer.h"
 #include "plant/line.h"
 #include "plant/product.h"

@@ -142,6 +142,54 @@
         <source>--tolerance takes a temperature from 1 to 500 °C, not &apos;%1&apos;</source>
         <translation>--tolerance erwartet eine Temperatur von 1 bis 500 °C, nicht „%1“.</translation>
     </message>
+    <message>
+        <source>--lane takes 1 (front) or 2 (back), not &apos;%1&apos;</source>
+        <translation>--lane nimmt 1 (vorn) oder 2 (hinten), nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--cfx-handle takes up to 100 letters, digits, &apos;.&apos;, &apos;-&apos; and &apos;_&apos;, not &apos;%1&apos;</source>
+        <translation>--cfx-handle nimmt bis zu 100 Buchstaben, Ziffern, „.“, „-“ und „_“, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>%1: longer than 100 bytes</source>
+        <translation>%1: länger als 100 Bytes</translation>
+    </message>
+    <message>
+        <source>%1: a control character</source>
+        <translation>%1: ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>--product gives the window, reference, alignment and tolerance: not with %1</source>
+        <translation>--product gibt Fenster, Referenz, Ausrichtung und Toleranz vor: nicht mit %1</translation>
+    </message>
+    <message>
+        <source>The runs are of the product NAME: its window, reference, alignment and tolerance from its file in the products folder; with --record each run&apos;s facts go beside it (NAME.json).</source>
+        <translation>Die Läufe gehören zum Produkt NAME: Fenster, Referenz, Ausrichtung und Toleranz aus seiner Datei im Produktordner; mit --record liegen die Angaben jedes Laufs daneben (NAME.json).</translation>
+    </message>
+    <message>
+        <source>The products folder (default $XDG_DATA_HOME/korvalen/products).</source>
+        <translation>Der Produktordner (Vorgabe $XDG_DATA_HOME/korvalen/products).</translation>
+    </message>
+    <message>
+        <source>The lot the runs belong to.</source>
+        <translation>Das Los, zu dem die Läufe gehören.</translation>
+    </message>
+    <message>
+        <source>The barcode of the unit carried through the oven.</source>
+        <translation>Der Barcode der Baugruppe, die durch den Ofen läuft.</translation>
+    </message>
+    <message>
+        <source>The oven&apos;s name (default the host&apos;s name).</source>
+        <translation>Der Name des Ofens (Vorgabe: der Name des Rechners).</translation>
+    </message>
+    <message>
+        <source>The oven&apos;s lane: 1 the front, 2 the back (default 1).</source>
+        <translation>Die Spur des Ofens: 1 vorn, 2 hinten (Vorgabe 1).</translation>
+    </message>
+    <message>
+        <source>The station&apos;s IPC-CFX handle (default korvalen.&lt;host name&gt;).</source>
+        <translation>Das IPC-CFX-Handle der Station (Vorgabe korvalen.&lt;Rechnername&gt;).</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSession</name>
@@ -299,10 +347,6 @@
     <message>
         <source>--init goes with --store</source>
         <translation>--init gehört zu --store</translation>
-    </message>
-    <message>
-        <source>--station, --product, --recipe, --lot, --barcode, --oven and --lane go with --store</source>
-        <translation>--station, --product, --recipe, --lot, --barcode, --oven und --lane gehören zu --store</translation>
     </message>
     <message>
         <source>--store goes with runs, --init, --check, --station and the runs&apos; facts only</source>
@@ -479,6 +523,66 @@ lässt, wird genannt und übersprungen.
 Exit-Status: 0 fertig (jeder geprüfte Lauf i. O.), 1 eine Datei war nicht
 lesbar oder eine Ausgabe nicht schreibbar, 2 fehlerhafte Befehlszeile oder
 Fensterdatei, 3 ein Lauf außerhalb seines Prozessfensters.
+</translation>
+    </message>
+    <message>
+        <source>only one of --json, --cfx-json, --csv, --pdf, --png, --report, --overlay, --trend</source>
+        <translation>nur eine von --json, --cfx-json, --csv, --pdf, --png, --report, --overlay, --trend</translation>
+    </message>
+    <message>
+        <source>--station and --recipe go with --store</source>
+        <translation>--station und --recipe gehören zu --store</translation>
+    </message>
+    <message>
+        <source>%1 goes with --cfx-json</source>
+        <translation>%1 gehört zu --cfx-json</translation>
+    </message>
+    <message>
+        <source>--product gives the window: not with --check</source>
+        <translation>--product gibt das Fenster vor: nicht mit --check</translation>
+    </message>
+    <message>
+        <source>--cfx-json needs --product or --check</source>
+        <translation>--cfx-json braucht --product oder --check</translation>
+    </message>
+    <message>
+        <source>--product takes the liquidus, soak band and slope window from its window</source>
+        <translation>--product nimmt Liquidus, Haltezone und Steigungsfenster aus seinem Fenster</translation>
+    </message>
+    <message>
+        <source>no products folder: give --products</source>
+        <translation>kein Produktordner: --products angeben</translation>
+    </message>
+    <message>
+        <source>
+IPC-CFX messages of saved runs:
+  --cfx-json          each run&apos;s CFX.Production.Processing.UnitsProcessed
+                      message, one per line, with --product or --check;
+                      the same run always gets the same UniqueID
+  --product NAME      the product the runs are of: its recipe, window and
+                      name, from the products folder
+  --products DIR      the products folder (default
+                      $XDG_DATA_HOME/korvalen/products)
+  --oven NAME         the oven&apos;s name (default the host&apos;s name)
+  --lane 1|2          the oven&apos;s lane, 1 front, 2 back (default 1)
+  --cfx-handle H      the sender&apos;s CFX handle (default korvalen.&lt;host&gt;)
+  --lot LOT           the lot of the runs
+  --barcode CODE      the barcode of the unit carried through the oven
+</source>
+        <translation>
+IPC-CFX-Nachrichten gespeicherter Läufe:
+  --cfx-json          die Nachricht CFX.Production.Processing.UnitsProcessed
+                      jedes Laufs, eine je Zeile, mit --product oder --check;
+                      derselbe Lauf erhält immer dieselbe UniqueID
+  --product NAME      das Produkt der Läufe: Rezept, Fenster und Name aus
+                      dem Produktordner
+  --products DIR      der Produktordner (Vorgabe
+                      $XDG_DATA_HOME/korvalen/products)
+  --oven NAME         der Name des Ofens (Vorgabe: der Name des Rechners)
+  --lane 1|2          die Spur des Ofens, 1 vorn, 2 hinten (Vorgabe 1)
+  --cfx-handle H      das CFX-Handle des Absenders (Vorgabe korvalen.&lt;Rechner&gt;)
+  --lot LOT           das Los der Läufe
+  --barcode CODE      der Barcode der Baugruppe, die durch den Ofen läuft
 </translation>
     </message>
 </context>
@@ -1836,6 +1940,14 @@ Fensterdatei, 3 ein Lauf außerhalb seines Prozessfensters.
     <message>
         <source>The analysis failed: %1</source>
         <translation>Die Analyse ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The run&apos;s facts could not be written: %1</source>
+        <translation>Die Angaben des Laufs konnten nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>facts not written beside %1: %2</source>
+        <translation>Angaben nicht neben %1 geschrieben: %2</translation>
     </message>
 </context>
 <context>

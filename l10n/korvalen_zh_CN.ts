@@ -142,6 +142,54 @@
         <source>--tolerance takes a temperature from 1 to 500 °C, not &apos;%1&apos;</source>
         <translation>--tolerance 需要 1 至 500 °C 的温度，而不是“%1”。</translation>
     </message>
+    <message>
+        <source>--lane takes 1 (front) or 2 (back), not &apos;%1&apos;</source>
+        <translation>--lane 取 1（前）或 2（后），而非“%1”</translation>
+    </message>
+    <message>
+        <source>--cfx-handle takes up to 100 letters, digits, &apos;.&apos;, &apos;-&apos; and &apos;_&apos;, not &apos;%1&apos;</source>
+        <translation>--cfx-handle 取至多 100 个字母、数字、“.”、“-”和“_”，而非“%1”</translation>
+    </message>
+    <message>
+        <source>%1: longer than 100 bytes</source>
+        <translation>%1：超过 100 字节</translation>
+    </message>
+    <message>
+        <source>%1: a control character</source>
+        <translation>%1：含控制字符</translation>
+    </message>
+    <message>
+        <source>--product gives the window, reference, alignment and tolerance: not with %1</source>
+        <translation>--product 已给出窗口、参考、对齐和容差：不能与 %1 同用</translation>
+    </message>
+    <message>
+        <source>The runs are of the product NAME: its window, reference, alignment and tolerance from its file in the products folder; with --record each run&apos;s facts go beside it (NAME.json).</source>
+        <translation>测温所属产品 NAME：其窗口、参考、对齐和容差取自产品文件夹中的产品文件；使用 --record 时每次测温的信息存于其旁（NAME.json）。</translation>
+    </message>
+    <message>
+        <source>The products folder (default $XDG_DATA_HOME/korvalen/products).</source>
+        <translation>产品文件夹（默认 $XDG_DATA_HOME/korvalen/products）。</translation>
+    </message>
+    <message>
+        <source>The lot the runs belong to.</source>
+        <translation>测温所属批次。</translation>
+    </message>
+    <message>
+        <source>The barcode of the unit carried through the oven.</source>
+        <translation>随炉通过的组件的条码。</translation>
+    </message>
+    <message>
+        <source>The oven&apos;s name (default the host&apos;s name).</source>
+        <translation>炉子名称（默认为主机名）。</translation>
+    </message>
+    <message>
+        <source>The oven&apos;s lane: 1 the front, 2 the back (default 1).</source>
+        <translation>炉子轨道：1 为前轨，2 为后轨（默认 1）。</translation>
+    </message>
+    <message>
+        <source>The station&apos;s IPC-CFX handle (default korvalen.&lt;host name&gt;).</source>
+        <translation>工作站的 IPC-CFX 句柄（默认 korvalen.&lt;主机名&gt;）。</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSession</name>
@@ -299,10 +347,6 @@
     <message>
         <source>--init goes with --store</source>
         <translation>--init 须与 --store 同用</translation>
-    </message>
-    <message>
-        <source>--station, --product, --recipe, --lot, --barcode, --oven and --lane go with --store</source>
-        <translation>--station、--product、--recipe、--lot、--barcode、--oven 和 --lane 须与 --store 同用</translation>
     </message>
     <message>
         <source>--store goes with runs, --init, --check, --station and the runs&apos; facts only</source>
@@ -470,6 +514,65 @@ of its window.
 
 退出状态：0 完成（所有已比对的测温均合格），1 有文件无法读取或输出
 无法写入，2 命令行或窗口文件有误，3 有测温超出其工艺窗口。
+</translation>
+    </message>
+    <message>
+        <source>only one of --json, --cfx-json, --csv, --pdf, --png, --report, --overlay, --trend</source>
+        <translation>--json、--cfx-json、--csv、--pdf、--png、--report、--overlay、--trend 只能选其一</translation>
+    </message>
+    <message>
+        <source>--station and --recipe go with --store</source>
+        <translation>--station 和 --recipe 须与 --store 同用</translation>
+    </message>
+    <message>
+        <source>%1 goes with --cfx-json</source>
+        <translation>%1 须与 --cfx-json 同用</translation>
+    </message>
+    <message>
+        <source>--product gives the window: not with --check</source>
+        <translation>--product 已给出窗口：不能与 --check 同用</translation>
+    </message>
+    <message>
+        <source>--cfx-json needs --product or --check</source>
+        <translation>--cfx-json 需要 --product 或 --check</translation>
+    </message>
+    <message>
+        <source>--product takes the liquidus, soak band and slope window from its window</source>
+        <translation>--product 从其窗口取液相线、保温区和斜率窗口</translation>
+    </message>
+    <message>
+        <source>no products folder: give --products</source>
+        <translation>无产品文件夹：请给出 --products</translation>
+    </message>
+    <message>
+        <source>
+IPC-CFX messages of saved runs:
+  --cfx-json          each run&apos;s CFX.Production.Processing.UnitsProcessed
+                      message, one per line, with --product or --check;
+                      the same run always gets the same UniqueID
+  --product NAME      the product the runs are of: its recipe, window and
+                      name, from the products folder
+  --products DIR      the products folder (default
+                      $XDG_DATA_HOME/korvalen/products)
+  --oven NAME         the oven&apos;s name (default the host&apos;s name)
+  --lane 1|2          the oven&apos;s lane, 1 front, 2 back (default 1)
+  --cfx-handle H      the sender&apos;s CFX handle (default korvalen.&lt;host&gt;)
+  --lot LOT           the lot of the runs
+  --barcode CODE      the barcode of the unit carried through the oven
+</source>
+        <translation>
+已保存测温的 IPC-CFX 消息：
+  --cfx-json          每次测温的 CFX.Production.Processing.UnitsProcessed
+                      消息，每行一条，须配合 --product 或 --check；
+                      同一次测温总得到同一 UniqueID
+  --product NAME      测温所属产品：其配方、窗口和名称取自产品文件夹
+  --products DIR      产品文件夹（默认
+                      $XDG_DATA_HOME/korvalen/products）
+  --oven NAME         炉子名称（默认为主机名）
+  --lane 1|2          炉子轨道，1 前轨，2 后轨（默认 1）
+  --cfx-handle H      发送方的 CFX 句柄（默认 korvalen.&lt;主机名&gt;）
+  --lot LOT           测温所属批次
+  --barcode CODE      随炉通过的组件的条码
 </translation>
     </message>
 </context>
@@ -1825,6 +1928,14 @@ of its window.
     <message>
         <source>The analysis failed: %1</source>
         <translation>分析失败：%1</translation>
+    </message>
+    <message>
+        <source>The run&apos;s facts could not be written: %1</source>
+        <translation>无法写入测温信息：%1</translation>
+    </message>
+    <message>
+        <source>facts not written beside %1: %2</source>
+        <translation>测温信息未写入 %1 旁：%2</translation>
     </message>
 </context>
 <context>
