@@ -150,7 +150,7 @@ void LiveAnalysisFollower::WriteBeside(const std::string& historyFile, BesideRun
 // identity in front; its times the run's own, with the zone's offset then.
 std::string LiveAnalysisFollower::FactsBytes(const std::string& historyFile) const {
     core::analysis::Profile run = run_;
-    const core::DateTimeFormat format = DateTimeFormatFor(QLocale::system());
+    const core::DateTimeFormat format = qtshared::DateTimeFormatFor(QLocale::system());
     run.StartDateText = core::FormatShortDate(format, run.StartDate);
     run.StartTimeText = core::FormatLongTime(format, run.StartTime);
     const std::string name = core::Utf8Name(core::NativePath(historyFile).filename());

@@ -347,8 +347,12 @@ int OutputFailed(const ToolIo& io) {
 
 // Everything written reaches standard output, or the status says it did not.
 int Flushed(int status, const ToolIo& io) {
-    errno = 0;
-    io.Out.flush();
+    // A text longer than the stream's buffer is written, and may fail, before
+    // the flush: its errno is the reason then.
+    if (io.Out) {
+        errno = 0;
+        io.Out.flush();
+    }
     return io.Out ? status : OutputFailed(io);
 }
 

@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>The runs are of the product NAME: its window, reference, alignment and tolerance from its file in the products folder; with --record each run&apos;s facts go beside it (NAME.json).</source>
-        <translation>Die Läufe gehören zum Produkt NAME: Fenster, Referenz, Ausrichtung und Toleranz aus seiner Datei im Produktordner; mit --record liegen die Angaben jedes Laufs daneben (NAME.json).</translation>
+        <translation>Die Läufe gehören zum Produkt NAME: Fenster, Referenz, Ausrichtung und Toleranz aus seiner Datei im Produktordner; mit --record wird neben jedem Lauf seine Angabendatei abgelegt (NAME.json).</translation>
     </message>
     <message>
         <source>The products folder (default $XDG_DATA_HOME/korvalen/products).</source>

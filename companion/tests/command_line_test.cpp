@@ -70,6 +70,8 @@ protected:
                         "9.8",
                         {},
                         language_,
+                        {},
+                        {},
                         {"pc3", productsFolder_, [] { return core::plant::LocalTime{2026, 12, 18, 10, 51, 11, 0, 60}; },
                          [](const core::plant::LocalTime&) { return std::optional<std::int32_t>(60); },
                          [](const std::string& path) { return "bytes of " + path; }}};
