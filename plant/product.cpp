@@ -160,11 +160,18 @@ JsonValue ProductJson(const Product& product) {
 }
 
 std::string DefaultProductsFolder(const std::string& xdgDataHome, const std::string& home) {
-    if (!xdgDataHome.empty() && NativePath(xdgDataHome).is_absolute()) {
-        return Utf8Name(NativePath(xdgDataHome) / "korvalen" / "products");
+    // The XDG convention: an absolute $XDG_DATA_HOME, else ~/.local/share.
+    const auto under = [](std::string folder, const char* below) {
+        while (folder.size() > 1 && folder.back() == '/') {
+            folder.pop_back();
+        }
+        return folder + below;
+    };
+    if (!xdgDataHome.empty() && xdgDataHome.front() == '/') {
+        return under(xdgDataHome, "/korvalen/products");
     }
     if (!home.empty()) {
-        return Utf8Name(NativePath(home) / ".local" / "share" / "korvalen" / "products");
+        return under(home, "/.local/share/korvalen/products");
     }
     return {};
 }

@@ -4,14 +4,18 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 
-#include "history/file_system.h"
 #include "reference/run_figures.h"
 
 namespace core::plant {
 
 namespace {
+
+#ifdef _WIN32
+constexpr const char* kSeparators = "/\\";
+#else
+constexpr const char* kSeparators = "/";
+#endif
 
 using analysis::JsonObject;
 using analysis::JsonValue;
@@ -108,13 +112,17 @@ JsonValue RunFactsJson(const RunIdentity& identity, const analysis::ProcessWindo
 }
 
 std::string FactsFileName(const std::string& historyFile, int suffix) {
-    const std::filesystem::path history = NativePath(historyFile);
-    std::filesystem::path name = history.stem();
+    // Beside the history file, its folder written as it was given: only the
+    // name's extension (after the last dot of the last part) changes.
+    const std::size_t folderEnd = historyFile.find_last_of(kSeparators);
+    const std::size_t nameStart = folderEnd == std::string::npos ? 0 : folderEnd + 1;
+    const std::size_t dot = historyFile.rfind('.');
+    const std::size_t stemEnd = dot != std::string::npos && dot > nameStart ? dot : historyFile.size();
+    std::string name = historyFile.substr(0, stemEnd);
     if (suffix > 1) {
-        name += NativePath("_" + std::to_string(suffix));
+        name += "_" + std::to_string(suffix);
     }
-    name += NativePath(".json");
-    return Utf8Name(history.parent_path() / name);
+    return name + ".json";
 }
 
 }  // namespace core::plant

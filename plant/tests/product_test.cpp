@@ -91,7 +91,8 @@ TEST(ProductFile, GoodOnesAndTheirDefaults) {
     EXPECT_EQ(full.Window.Name, "板 A");  // an unnamed window takes the product's name
     ASSERT_EQ(full.Window.Checks.size(), 1u);
     EXPECT_EQ(full.Window.Checks[0].Limits, (core::analysis::Range{235, 245}));
-    EXPECT_EQ(full.Reference, std::filesystem::path("/products/gold.txt").string());
+    ASSERT_TRUE(full.Reference);
+    EXPECT_EQ(std::filesystem::path(*full.Reference), std::filesystem::path("/products/gold.txt"));
     EXPECT_EQ(full.Align, std::nullopt);
     EXPECT_EQ(full.Tolerance, 5);
 
