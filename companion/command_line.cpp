@@ -23,7 +23,7 @@
 #include "state/errors.h"
 #include "state/int_text.h"
 
-namespace core::analysis {
+namespace companion {
 
 namespace {
 
@@ -661,4 +661,4 @@ int RunHistoryTool(const CommandLineWords& words, const ToolIo& io) {
     return PrintStatistics(options, window, io);
 }
 
-}  // namespace core::analysis
+}  // namespace companion

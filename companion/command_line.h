@@ -25,7 +25,11 @@
 #include "state/errors.h"
 #include "store/run_store.h"
 
-namespace core::analysis {
+namespace companion {
+
+// The tool speaks of the core's runs, windows, figures, texts and errors.
+using namespace core;
+using namespace core::analysis;
 
 enum class Action { Table, Json, Csv, Pdf, Png, Report, Overlay, Trend, Store, CfxJson, ListWindows, Help, Version };
 
@@ -243,4 +247,4 @@ int RunHistoryTool(const CommandLineWords& words, const ToolIo& io);
 // The analysis settings the options ask for.
 LiveSettings LiveSettingsOf(const Options& options);
 
-}  // namespace core::analysis
+}  // namespace companion

@@ -72,7 +72,7 @@ core::plant::LocalTime CfxTime(const QDateTime& time) {
 }
 
 // What --cfx-json takes from the system.
-core::analysis::ToolIo::PlantIo PlantIo() {
+companion::ToolIo::PlantIo PlantIo() {
     return {QSysInfo::machineHostName().toStdString(),
             core::plant::DefaultProductsFolder(qEnvironmentVariable("XDG_DATA_HOME").toStdString(),
                                                qEnvironmentVariable("HOME").toStdString()),
@@ -114,7 +114,7 @@ int main(int argc, char* argv[]) {
         }
     };
 
-    const core::analysis::ToolIo io{
+    const companion::ToolIo io{
         [&](const std::string& path) { return core::analysis::LoadProfile(path, format, fileText); },
         core::ReplaceFile,
         [&](const core::analysis::Profile& profile) {
@@ -148,5 +148,5 @@ int main(int argc, char* argv[]) {
         },
         QSysInfo::machineHostName().toStdString(),
         PlantIo()};
-    return core::analysis::RunHistoryTool(companion::ReadHistoryCommandLine(args), io);
+    return companion::RunHistoryTool(companion::ReadHistoryCommandLine(args), io);
 }

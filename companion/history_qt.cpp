@@ -12,7 +12,7 @@ namespace companion {
 
 namespace {
 
-using core::analysis::CommandLineWords;
+using companion::CommandLineWords;
 
 // The options that take a value, in the order the analysis lists them.
 constexpr const char* kValueOptions[] = {"csv",     "pdf",  "png",      "report",   "overlay",  "trend",

@@ -13,6 +13,6 @@ namespace companion {
 // The arguments after the program's name as the analysis takes them. Every
 // argument that is not an option reaches the analysis byte for byte,
 // whatever its encoding. An unknown option or a missing value sets Error.
-core::analysis::CommandLineWords ReadHistoryCommandLine(const std::vector<std::string>& args);
+companion::CommandLineWords ReadHistoryCommandLine(const std::vector<std::string>& args);
 
 }  // namespace companion

@@ -13,7 +13,7 @@
 #include "state/errors.h"
 #include "state/int_text.h"
 
-namespace core::analysis {
+namespace companion {
 
 namespace {
 
@@ -120,4 +120,4 @@ int StoreRuns(const Options& options, const std::optional<ProcessWindow>& window
     return status;
 }
 
-}  // namespace core::analysis
+}  // namespace companion

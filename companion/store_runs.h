@@ -7,7 +7,11 @@
 #include "analysis/process_window.h"
 #include "companion/command_line.h"
 
-namespace core::analysis {
+namespace companion {
+
+// The tool speaks of the core's runs, windows, figures, texts and errors.
+using namespace core;
+using namespace core::analysis;
 
 // Opens the store (made with --init), keeps each run the files and folders
 // stand for with its facts, figures (checked with a window), verdict and
@@ -17,4 +21,4 @@ namespace core::analysis {
 // when the facts given cannot be kept (nothing is opened).
 int StoreRuns(const Options& options, const std::optional<ProcessWindow>& window, const ToolIo& io);
 
-}  // namespace core::analysis
+}  // namespace companion

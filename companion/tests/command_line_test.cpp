@@ -21,13 +21,13 @@
 
 namespace {
 
-using core::analysis::CommandLineWords;
+using companion::CommandLineWords;
 using core::analysis::JsonValue;
-using core::analysis::kCfxUsage;
-using core::analysis::kUsage;
+using companion::kCfxUsage;
+using companion::kUsage;
 using core::analysis::Profile;
-using core::analysis::RunHistoryTool;
-using core::analysis::ToolIo;
+using companion::RunHistoryTool;
+using companion::ToolIo;
 
 using analysis_test::Args;
 using analysis_test::Joined;
@@ -189,7 +189,7 @@ TEST_F(HistoryTool, ABadCommandLinePrintsTheUsageAndLoadsNothing) {
 
 TEST_F(HistoryTool, HelpAndVersionGoToStdout) {
     EXPECT_EQ(Run({"--help"}), 0);
-    EXPECT_EQ(out_.str(), std::string(kUsage) + core::analysis::kTrendRulesUsage + core::analysis::kStoreUsage +
+    EXPECT_EQ(out_.str(), std::string(kUsage) + companion::kTrendRulesUsage + companion::kStoreUsage +
                               kCfxUsage);
     out_.str("");
     EXPECT_EQ(Run({"--version"}), 0);
@@ -586,8 +586,8 @@ public:
     std::string Translate(std::string_view context, const char* text) const override {
         static const std::map<std::pair<std::string_view, std::string_view>, std::string> known{
             {{"HistoryTool", kUsage}, "用法: korvalen-history [OPTIONS] RUN.txt\n"},
-            {{"HistoryTool", core::analysis::kTrendRulesUsage}, "\n趋势的控制规则\n"},
-            {{"HistoryTool", core::analysis::kStoreUsage}, "\n测温记录库\n"},
+            {{"HistoryTool", companion::kTrendRulesUsage}, "\n趋势的控制规则\n"},
+            {{"HistoryTool", companion::kStoreUsage}, "\n测温记录库\n"},
             {{"HistoryTool", "--window: at least 1 s"}, "--window: 至少 1 s"},
             {{"HistoryTool", "korvalen-history: %1"}, "korvalen-history: %1"},
             {{"RunTexts", "statistic"}, "指标"},

@@ -19,7 +19,7 @@
 namespace {
 
 using analysis_test::Args;
-using core::analysis::CommandLineWords;
+using companion::CommandLineWords;
 using core::analysis::JsonValue;
 using core::analysis::Profile;
 using core::analysis::Statistic;
@@ -42,7 +42,7 @@ protected:
     }
 
     int Run(const Args& args) {
-        const core::analysis::ToolIo io{[this](const std::string& path) { return profiles_.at(path); },
+        const companion::ToolIo io{[this](const std::string& path) { return profiles_.at(path); },
                                         [](const std::string&, const std::string&) {},
                                         [](const Profile&) { return std::string(); },
                                         [](const Profile&) { return std::string(); },
@@ -53,7 +53,7 @@ protected:
                                         out_,
                                         err_,
                                         "9.8"};
-        return core::analysis::RunHistoryTool(Words(args), io);
+        return companion::RunHistoryTool(Words(args), io);
     }
 
     std::map<std::string, Profile> profiles_;
@@ -71,7 +71,7 @@ TEST_F(ForecastAt, RefusesWhatItDoesNotGoWith) {
         {{"--forecast-at", "ten", "--reference", "gold.txt", "warm.txt"}, "--forecast-at: "}};
     for (const auto& [args, message] : cases) {
         err_.str("");
-        EXPECT_EQ(Run(args), core::analysis::kStatusBadCommandLine) << analysis_test::Joined(args);
+        EXPECT_EQ(Run(args), companion::kStatusBadCommandLine) << analysis_test::Joined(args);
         EXPECT_TRUE(err_.str().starts_with("korvalen-history: " + message)) << err_.str();
     }
 }

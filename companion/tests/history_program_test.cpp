@@ -558,8 +558,8 @@ TEST_F(HistoryProgram, HelpInTheUsersLanguage) {
     for (const char* locale : {"C", "C.UTF-8", "en_US.UTF-8", "fr_FR.UTF-8"}) {
         const Finished help = Run({QStringLiteral("--help")}, QString::fromLatin1(locale));
         EXPECT_EQ(help.status, 0) << locale;
-        EXPECT_EQ(help.out.toStdString(), std::string(core::analysis::kUsage) + core::analysis::kTrendRulesUsage +
-                                              core::analysis::kStoreUsage + core::analysis::kCfxUsage)
+        EXPECT_EQ(help.out.toStdString(), std::string(companion::kUsage) + companion::kTrendRulesUsage +
+                                              companion::kStoreUsage + companion::kCfxUsage)
             << locale;
     }
     const Finished chinese = Run({QStringLiteral("--help")}, kChinese);

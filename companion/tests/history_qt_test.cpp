@@ -24,15 +24,15 @@ using namespace qtshared;
 
 namespace {
 
-using core::analysis::Action;
+using companion::Action;
 using core::analysis::ChannelChoice;
 using core::analysis::PictureFormat;
 using core::analysis::JsonArray;
 using core::analysis::JsonObject;
 using core::analysis::JsonValue;
 using core::analysis::Limits;
-using core::analysis::Options;
-using core::analysis::OptionsFrom;
+using companion::Options;
+using companion::OptionsFrom;
 using core::analysis::UsageError;
 
 using analysis_test::Args;

@@ -12,8 +12,8 @@
 
 namespace analysis_test {
 
-inline core::analysis::CommandLineWords Words(const Args& args, const std::set<std::string>& valued) {
-    core::analysis::CommandLineWords words;
+inline companion::CommandLineWords Words(const Args& args, const std::set<std::string>& valued) {
+    companion::CommandLineWords words;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (!arg.starts_with("--")) {
