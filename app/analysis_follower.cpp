@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <algorithm>
@@ -62,6 +63,8 @@ LiveAnalysisFollower::LiveAnalysisFollower(const AnalysisStart& start, AnalysisD
     if (processWindow_) {
         // As given, so that choosing it again reads the same file.
         windowName_ = start.windowName.isEmpty() ? Utf8(processWindow_->Name) : start.windowName;
+        startWindow_ = processWindow_;
+        startWindowName_ = windowName_;
     }
     settings_.AlignTemperature = start.alignAt;
     settings_.Tolerance.Tolerance = start.tolerance;
@@ -210,6 +213,11 @@ void LiveAnalysisFollower::ChooseWindow(const QString& nameOrFile) {
     try {
         if (nameOrFile.isEmpty()) {
             processWindow_.reset();
+        } else if (startWindow_ && nameOrFile == startWindowName_ &&
+                   !QFileInfo::exists(nameOrFile) && !core::analysis::BuiltInWindow(nameOrFile.toStdString())) {
+            // The window the analysis started with that is no file and no
+            // built-in one (a product's own window): taken again as it came.
+            processWindow_ = startWindow_;
         } else {
             processWindow_ = qtshared::ReadProcessWindow(nameOrFile.toStdString());
         }

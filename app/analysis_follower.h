@@ -86,6 +86,9 @@ private:
     std::unique_ptr<AnalysisWindow> window_;
     std::optional<core::analysis::ProcessWindow> processWindow_;
     QString windowName_;  // as chosen: a built-in name or the file's path
+    // The window the analysis started with (--check, or a product's), and its name.
+    std::optional<core::analysis::ProcessWindow> startWindow_;
+    QString startWindowName_;
     std::optional<core::analysis::Profile> reference_;
     QString referenceName_;
     core::analysis::LiveSettings settings_;

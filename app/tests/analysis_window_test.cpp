@@ -255,6 +255,22 @@ TEST(AnalysisWindow, OpenedRunAndTheWindowsChoice) {
         << rig.Verdict()->text().toStdString();
 }
 
+// A product's own window (no file, no built-in one) stays in the choice by
+// its name: chosen again after another, it is taken as the product gave it.
+TEST(AnalysisWindow, AProductsOwnWindowCanBeChosenAgain) {
+    AnalysisRequest request;
+    request.window = core::analysis::WindowFromText(
+        R"({"name": "board-a line", "liquidus": 217, "soak": [150, 200], "limits": {"peak": [40, 60]}})", "board-a");
+    request.windowName = QStringLiteral("board-a line");
+    AnalysisRig rig(request);
+    EXPECT_EQ(rig.Cell("peak", "1", "Window"), QStringLiteral("40 to 60 °C"));
+    rig.Choose(QStringLiteral("sac305"));
+    EXPECT_EQ(rig.Cell("peak", "1", "Window"), QStringLiteral("230 to 250 °C"));
+    rig.Choose(QStringLiteral("board-a line"));
+    EXPECT_TRUE(rig.Problem().isEmpty()) << rig.Problem().toStdString();
+    EXPECT_EQ(rig.Cell("peak", "1", "Window"), QStringLiteral("40 to 60 °C"));
+}
+
 // A window file given on the command line stays in the choice by its file:
 // chosen again after another, it is read again from the same file.
 TEST(AnalysisWindow, WindowFileFromTheCommandLineCanBeChosenAgain) {
