@@ -241,11 +241,15 @@ bool GivesLimits(const CommandLineWords& words) {
 // --cfx-json's product, line, lot and barcode (plant/line.h), only with it;
 // a window from the product or --check, not both.
 void ReadPlant(const CommandLineWords& words, Options& options, const ToolTexts& texts) {
-    if (options.Mode == Action::Store) {
-        return;  // the runs' facts for the store, kept as given (ReadStore)
-    }
     if (options.Mode != Action::CfxJson) {
+        // With --store the product, lot, barcode, oven and lane are the runs'
+        // facts, kept as given (ReadStore); the rest is the message's only.
+        const bool store = options.Mode == Action::Store;
         for (const char* option : {"product", "products", "oven", "lane", "cfx-handle", "lot", "barcode"}) {
+            const std::string_view name = option;
+            if (store && name != "products" && name != "cfx-handle") {
+                continue;
+            }
             if (Last(words, option)) {
                 throw UsageError(
                     texts.Say(KORVALEN_TOOL_TEXT("HistoryTool", "%1 goes with --cfx-json"), {"--" + std::string(option)}));

@@ -234,6 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--init", "a.txt"}, "--init goes with --store"},
                       BadCase{{"--recipe", "R1", "a.txt"}, "--station and --recipe go with --store"},
                       BadCase{{"--lot", "L1", "a.txt"}, "--lot goes with --cfx-json"},
+                      BadCase{{"--store", "s.db", "--cfx-handle", "h", "a.txt"}, "--cfx-handle goes with --cfx-json"},
+                      BadCase{{"--store", "s.db", "--products", "p", "a.txt"}, "--products goes with --cfx-json"},
                       BadCase{{"--store", "s.db", "--json", "a.txt"},
                               "--store goes with runs, --init, --check, --station and the runs' facts only"},
                       BadCase{{"--store", "s.db", "--trend", "t.csv", "a.txt"},
