@@ -5,7 +5,6 @@
 #include <QListWidget>
 #include <QTableWidget>
 
-
 namespace qtshared {
 
 namespace {

@@ -1,5 +1,7 @@
 #include "qtshared/window_choice.h"
 
+#include <algorithm>
+
 #include "analysis/process_window.h"
 
 namespace qtshared {
@@ -20,10 +22,12 @@ void WindowChoiceBox::Show(const QString& key, const QString& text) {
     for (int i = 0; i < FileItem() && index < 0; ++i) {
         index = itemData(i).toString() == key ? i : -1;
     }
+    // Items after "No window" and the built-in ones are the owner's.
+    const bool owners = index > static_cast<int>(core::analysis::BuiltInWindows().size());
     if (index < 0) {
         index = FileItem();
         insertItem(index, text, key);
-    } else if (!text.isEmpty() && itemText(index) != text && index > static_cast<int>(core::analysis::BuiltInWindows().size())) {
+    } else if (owners && !text.isEmpty() && itemText(index) != text) {
         setItemText(index, text);
     }
     shown_ = key;
