@@ -132,14 +132,14 @@ void UseTooltipTiming() {
     }
 }
 
-struct LabelSpec {
+struct LabelEntry {
     const char* name;
     int left, top, width, height;
     const char* text;  // in the window's context; empty for a value label
 };
 
 // In creation order.
-constexpr std::array<LabelSpec, 9> kLabels{{
+constexpr std::array<LabelEntry, 9> kLabels{{
     {"Label4", 344, 48, 97, 25, QT_TRANSLATE_NOOP("station::MainWindow", "Run Time:")},
     {"Label5", 24, 48, 89, 25, QT_TRANSLATE_NOOP("station::MainWindow", "Temp(Max):")},
     {"Label8", 512, 48, 41, 17, QT_TRANSLATE_NOOP("station::MainWindow", "Date:")},
@@ -151,14 +151,14 @@ constexpr std::array<LabelSpec, 9> kLabels{{
     {"Label7", 208, 48, 113, 25, ""},
 }};
 
-struct ToolSpec {
+struct ToolEntry {
     const char* name;
     const char* glyph;
     const char* hint;  // in the window's context
 };
 
 // Left to right, 32 pixels apart, each overlapping its left neighbour.
-constexpr std::array<ToolSpec, 7> kTools{{
+constexpr std::array<ToolEntry, 7> kTools{{
     {"open_Button", ":/korvalen/open.xpm", QT_TRANSLATE_NOOP("station::MainWindow", "Open History   Ctrl+O")},
     {"save_button", ":/korvalen/save.xpm", QT_TRANSLATE_NOOP("station::MainWindow", "Save     Ctrl+S")},
     {"RUN_button", ":/korvalen/run.xpm", QT_TRANSLATE_NOOP("station::MainWindow", "Run      F5")},
@@ -310,7 +310,7 @@ void MainWindow::BuildLabels(QWidget* client) {
     // Unhinted: hinting the Ming face's "℃" reads reference glyphs from all
     // over the font file, which then stays in memory.
     font.setHintingPreference(QFont::PreferNoHinting);
-    for (const LabelSpec& entry : kLabels) {
+    for (const LabelEntry& entry : kLabels) {
         auto* label = new QLabel(entry.text[0] == '\0' ? QString() : tr(entry.text), client);
         label->setObjectName(QString::fromUtf8(entry.name));
         label->setGeometry(entry.left, entry.top, entry.width, entry.height);

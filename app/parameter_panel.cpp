@@ -27,7 +27,7 @@ namespace {
 
 enum class Kind { Fixed, Value };
 
-struct BoxSpec {
+struct BoxEntry {
     const char* name;
     int left, top, width, height;
     const char* text;  // UTF-8; a fixed box's in the panel's context, its units as they are
@@ -36,7 +36,7 @@ struct BoxSpec {
 
 // In creation order: tab order and stacking order (a later box lies on
 // top where two overlap).
-constexpr std::array<BoxSpec, 24> kBoxes{{
+constexpr std::array<BoxEntry, 24> kBoxes{{
     {"Edit3", 560, 80, 57, 24, QT_TRANSLATE_NOOP("station::ParameterPanel", "Time3:"), Kind::Fixed},
     {"Edit6", 96, 32, 57, 25, QT_TRANSLATE_NOOP("station::ParameterPanel", "Temp1:"), Kind::Fixed},
     {"Edit13", 200, 32, 25, 24, " ℃", Kind::Fixed},
@@ -84,7 +84,7 @@ ParameterPanel::ParameterPanel(QWidget* parent) : QWidget(parent) {
     font.setBold(true);
     const QColor buttonFace = palette().color(QPalette::Button);
 
-    for (const BoxSpec& entry : kBoxes) {
+    for (const BoxEntry& entry : kBoxes) {
         QLineEdit* box = entry.kind == Kind::Value ? new ValueEdit(this) : new QLineEdit(this);
         box->setObjectName(QString::fromUtf8(entry.name));
         box->setGeometry(entry.left, entry.top, entry.width, entry.height);

@@ -75,9 +75,9 @@ OvenRecipe NominalRecipe() {
     return recipe;
 }
 
-BoardSpec NominalBoard() { return BoardSpec{}; }
+BoardTraits NominalBoard() { return BoardTraits{}; }
 
-SimulatedRun RunThroughOven(const OvenRecipe& recipe, const BoardSpec& board) {
+SimulatedRun RunThroughOven(const OvenRecipe& recipe, const BoardTraits& board) {
     const Air air(recipe);
     Draws draws(board.NoiseSeed);
     SimulatedRun run;
@@ -100,7 +100,7 @@ SimulatedRun RunThroughOven(const OvenRecipe& recipe, const BoardSpec& board) {
 }
 
 SimulatedRun NominalReference() {
-    BoardSpec board = NominalBoard();
+    BoardTraits board = NominalBoard();
     board.Noise = 0.5;
     board.NoiseSeed = 0;
     return RunThroughOven(NominalRecipe(), board);
@@ -110,22 +110,22 @@ CorpusBoard Board(std::uint64_t seed) {
     Draws draws(seed * 0x2545F4914F6CDD1DULL + 1);
     CorpusBoard board{NominalRecipe(), NominalBoard()};
     const double lag = 1.0 + 0.3 * draws.Signed();
-    board.Spec.Lag1 *= lag;
-    board.Spec.Lag2 *= lag;
+    board.Traits.Lag1 *= lag;
+    board.Traits.Lag2 *= lag;
     board.Recipe.Conveyor *= 1.0 + 0.1 * draws.Signed();
     const double drift = 5.0 * draws.Signed();
     for (OvenZone& zone : board.Recipe.Zones) {
         zone.SetPoint += drift + 1.5 * draws.Signed();
     }
-    board.Spec.Entry = draws.Between(20, 30);
-    board.Spec.Noise = 0.5;
-    board.Spec.NoiseSeed = draws.Next();
+    board.Traits.Entry = draws.Between(20, 30);
+    board.Traits.Noise = 0.5;
+    board.Traits.NoiseSeed = draws.Next();
     return board;
 }
 
 SimulatedRun SimulatedBoard(std::uint64_t seed) {
     const CorpusBoard board = Board(seed);
-    return RunThroughOven(board.Recipe, board.Spec);
+    return RunThroughOven(board.Recipe, board.Traits);
 }
 
 }  // namespace sim

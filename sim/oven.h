@@ -38,7 +38,7 @@ struct OvenRecipe {
     double Blend{8};              // cm over which the air changes between zones
 };
 
-struct BoardSpec {
+struct BoardTraits {
     double Lag1{32};   // s: probe 1's time constant
     double Lag2{42};   // s: probe 2's, at a heavier spot
     double Entry{25};  // °C of the board as it enters
@@ -56,10 +56,10 @@ struct SimulatedRun {
 // soak over three, a reflow over three, two cooling zones. Its nominal
 // board passes sac305 with a peak near 244 °C.
 OvenRecipe NominalRecipe();
-BoardSpec NominalBoard();
+BoardTraits NominalBoard();
 
 // The readings of a board through the oven.
-SimulatedRun RunThroughOven(const OvenRecipe& recipe, const BoardSpec& board);
+SimulatedRun RunThroughOven(const OvenRecipe& recipe, const BoardTraits& board);
 
 // The reference run: the nominal board through the nominal recipe, with the
 // noise of seed 0.
@@ -68,7 +68,7 @@ SimulatedRun NominalReference();
 // Board `seed` of the corpus: its recipe as the oven held it and the board.
 struct CorpusBoard {
     OvenRecipe Recipe;
-    BoardSpec Spec;
+    BoardTraits Traits;
 };
 CorpusBoard Board(std::uint64_t seed);
 

@@ -23,7 +23,7 @@ std::size_t Reaching(const std::vector<std::int32_t>& readings, std::int32_t deg
 }
 
 TEST(Oven, TheNominalBoardFollowsTheAirWithItsLag) {
-    sim::BoardSpec board = sim::NominalBoard();  // no noise
+    sim::BoardTraits board = sim::NominalBoard();  // no noise
     const sim::SimulatedRun run = sim::RunThroughOven(sim::NominalRecipe(), board);
     // 15 cm of conveyor, ten 40 cm zones and 40 cm of room at 1.25 cm/s:
     // 455 cm in 364 s.
@@ -51,8 +51,8 @@ TEST(Oven, TheNominalBoardFollowsTheAirWithItsLag) {
 }
 
 TEST(Oven, NoiseStaysWithinHalfADegree) {
-    sim::BoardSpec quiet = sim::NominalBoard();
-    sim::BoardSpec noisy = quiet;
+    sim::BoardTraits quiet = sim::NominalBoard();
+    sim::BoardTraits noisy = quiet;
     noisy.Noise = 0.5;
     noisy.NoiseSeed = 42;
     const sim::SimulatedRun a = sim::RunThroughOven(sim::NominalRecipe(), quiet);
@@ -74,24 +74,24 @@ TEST(Corpus, EachSeedGivesItsOwnBoardAlways) {
     // Fixed by the seed on every platform: board 1's first draws.
     const sim::CorpusBoard one = sim::Board(1);
     const sim::CorpusBoard again = sim::Board(1);
-    EXPECT_EQ(one.Spec.Lag1, again.Spec.Lag1);
-    EXPECT_EQ(one.Spec.NoiseSeed, again.Spec.NoiseSeed);
+    EXPECT_EQ(one.Traits.Lag1, again.Traits.Lag1);
+    EXPECT_EQ(one.Traits.NoiseSeed, again.Traits.NoiseSeed);
 }
 
 TEST(Corpus, BoardsVaryWithinTheirRanges) {
     const sim::OvenRecipe nominal = sim::NominalRecipe();
-    const sim::BoardSpec board = sim::NominalBoard();
+    const sim::BoardTraits board = sim::NominalBoard();
     double lowestLag = 2;
     double highestLag = 0;
     for (std::uint64_t seed = 1; seed <= 300; ++seed) {
         const sim::CorpusBoard b = sim::Board(seed);
-        const double lag = b.Spec.Lag1 / board.Lag1;
+        const double lag = b.Traits.Lag1 / board.Lag1;
         EXPECT_NEAR(lag, 1, 0.3) << seed;
-        EXPECT_DOUBLE_EQ(b.Spec.Lag2 / board.Lag2, lag) << seed;
+        EXPECT_DOUBLE_EQ(b.Traits.Lag2 / board.Lag2, lag) << seed;
         EXPECT_NEAR(b.Recipe.Conveyor / nominal.Conveyor, 1, 0.1) << seed;
-        EXPECT_GE(b.Spec.Entry, 20) << seed;
-        EXPECT_LT(b.Spec.Entry, 30) << seed;
-        EXPECT_EQ(b.Spec.Noise, 0.5);
+        EXPECT_GE(b.Traits.Entry, 20) << seed;
+        EXPECT_LT(b.Traits.Entry, 30) << seed;
+        EXPECT_EQ(b.Traits.Noise, 0.5);
         ASSERT_EQ(b.Recipe.Zones.size(), nominal.Zones.size());
         for (std::size_t z = 0; z < nominal.Zones.size(); ++z) {
             EXPECT_NEAR(b.Recipe.Zones[z].SetPoint, nominal.Zones[z].SetPoint, 6.5) << seed << " zone " << z;
