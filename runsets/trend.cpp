@@ -183,17 +183,21 @@ std::string FormatTrendCsv(const TrendTable& table) {
         csv += "\n";
     }
     const std::string noRules(kSpcRuleCount, ',');
-    const auto summaryRow = [&](const char* name, auto field) {
+    // A row of one figure of each column's summary: of all runs, or of the baseline's.
+    const auto summaryRow = [&](const char* name, std::optional<SeriesSummary> TrendColumn::*of, auto field) {
         csv += std::string(name) + ",,,";
         for (const TrendColumn& column : table.Columns) {
-            csv += "," + Number(column.Summary ? field(*column.Summary) : std::nullopt);
+            const std::optional<SeriesSummary>& summary = column.*of;
+            csv += "," + Number(summary ? field(*summary) : std::nullopt);
         }
         csv += noRules + "\n";
     };
-    summaryRow("mean", [](const SeriesSummary& s) { return std::optional<double>(s.Mean); });
-    summaryRow("sd", [](const SeriesSummary& s) { return s.StandardDeviation; });
-    summaryRow("min", [](const SeriesSummary& s) { return std::optional<double>(s.Min); });
-    summaryRow("max", [](const SeriesSummary& s) { return std::optional<double>(s.Max); });
+    const auto mean = [](const SeriesSummary& s) { return std::optional<double>(s.Mean); };
+    const auto sd = [](const SeriesSummary& s) { return s.StandardDeviation; };
+    summaryRow("mean", &TrendColumn::Summary, mean);
+    summaryRow("sd", &TrendColumn::Summary, sd);
+    summaryRow("min", &TrendColumn::Summary, [](const SeriesSummary& s) { return std::optional<double>(s.Min); });
+    summaryRow("max", &TrendColumn::Summary, [](const SeriesSummary& s) { return std::optional<double>(s.Max); });
     if (table.WindowName) {
         csv += "cpk,,,";
         for (const TrendColumn& column : table.Columns) {
@@ -202,15 +206,8 @@ std::string FormatTrendCsv(const TrendTable& table) {
         csv += noRules + "\n";
     }
     if (table.Baseline) {
-        const auto controlRow = [&](const char* name, auto field) {
-            csv += std::string(name) + ",,,";
-            for (const TrendColumn& column : table.Columns) {
-                csv += "," + Number(column.Control ? field(*column.Control) : std::nullopt);
-            }
-            csv += noRules + "\n";
-        };
-        controlRow("baseline_mean", [](const SeriesSummary& s) { return std::optional<double>(s.Mean); });
-        controlRow("baseline_sd", [](const SeriesSummary& s) { return s.StandardDeviation; });
+        summaryRow("baseline_mean", &TrendColumn::Control, mean);
+        summaryRow("baseline_sd", &TrendColumn::Control, sd);
     }
     return csv;
 }
